@@ -21,7 +21,7 @@ inline constexpr int kNameLength = 7;
 struct ChannelRecord {
     std::int32_t invalid = 1;
     std::array<char, kNameLength + 1> name{}; // NUL-terminated
-    double frequency = 0.0;                    // MHz; 0.0 marks an empty record
+    double frequency = 0.0;                   // MHz; 0.0 marks an empty record
     std::uint8_t power = 0;
     double offset = 0.6; // MHz
     std::uint8_t offsetShift = 0;

@@ -6,7 +6,7 @@
 #include "settings/settings_block.h"
 
 class CEeprom {
-public:
+  public:
     explicit CEeprom(RadioImage& image) : image_(&image) {}
 
     ChannelTable channels{};
@@ -30,11 +30,17 @@ public:
     void DecodeSettings();
     void EncodeSettings();
 
-private:
+  private:
     RadioImage* image_;
 };
 
 // Whole hertz <-> MHz. Encoding rounds to the nearest hertz so that offsets such as 1.005 MHz
 // do not lose a hertz on every save.
-inline double HzToMHz(std::uint32_t hz) { return hz / 1000000.0; }
+inline double HzToMHz(std::uint32_t hz) {
+    return hz / 1000000.0;
+}
 std::uint32_t MHzToHz(double mhz);
+
+// The channel table index that a start-up channel number names, or -1 when it names none:
+// 0..499 are CH0..CH499 (indexes 5..504), 1000..1004 indexes 0..4. 500..999 name no channel.
+int StartupChannelIndex(std::int32_t v);

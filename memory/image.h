@@ -15,8 +15,12 @@ inline constexpr std::size_t kRadioRowCount = 1092;
 
 using RadioImage = std::array<std::uint8_t, kImageSize>;
 
-inline std::uint8_t u8(const RadioImage& img, std::size_t addr) { return img.at(addr); }
-inline void setU8(RadioImage& img, std::size_t addr, std::uint8_t v) { img.at(addr) = v; }
+inline std::uint8_t u8(const RadioImage& img, std::size_t addr) {
+    return img.at(addr);
+}
+inline void setU8(RadioImage& img, std::size_t addr, std::uint8_t v) {
+    img.at(addr) = v;
+}
 
 inline std::uint16_t u16be(const RadioImage& img, std::size_t addr) {
     return static_cast<std::uint16_t>(img.at(addr) << 8 | img.at(addr + 1));
@@ -33,7 +37,9 @@ inline void setU32be(RadioImage& img, std::size_t addr, std::uint32_t v) {
     for (int i = 0; i < 4; ++i)
         img.at(addr + i) = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
-inline bool bit(const RadioImage& img, std::size_t addr, unsigned n) { return (img.at(addr) >> n) & 1u; }
+inline bool bit(const RadioImage& img, std::size_t addr, unsigned n) {
+    return (img.at(addr) >> n) & 1u;
+}
 
 inline std::span<std::uint8_t, kRowSize> imageRow(RadioImage& img, std::size_t row) {
     return std::span<std::uint8_t, kRowSize>(img.data() + row * kRowSize, kRowSize);
@@ -42,7 +48,9 @@ inline std::span<const std::uint8_t, kRowSize> imageRow(const RadioImage& img, s
     return std::span<const std::uint8_t, kRowSize>(img.data() + row * kRowSize, kRowSize);
 }
 
-inline void fillImage(RadioImage& img, std::uint8_t v) { img.fill(v); }
+inline void fillImage(RadioImage& img, std::uint8_t v) {
+    img.fill(v);
+}
 
 // The three buffers the application keeps: the working image, the image as last loaded or saved
 // (unsaved changes are the difference), and the copy taken before a read from the radio.

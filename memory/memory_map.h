@@ -63,14 +63,14 @@ inline constexpr std::size_t kOpaque363 = 0x0363;
 inline constexpr std::size_t kOpaque368 = 0x0368;
 inline constexpr std::size_t kStartupMode = 0x0369;
 inline constexpr std::size_t kCallChannelOn = 0x036A;
-inline constexpr std::size_t kOpaque370 = 0x0370; // 6 bytes
-inline constexpr std::size_t kFixedZero378 = 0x0378; // 0x0378..0x037A
+inline constexpr std::size_t kOpaque370 = 0x0370;      // 6 bytes
+inline constexpr std::size_t kFixedZero378 = 0x0378;   // 0x0378..0x037A
 inline constexpr std::size_t kStartupChannel = 0x0380; // 16-bit big-endian
 // Channel bit maps
-inline constexpr std::size_t kInUseMap = 0x0400;       // CH0..CH499, 63 bytes
-inline constexpr std::size_t kSpecialInUse = 0x047D;   // CALL, P1, P2, PR
-inline constexpr std::size_t kSkipMap = 0x0480;        // CH0..CH499, 63 bytes
-inline constexpr std::size_t kSpecialSkip = 0x04FD;    // CALL, P1, P2, PR
+inline constexpr std::size_t kInUseMap = 0x0400;     // CH0..CH499, 63 bytes
+inline constexpr std::size_t kSpecialInUse = 0x047D; // CALL, P1, P2, PR
+inline constexpr std::size_t kSkipMap = 0x0480;      // CH0..CH499, 63 bytes
+inline constexpr std::size_t kSpecialSkip = 0x04FD;  // CALL, P1, P2, PR
 inline constexpr std::size_t kChannelMapBytes = 63;
 // Stored channel records
 inline constexpr std::size_t kChannelRecords = 0x0500;
@@ -79,7 +79,9 @@ inline constexpr std::size_t kChannelRecordSize = 32;
 
 // Rows the link moves, in transfer order.
 namespace rows {
-inline constexpr bool isRead(std::size_t row) { return (row >= 1 && row <= 15) || (row >= 32 && row <= 1091); }
+inline constexpr bool isRead(std::size_t row) {
+    return (row >= 1 && row <= 15) || (row >= 32 && row <= 1091);
+}
 inline constexpr bool isWritten(std::size_t row) {
     return row == 3 || (row >= 8 && row <= 15) || (row >= 32 && row <= 1091);
 }

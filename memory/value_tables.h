@@ -46,4 +46,6 @@ inline constexpr std::array<const char*, 5> kSpecialChannelLabels{"VFO", "CALL",
 
 // Characters a channel name or the power-on message may hold.
 inline constexpr std::string_view kNameCharacterSet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ*# +-/=<>\\";
-inline bool isNameCharacter(char c) { return c != '\0' && kNameCharacterSet.find(c) != std::string_view::npos; }
+inline bool isNameCharacter(char c) {
+    return c != '\0' && kNameCharacterSet.find(c) != std::string_view::npos;
+}

@@ -14,8 +14,8 @@ inline constexpr int kAutoDialLength = 16;
 inline constexpr int kPowerOnMessageLength = 7;
 
 struct TwoToneBank {
-    std::uint8_t type = kTwoToneNon;            // 0 GET99, 1 MQC, 255 NON
-    std::array<std::uint8_t, 4> tones{};        // A, B, C, D: index into the two-tone list; D may be 255
+    std::uint8_t type = kTwoToneNon;     // 0 GET99, 1 MQC, 255 NON
+    std::array<std::uint8_t, 4> tones{}; // A, B, C, D: index into the two-tone list; D may be 255
     bool operator==(const TwoToneBank&) const = default;
 };
 

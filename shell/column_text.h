@@ -12,19 +12,19 @@ struct ColumnInfo {
 };
 
 inline constexpr std::array<ColumnInfo, kColumnCount> kChannelColumns{{{" ", 0},
-                                                                        {"CH", 40},
-                                                                        {"Frequency", 80},
-                                                                        {"Name", 80},
-                                                                        {"Power", 50},
-                                                                        {"Offset", 50},
-                                                                        {"SQ Type", 60},
-                                                                        {"TONE", 50},
-                                                                        {"TSQ", 50},
-                                                                        {"DCS", 50},
-                                                                        {"BCLO", 50},
-                                                                        {"Tone Call", 70},
-                                                                        {"WIDE/NARROW", 80},
-                                                                        {"2Tone", 50}}};
+                                                                       {"CH", 40},
+                                                                       {"Frequency", 80},
+                                                                       {"Name", 80},
+                                                                       {"Power", 50},
+                                                                       {"Offset", 50},
+                                                                       {"SQ Type", 60},
+                                                                       {"TONE", 50},
+                                                                       {"TSQ", 50},
+                                                                       {"DCS", 50},
+                                                                       {"BCLO", 50},
+                                                                       {"Tone Call", 70},
+                                                                       {"WIDE/NARROW", 80},
+                                                                       {"2Tone", 50}}};
 
 using ChannelRowTexts = std::array<std::string, kColumnCount>;
 

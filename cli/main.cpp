@@ -1,0 +1,42 @@
+// tq7440-cli: the radio's data files and transfers from a terminal.
+#include "cli/verbs.h"
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+namespace {
+const Verb kVerbs[] = {
+    {"new", "new OUT.dat                   write the built-in default image", NewVerb},
+    {"dump", "dump FILE.dat                 print the channels and settings as JSON", DumpVerb},
+    {"list", "list FILE.dat                 print the channel list, tab-separated", ListVerb},
+    {"normalize", "normalize IN.dat OUT.dat      decode and encode IN, write OUT", NormalizeVerb},
+};
+
+void printUsage(std::FILE* out) {
+    std::fprintf(out, "usage: tq7440-cli VERB ARGS...\n\nverbs:\n");
+    for (const Verb& v : kVerbs)
+        std::fprintf(out, "  %s\n", v.usage);
+}
+} // namespace
+
+int UsageError() {
+    printUsage(stderr);
+    return 2;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return UsageError();
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+        std::strcmp(argv[1], "help") == 0) {
+        printUsage(stdout);
+        return 0;
+    }
+    Args args(argv + 2, argv + argc);
+    for (const Verb& v : kVerbs)
+        if (std::strcmp(argv[1], v.name) == 0)
+            return v.run(args);
+    std::fprintf(stderr, "tq7440-cli: unknown verb '%s'\n", argv[1]);
+    return UsageError();
+}

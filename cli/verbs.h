@@ -1,0 +1,21 @@
+#pragma once
+// The verbs of tq7440-cli. Each takes the arguments after the verb and returns the exit status:
+// 0 success, 1 failure (a line on stderr says why), 2 a wrong command line.
+#include <string>
+#include <vector>
+
+using Args = std::vector<std::string>;
+
+int DumpVerb(const Args& args);
+int ListVerb(const Args& args);
+int NormalizeVerb(const Args& args);
+int NewVerb(const Args& args);
+
+struct Verb {
+    const char* name;
+    const char* usage;
+    int (*run)(const Args&);
+};
+
+// Prints the usage of every verb to stderr and returns 2.
+int UsageError();

@@ -1,0 +1,27 @@
+#include "shell/config_location.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string ExecutableDirectory() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return ".";
+    return exe.parent_path().string();
+}
+
+std::string ConfigDirectory() {
+    if (const char* dir = std::getenv("TQ7440_CONFIG_DIR"); dir && *dir)
+        return dir;
+    std::string exeDir = ExecutableDirectory();
+    if (::access(exeDir.c_str(), W_OK) == 0)
+        return exeDir;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "TQ-7440").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".config" / "TQ-7440").string();
+}

@@ -1,0 +1,242 @@
+#include "shell/data_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kMaxLineChars = 255; // longer lines are cut and the rest read as the next line
+constexpr std::size_t kLineBytes = 48;
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return 0;
+}
+
+std::uint8_t fieldValue(std::string_view field) {
+    if (field.size() == 1)
+        return static_cast<std::uint8_t>(digitValue(field[0]));
+    return static_cast<std::uint8_t>(16 * digitValue(field[0]) + digitValue(field[1]));
+}
+
+// Splits at commas, skipping empty fields; the line end stays part of the last field.
+bool parseRow(std::string_view line, std::uint8_t* row) {
+    // A NUL ends the text of a line.
+    line = line.substr(0, line.find('\0'));
+    int count = 0;
+    std::size_t pos = 0;
+    while (count < static_cast<int>(kRowSize) && pos < line.size()) {
+        std::size_t comma = line.find(',', pos);
+        std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+        if (end > pos)
+            row[count++] = fieldValue(line.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return count == static_cast<int>(kRowSize);
+}
+
+void setStatus(DataFileStatus* status, DataFileError error, int line = 0, int sysError = 0) {
+    if (status)
+        *status = DataFileStatus{error, line, sysError};
+}
+
+bool readWholeFile(const std::string& path, std::string& content, DataFileStatus* status) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        setStatus(status, DataFileError::CannotOpen, 0, errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        setStatus(status, DataFileError::IsFolder);
+        return false;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            setStatus(status, DataFileError::CannotOpen, 0, errno);
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        content.append(buf, static_cast<std::size_t>(n));
+        // Only the first 2,048 lines count; stop once enough has been read for them.
+        if (content.size() > kRowCount * kMaxLineChars * 2)
+            break;
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+} // namespace
+
+std::string DataFileStatus::message() const {
+    switch (error) {
+    case DataFileError::None:
+        return "";
+    case DataFileError::CannotOpen:
+        return std::string("cannot be opened: ") + std::strerror(sysError);
+    case DataFileError::IsFolder:
+        return "is a folder";
+    case DataFileError::TooFewLines:
+        return "has fewer than 2,048 lines";
+    case DataFileError::TooFewFields:
+        return "line " + std::to_string(line) + " has fewer than 16 fields";
+    case DataFileError::WriteFailed:
+        return std::string("cannot be written: ") + std::strerror(sysError);
+    }
+    return "";
+}
+
+bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* status) {
+    RadioImage scratch;
+    scratch.fill(0xFF);
+    std::size_t pos = 0;
+    int physicalLine = 1;
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        if (pos >= content.size()) {
+            setStatus(status, DataFileError::TooFewLines, physicalLine);
+            return false;
+        }
+        std::size_t limit = std::min(content.size(), pos + kMaxLineChars);
+        std::size_t nl = content.find('\n', pos);
+        std::size_t end = (nl != std::string_view::npos && nl < limit) ? nl + 1 : limit;
+        std::string_view line = content.substr(pos, end - pos);
+        if (!parseRow(line, scratch.data() + row * kRowSize)) {
+            setStatus(status, DataFileError::TooFewFields, physicalLine);
+            return false;
+        }
+        if (line.back() == '\n')
+            ++physicalLine;
+        pos = end;
+    }
+    out = scratch;
+    setStatus(status, DataFileError::None);
+    return true;
+}
+
+bool IsFileReadOnly(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(path.c_str(), W_OK) != 0;
+}
+
+int LoadDataFile(const std::string& path, RadioImage& image, int& readOnly, DataFileStatus* status) {
+    if (path.empty()) {
+        setStatus(status, DataFileError::CannotOpen, 0, ENOENT);
+        return 0;
+    }
+    std::string content;
+    if (!readWholeFile(path, content, status))
+        return 0;
+    if (!ParseDataFile(content, image, status))
+        return 0;
+    readOnly = IsFileReadOnly(path) ? 1 : 0;
+    return 1;
+}
+
+std::string FormatDataFile(const RadioImage& image) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out(kRowCount * kLineBytes, ',');
+    char* p = out.data();
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        for (std::size_t col = 0; col < kRowSize; ++col) {
+            std::uint8_t b = image[row * kRowSize + col];
+            p[0] = kHex[b >> 4];
+            p[1] = kHex[b & 0xF];
+            p[2] = col + 1 < kRowSize ? ',' : '\n';
+            p += 3;
+        }
+    }
+    return out;
+}
+
+int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status) {
+    // Write through a link to the file it names, so the link survives the rename.
+    std::error_code ec;
+    fs::path target(path);
+    if (fs::is_symlink(target, ec)) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) {
+            setStatus(status, DataFileError::WriteFailed, 0, ec.value());
+            return 0;
+        }
+    }
+    if (target.empty() || fs::is_directory(target, ec)) {
+        setStatus(status, DataFileError::WriteFailed, 0, EISDIR);
+        return 0;
+    }
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    // A read-only file stays as it is, also for root.
+    if (exists && IsFileReadOnly(target.string())) {
+        setStatus(status, DataFileError::WriteFailed, 0, EACCES);
+        return 0;
+    }
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        setStatus(status, DataFileError::WriteFailed, 0, errno);
+        return 0;
+    }
+    mode_t mode = exists ? (st.st_mode & 07777) : 0;
+    if (!exists) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, FormatDataFile(image)) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        setStatus(status, DataFileError::WriteFailed, 0, err);
+        return 0;
+    }
+    // Make the rename itself durable.
+    if (int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    setStatus(status, DataFileError::None);
+    return 1;
+}

@@ -4,6 +4,21 @@
 #include "shell/data_file.h"
 #include "shell/ui/user_prompts.h"
 
+#include <QFile>
+
+namespace {
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The secondary text of a save error: which file, and what the system said.
+QString SaveErrorDetail(const std::string& path, const DataFileStatus& status) {
+    return FromLocal(path) + QLatin1Char(' ') + QString::fromStdString(status.message());
+}
+
+} // namespace
+
 FileCommands::FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,
                            QWidget* parent)
     : buffers_(buffers), eeprom_(eeprom), files_(files), prompts_(prompts), parent_(parent) {}
@@ -23,10 +38,9 @@ int FileCommands::LoadLastFile() {
 int FileCommands::QuerySaveChanges() {
     if (!buffers_.modified())
         return 1;
-    const QString text =
-        files_.fileName.empty()
-            ? QStringLiteral("Do you want to save?")
-            : QStringLiteral("Save changes to %1").arg(QString::fromStdString(files_.fileName));
+    const QString text = files_.fileName.empty()
+                             ? QStringLiteral("Do you want to save?")
+                             : QStringLiteral("Save changes to %1").arg(FromLocal(files_.fileName));
     switch (prompts_.Question(parent_, text, kMessageTitle)) {
     case UserPrompts::Answer::Yes:
         // A cancelled save dialog lets the command go on unsaved; only a failed save stops it.
@@ -44,16 +58,15 @@ int FileCommands::SaveDataFileAs() {
     dialog.filter = kSaveFilter;
     dialog.defaultSuffix = QStringLiteral("dat");
     if (!files_.fileName.empty() && files_.readOnly == 0)
-        dialog.initialName = QString::fromStdString(files_.fileName);
+        dialog.initialName = FromLocal(files_.fileName);
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)
         return 2;
-    const std::string path = chosen->toStdString();
+    const std::string path = LocalPath(*chosen);
     eeprom_.EncodeImage();
     DataFileStatus status;
     if (WriteDataFile(path, buffers_.image, &status) != 1) {
-        prompts_.Error(parent_, QStringLiteral("File Save As Error"),
-                       QString::fromStdString(status.message()));
+        prompts_.Error(parent_, QStringLiteral("File Save As Error"), SaveErrorDetail(path, status));
         return 0;
     }
     files_.SetCurrent(path);
@@ -68,7 +81,7 @@ bool FileCommands::Open() {
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
         return false;
-    const std::string path = chosen->toStdString();
+    const std::string path = LocalPath(*chosen);
     if (LoadDataFile(path, buffers_.image, files_.readOnly) != 1)
         return false;
     eeprom_.DecodeImage();
@@ -83,7 +96,7 @@ bool FileCommands::Save() {
         DataFileStatus status;
         if (WriteDataFile(files_.filePath, buffers_.image, &status) != 1) {
             prompts_.Error(parent_, QStringLiteral("File Save Error"),
-                           QString::fromStdString(status.message()));
+                           SaveErrorDetail(files_.filePath, status));
             return false;
         }
     } else if (SaveDataFileAs() != 1) {
@@ -100,4 +113,8 @@ bool FileCommands::SaveAs() {
     buffers_.markSaved();
     files_.readOnly = 0;
     return true;
+}
+
+QString FromLocal(const std::string& name) {
+    return QFile::decodeName(QByteArray::fromStdString(name));
 }

@@ -8,6 +8,9 @@
 #include <QString>
 
 class CEeprom;
+
+// A file name as the system stores it, decoded for display.
+QString FromLocal(const std::string& name);
 class QWidget;
 class UserPrompts;
 

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -155,8 +156,7 @@ void CZenorDlg::OpenChannelEditor() {
 }
 
 void CZenorDlg::UpdateTitle() {
-    setWindowTitle(
-        QString::fromStdString(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
+    setWindowTitle(FromLocal(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
 }
 
 int CZenorDlg::QuerySaveChanges() {

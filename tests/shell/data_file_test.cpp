@@ -305,6 +305,27 @@ TEST_F(DataFileWrite, ReplacesTheOldFile) {
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"radio.dat"});
 }
 
+// Replacing the file through a temporary one must not change what the user set up around it.
+TEST_F(DataFileWrite, KeepsModeAndSymbolicLinks) {
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    ASSERT_EQ(WriteDataFile(target, newImage), 1);
+    struct stat st {};
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+    const mode_t oldMask = umask(022);
+    ASSERT_EQ(WriteDataFile(dir.file("new.dat"), newImage), 1);
+    umask(oldMask);
+    ASSERT_EQ(stat(dir.file("new.dat").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    ASSERT_EQ(symlink("radio.dat", dir.file("link.dat").c_str()), 0);
+    ASSERT_EQ(WriteDataFile(dir.file("link.dat"), oldImage), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.dat")));
+    EXPECT_EQ(ReadFile(target), oldText);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.dat", "new.dat", "radio.dat"}));
+}
+
 TEST_F(DataFileWrite, FailurePartWayLeavesTheOldFile) {
     // A file size limit makes the write fail after the first 4 KiB, as a full disk would.
     struct rlimit saved {};

@@ -31,8 +31,13 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         return {};
     const int row = index.row();
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(texts_[row][index.column()]);
+    case Qt::DisplayRole: {
+        // Names are stored blank-padded; the padding would push a centred name off centre.
+        QString text = QString::fromStdString(texts_[row][index.column()]);
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        return text;
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:

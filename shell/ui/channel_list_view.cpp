@@ -3,6 +3,8 @@
 #include "shell/column_text.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
 
 CMyHeaderCtrl::CMyHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(false);
@@ -68,10 +70,20 @@ void CMyListCtrl::setModel(QAbstractItemModel* model) {
 }
 
 void CMyListCtrl::ApplyColumnWidths() {
-    for (int c = 0; c < kColumnCount; ++c)
-        setColumnWidth(c, kChannelColumns[c].width);
+    auto* header = static_cast<CMyHeaderCtrl*>(horizontalHeader());
+    for (int c = 0; c < kColumnCount; ++c) {
+        const int width = kChannelColumns[c].width;
+        setColumnWidth(c, width == 0 ? 0 : std::max(width, header->CaptionWidth(c)));
+    }
     // A compact row, as in a spreadsheet: the text height and a little air.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+int CMyListCtrl::FullWidth() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < kColumnCount; ++c)
+        width += columnWidth(c);
+    return width;
 }
 
 int CMyListCtrl::SelectedRow() const {

@@ -8,6 +8,8 @@ class CMyHeaderCtrl : public QHeaderView {
     Q_OBJECT
   public:
     explicit CMyHeaderCtrl(QWidget* parent = nullptr);
+    // The width the style needs to show the column's caption whole.
+    int CaptionWidth(int column) const { return sectionSizeFromContents(column).width(); }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -25,7 +27,11 @@ class CMyListCtrl : public QTableView {
     // Also applies the fixed column widths, and again after every model reset, which would
     // otherwise return the columns to the default width.
     void setModel(QAbstractItemModel* model) override;
+    // The column widths are those of the classic layout, widened where the caption would not fit
+    // in the user's font.
     void ApplyColumnWidths();
+    // The width that shows every column without a horizontal scroll bar.
+    int FullWidth() const;
     // The selected row, or -1.
     int SelectedRow() const;
     // Selects and focuses one row, as after an edit or a paste.

@@ -50,8 +50,10 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
                              static_cast<QObject*>(list_), static_cast<QObject*>(central_)})
         watched->installEventFilter(this);
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     InitMainWindow();
+    // The classic size, or wider where the user's font needs it to show every column.
+    resize(std::max(kClientWidth, kTreeWidth + list_->FullWidth()),
+           kClientHeight + menuBar()->sizeHint().height());
 }
 
 CZenorDlg::~CZenorDlg() {

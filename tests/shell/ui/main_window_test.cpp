@@ -74,7 +74,7 @@ void MainWindowTest::rememberedFileIsLoaded() {
     auto window = MakeWindow(prompts, folder);
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - mine.dat"));
     QCOMPARE(window->files.filePath, path);
-    QCOMPARE(Cell(*window, 5, 3), QStringLiteral("RPT    ")); // as stored, blank-padded
+    QCOMPARE(Cell(*window, 5, 3), QStringLiteral("RPT")); // stored blank-padded, shown without
     QVERIFY(!window->buffers.modified());
 }
 
@@ -207,7 +207,11 @@ void MainWindowTest::listShowsLabelsTextsAndColours() {
     QStringList captions;
     for (int c = 0; c < 14; ++c) {
         captions << model->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(window->list()->columnWidth(c), kChannelColumns[c].width);
+        // As wide as the classic layout, or wider where the caption needs it in this font.
+        if (c == 0)
+            QCOMPARE(window->list()->columnWidth(c), 0);
+        else
+            QVERIFY(window->list()->columnWidth(c) >= kChannelColumns[c].width);
     }
     QCOMPARE(captions, (QStringList{" ", "CH", "Frequency", "Name", "Power", "Offset", "SQ Type", "TONE",
                                     "TSQ", "DCS", "BCLO", "Tone Call", "WIDE/NARROW", "2Tone"}));
@@ -304,6 +308,9 @@ void MainWindowTest::headerIgnoresTheMouse() {
     QCOMPARE(header->sectionResizeMode(2), QHeaderView::Fixed);
     QVERIFY(!header->sectionsClickable());
     QVERIFY(!header->sectionsMovable());
+    QList<int> widths;
+    for (int c = 0; c < 14; ++c)
+        widths << header->sectionSize(c);
     const int divider = header->sectionViewportPosition(2) + header->sectionSize(2) - 1;
     const int y = header->height() / 2;
     QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
@@ -313,7 +320,7 @@ void MainWindowTest::headerIgnoresTheMouse() {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(3) + 10, y));
     for (int c = 0; c < 14; ++c)
-        QCOMPARE(header->sectionSize(c), kChannelColumns[c].width);
+        QCOMPARE(header->sectionSize(c), widths[c]);
     QCOMPARE(header->visualIndex(3), 3);
     QVERIFY(!header->isSortIndicatorShown());
     QCOMPARE(Cell(*window, 0, 1), QStringLiteral("VFO"));

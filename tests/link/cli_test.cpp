@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ProgramRun Cli(std::vector<std::string> args) {
+RunResult Cli(std::vector<std::string> args) {
     return RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", args);
 }
 
@@ -30,7 +30,7 @@ std::unique_ptr<RadioImage> Load(const std::string& path) {
 // The ports/ folder lives in the configuration folder; each test gets its own.
 struct CliTest : ::testing::Test {
     TempDir dir;
-    void SetUp() override { setenv("TQ7440_CONFIG_DIR", dir.str().c_str(), 1); }
+    void SetUp() override { setenv("TQ7440_CONFIG_DIR", dir.path().c_str(), 1); }
     void TearDown() override { unsetenv("TQ7440_CONFIG_DIR"); }
 };
 
@@ -39,11 +39,12 @@ struct CliTest : ::testing::Test {
 TEST_F(CliTest, ReadIntoTheBaseImage) {
     auto zero = std::make_unique<RadioImage>();
     zero->fill(0);
-    ASSERT_EQ(WriteDataFile(dir / "base.dat", *zero), 1);
+    ASSERT_EQ(WriteDataFile(dir.file("base.dat"), *zero), 1);
     SimProcess sim({});
-    ProgramRun run = Cli({"read", "--device", sim.pty(), "--base", dir / "base.dat", "-o", dir / "out.dat"});
+    RunResult run =
+        Cli({"read", "--device", sim.pty(), "--base", dir.file("base.dat"), "-o", dir.file("out.dat")});
     ASSERT_EQ(run.status, 0) << run.err;
-    auto out = Load(dir / "out.dat");
+    auto out = Load(dir.file("out.dat"));
     ASSERT_TRUE(out);
     for (std::size_t row = 0; row < kRowCount; ++row) {
         const auto& from = rows::isRead(row) ? DefaultImage() : *zero;
@@ -54,14 +55,14 @@ TEST_F(CliTest, ReadIntoTheBaseImage) {
 TEST_F(CliTest, WriteThenTheSimulatorHoldsTheFile) {
     RadioImage image = DefaultImage();
     image[0x0500 + 3] ^= 0x01; // a channel record byte the codec carries
-    ASSERT_EQ(WriteDataFile(dir / "in.dat", image), 1);
-    SimProcess sim({"--save", dir / "radio.dat"});
-    ProgramRun run = Cli({"write", "--device", sim.pty(), dir / "in.dat"});
+    ASSERT_EQ(WriteDataFile(dir.file("in.dat"), image), 1);
+    SimProcess sim({"--save", dir.file("radio.dat")});
+    RunResult run = Cli({"write", "--device", sim.pty(), dir.file("in.dat")});
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(Cli({"read", "--device", sim.pty(), "-o", dir / "back.dat"}).status, 0);
+    ASSERT_EQ(Cli({"read", "--device", sim.pty(), "-o", dir.file("back.dat")}).status, 0);
     ASSERT_EQ(sim.Stop(), 0);
-    auto saved = Load(dir / "radio.dat");
-    auto back = Load(dir / "back.dat");
+    auto saved = Load(dir.file("radio.dat"));
+    auto back = Load(dir.file("back.dat"));
     ASSERT_TRUE(saved && back);
     for (std::size_t row = 0; row < kRadioRowCount; ++row)
         if (rows::isWritten(row))
@@ -75,8 +76,8 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     SimProcess xe({"--edition", "8"});
     CComm holder;
     ASSERT_TRUE(holder.Open(held.pty()));
-    ASSERT_EQ(WriteDataFile(dir / "in.dat", DefaultImage()), 1);
-    std::ofstream(dir / "bad.hex") << ":0400000001020304F1\r\n"; // checksum off by one
+    ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
+    std::ofstream(dir.file("bad.hex")) << ":0400000001020304F1\r\n"; // checksum off by one
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -88,36 +89,37 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
         {{"read", "--port", "200"}, "Comm Open Error\nCOM200: no device has this COM number\n"},
         {{"read", "--device", held.pty()},
          "Comm Open Error\n" + held.pty() + ": another program holds the port\n"},
-        {{"write", "--device", xe.pty(), dir / "in.dat"},
+        {{"write", "--device", xe.pty(), dir.file("in.dat")},
          "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n"},
-        {{"flash", "--device", xe.pty(), dir / "bad.hex"}, "File read error.\n" + (dir / "bad.hex") + "\n"},
+        {{"flash", "--device", xe.pty(), dir.file("bad.hex")},
+         "File read error.\n" + (dir.file("bad.hex")) + "\n"},
     };
     for (auto c : cases) {
         if (c.args[0] == "read") {
             c.args.push_back("-o");
-            c.args.push_back(dir / "out.dat");
+            c.args.push_back(dir.file("out.dat"));
         }
-        ProgramRun run = Cli(c.args);
+        RunResult run = Cli(c.args);
         EXPECT_EQ(run.status, 1) << c.args[2];
         EXPECT_EQ(run.err, c.err);
-        EXPECT_FALSE(fs::exists(dir / "out.dat"));
+        EXPECT_FALSE(fs::exists(dir.file("out.dat")));
     }
     EXPECT_EQ(Cli({"read", "--device"}).status, 2);
-    EXPECT_EQ(Cli({"write", dir / "in.dat"}).status, 2);
+    EXPECT_EQ(Cli({"write", dir.file("in.dat")}).status, 2);
 }
 
 TEST_F(CliTest, Flash) {
     // 40 bytes in three records, an extended address record among them.
-    std::ofstream(dir / "fw.hex") << ":10000000000102030405060708090A0B0C0D0E0F78\r\n"
-                                     ":020000040001F9\r\n"
-                                     ":10001000101112131415161718191A1B1C1D1E1F68\r\n"
-                                     ":080020002021222324252627BC\r\n"
-                                     ":00000001FF\r\n";
-    SimProcess sim({"--firmware-out", dir / "fw.bin"});
-    ProgramRun run = Cli({"flash", "--device", sim.pty(), dir / "fw.hex"});
+    std::ofstream(dir.file("fw.hex")) << ":10000000000102030405060708090A0B0C0D0E0F78\r\n"
+                                         ":020000040001F9\r\n"
+                                         ":10001000101112131415161718191A1B1C1D1E1F68\r\n"
+                                         ":080020002021222324252627BC\r\n"
+                                         ":00000001FF\r\n";
+    SimProcess sim({"--firmware-out", dir.file("fw.bin")});
+    RunResult run = Cli({"flash", "--device", sim.pty(), dir.file("fw.hex")});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(sim.Stop(), 0);
-    std::ifstream in(dir / "fw.bin", std::ios::binary);
+    std::ifstream in(dir.file("fw.bin"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Only block 0 holds data, so the last block is 3039: blocks 0..63 and 128..3039 are sent.
     ASSERT_EQ(bytes.size(), (64u + 3039u - 127u) * 64u);
@@ -129,12 +131,12 @@ TEST_F(CliTest, Flash) {
 TEST_F(CliTest, PortsAndComNumbers) {
     {
         SimProcess sim({"--com", "7"});
-        ProgramRun run = Cli({"ports"});
+        RunResult run = Cli({"ports"});
         ASSERT_EQ(run.status, 0);
         EXPECT_NE(run.out.find("COM7\t" + sim.pty() + "\tpseudo-terminal\n"), std::string::npos) << run.out;
-        EXPECT_EQ(Cli({"read", "--port", "7", "-o", dir / "out.dat"}).status, 0);
-        EXPECT_TRUE(fs::exists(dir / "out.dat"));
+        EXPECT_EQ(Cli({"read", "--port", "7", "-o", dir.file("out.dat")}).status, 0);
+        EXPECT_TRUE(fs::exists(dir.file("out.dat")));
     }
     // The link is gone when the simulator has ended.
-    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir / "ports/com7")));
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("ports/com7"))));
 }

@@ -69,6 +69,7 @@ void UpdateDialogTest::opensWithTheRememberedFile_data() {
     QTest::addColumn<bool>("loaded");
     QTest::newRow("first run") << QStringLiteral("C:\\") << false;
     QTest::newRow("file gone") << QStringLiteral("gone.hex") << false;
+    QTest::newRow("a folder") << QStringLiteral("/") << false;
     QTest::newRow("file there") << QStringLiteral("fw.hex") << true;
 }
 

@@ -142,6 +142,10 @@ void UpdateDialogTest::updateSendsTheFirmware() {
     QVERIFY(dialog.updating());
     for (QPushButton* b : {dialog.updateButton(), dialog.readFileButton(), dialog.exitButton()})
         QVERIFY(!b->isEnabled());
+    // Escape and the close box wait for the update.
+    dialog.reject();
+    dialog.close();
+    QVERIFY(dialog.isVisible());
     QVERIFY(finished.wait(10000));
 
     QCOMPARE(finished.at(0).at(0).toInt(), 0);

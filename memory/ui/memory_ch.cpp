@@ -149,6 +149,9 @@ void CMemoryCh::LoadRecord() {
             ui_->bankSelectCombo->findText(QString::number(r.twoToneBank + 1)));
     SelectIndex(ui_->rxSystemCombo, r.rxSystem);
     SelectIndex(ui_->txTypeCombo, r.txType);
+    alignedFrequency_ = ui_->frequencyEdit->text();
+    alignedOffset_ = ui_->offsetEdit->text();
+    alignedStep_ = ui_->stepCombo->currentIndex();
 }
 
 void CMemoryCh::ApplyEnablingRules() {
@@ -183,10 +186,12 @@ int CMemoryCh::StepIndex() const {
 
 void CMemoryCh::AlignFrequency() {
     ui_->frequencyEdit->setText(MHzText(AlignFrequencyToStep(TextValue(ui_->frequencyEdit), StepIndex())));
+    alignedFrequency_ = ui_->frequencyEdit->text();
 }
 
 void CMemoryCh::AlignOffset() {
     ui_->offsetEdit->setText(MHzText(AlignOffsetToStep(TextValue(ui_->offsetEdit), StepIndex())));
+    alignedOffset_ = ui_->offsetEdit->text();
 }
 
 void CMemoryCh::LeaveControl(QWidget* control) {
@@ -197,7 +202,19 @@ void CMemoryCh::LeaveControl(QWidget* control) {
     } else if (control == ui_->stepCombo) {
         AlignFrequency();
         AlignOffset();
+        alignedStep_ = ui_->stepCombo->currentIndex();
     }
+}
+
+void CMemoryCh::AlignUnleftChanges() {
+    if (ui_->stepCombo->currentIndex() != alignedStep_) {
+        LeaveControl(ui_->stepCombo);
+        return;
+    }
+    if (ui_->frequencyEdit->text() != alignedFrequency_)
+        AlignFrequency();
+    if (ui_->offsetEdit->text() != alignedOffset_)
+        AlignOffset();
 }
 
 bool CMemoryCh::eventFilter(QObject* watched, QEvent* event) {
@@ -218,6 +235,7 @@ void CMemoryCh::keyPressEvent(QKeyEvent* event) {
 
 void CMemoryCh::StoreAndAccept() {
     LeaveControl(focusWidget());
+    AlignUnleftChanges();
     Store();
     accept();
 }

@@ -4,6 +4,7 @@
 // is filtered and, when an edit is left, clamped and aligned to the channel step, so that nothing
 // typed can make OK store a value the channel record cannot hold.
 #include <QDialog>
+#include <QString>
 #include <memory>
 
 class CEeprom;
@@ -35,6 +36,9 @@ class CMemoryCh : public QDialog {
     // What losing the focus does for `control`; run before storing, so that OK by Enter or by an
     // accessibility action stores what a mouse click on OK would.
     void LeaveControl(QWidget* control);
+    // Aligns what changed without its control being left (a text set or a step chosen through the
+    // accessibility interface), as leaving it would have.
+    void AlignUnleftChanges();
     void StoreAndAccept();
     void Store();
     int StepIndex() const;
@@ -43,4 +47,8 @@ class CMemoryCh : public QDialog {
     CEeprom& eeprom_;
     int channel_;
     bool noBankDefined_ = true;
+    // The texts and the step after loading or the last alignment.
+    QString alignedFrequency_;
+    QString alignedOffset_;
+    int alignedStep_ = -1;
 };

@@ -20,7 +20,7 @@
 
 class DialogLayoutTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void controlsAreWholeAndNamed_data();
     void controlsAreWholeAndNamed();
 };
@@ -41,7 +41,8 @@ void DialogLayoutTest::controlsAreWholeAndNamed_data() {
                              << QSize(341, 332);
     QTest::newRow("function") << MakeDialog([](CEeprom& e) { return new CFunction(e); }) << "Function Setup"
                               << QSize(317, 413);
-    QTest::newRow("vfo") << MakeDialog([](CEeprom& e) { return new CVfo(e); }) << "VFO Setup" << QSize(254, 244);
+    QTest::newRow("vfo") << MakeDialog([](CEeprom& e) { return new CVfo(e); }) << "VFO Setup"
+                         << QSize(254, 244);
     QTest::newRow("scan") << MakeDialog([](CEeprom& e) { return new CScan(e); }) << "Scan Setup"
                           << QSize(317, 288);
     QTest::newRow("dtmf") << MakeDialog([](CEeprom& e) { return new CDtmf(e); }) << "DTMF" << QSize(341, 470);
@@ -82,7 +83,8 @@ void DialogLayoutTest::controlsAreWholeAndNamed() {
     // Every input control has an object name for tests and an accessible name for screen
     // readers (a check box is named by its own text when it has one).
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        if (!(qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w)))
+        if (!(qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+              qobject_cast<QAbstractButton*>(w)))
             continue;
         if (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget()))
             continue; // a combo box's own internals
@@ -95,7 +97,8 @@ void DialogLayoutTest::controlsAreWholeAndNamed() {
     const QString dir = qEnvironmentVariable("TQ_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
         QDir().mkpath(dir);
-        QVERIFY(dialog->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) + ".png"));
+        QVERIFY(dialog->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) +
+                                    ".png"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "memory/ui/step_alignment.h"
 #include "memory/value_tables.h"
 #include "settings/ui/combo_items.h"
+#include "settings/ui/settings_dialog.h"
 #include "settings/ui/text_filter.h"
 #include "ui_memory_ch.h"
 
@@ -56,7 +57,6 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CMemoryCh>()), eeprom_(eeprom),
       channel_(eeprom.selectedChannel) {
     ui_->setupUi(this);
-    setFixedSize(size().expandedTo(minimumSizeHint()));
 
     ui_->channelGroup->setTitle(channel_ < kFirstMemoryChannel
                                     ? QStringLiteral("%1 Data").arg(kSpecialChannelLabels.at(channel_))
@@ -68,6 +68,7 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     FillLists();
     LoadRecord();
     ApplyEnablingRules();
+    FixDialogSize(this);
 
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);
     connect(ui_->twoToneCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyTwoToneRule);

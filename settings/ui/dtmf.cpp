@@ -13,7 +13,6 @@ constexpr std::string_view kDtmfCharacters = "0123456789ABCD*#-";
 CDtmf::CDtmf(CEeprom& eeprom, QWidget* parent)
     : SettingsDialog(eeprom, parent), ui_(std::make_unique<Ui::CDtmf>()) {
     ui_->setupUi(this);
-    FixSize();
     ConnectButtons(ui_->okButton, ui_->cancelButton);
     const SettingsBlock& s = eeprom_.settings;
 
@@ -40,6 +39,7 @@ CDtmf::CDtmf(CEeprom& eeprom, QWidget* parent)
             ReplaceKeepingCaret(edit, UpperAndKeep(text, kDtmfCharacters));
         });
     }
+    FixSize(); // with the lists filled, so that their widths count
 }
 
 CDtmf::~CDtmf() = default;

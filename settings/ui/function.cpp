@@ -9,7 +9,6 @@
 CFunction::CFunction(CEeprom& eeprom, QWidget* parent)
     : SettingsDialog(eeprom, parent), ui_(std::make_unique<Ui::CFunction>()) {
     ui_->setupUi(this);
-    FixSize();
     ConnectButtons(ui_->okButton, ui_->cancelButton);
     const SettingsBlock& s = eeprom_.settings;
 
@@ -51,6 +50,7 @@ CFunction::CFunction(CEeprom& eeprom, QWidget* parent)
     connect(ui_->powerOnMessageEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         ReplaceKeepingCaret(ui_->powerOnMessageEdit, UpperAndKeep(text, kNameCharacterSet));
     });
+    FixSize(); // with the lists filled, so that their widths count
 }
 
 CFunction::~CFunction() = default;

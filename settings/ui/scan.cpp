@@ -8,7 +8,6 @@
 CScan::CScan(CEeprom& eeprom, QWidget* parent)
     : SettingsDialog(eeprom, parent), ui_(std::make_unique<Ui::CScan>()) {
     ui_->setupUi(this);
-    FixSize();
     ConnectButtons(ui_->okButton, ui_->cancelButton);
 
     FillCombo(ui_->scanTypeCombo, QStringList{"Timer", "Busy"});
@@ -21,6 +20,7 @@ CScan::CScan(CEeprom& eeprom, QWidget* parent)
     FillCombo(ui_->groupScanStepCombo, QStringList{"10", "20", "30", "40", "50"});
     for (const auto& [combo, field] : Fields())
         SelectIndex(combo, *field);
+    FixSize(); // with the lists filled, so that their widths count
 }
 
 CScan::~CScan() = default;

@@ -1,5 +1,6 @@
 #include "settings/ui/settings_dialog.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -17,10 +18,13 @@ void SettingsDialog::ConnectButtons(QAbstractButton* ok, QAbstractButton* cancel
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-void SettingsDialog::FixSize() {
-    if (layout())
-        layout()->activate();
-    setFixedSize(size().expandedTo(minimumSizeHint()));
+void FixDialogSize(QDialog* dialog) {
+    // A list is as wide as its longest item from the start, not only once it has been shown.
+    for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (dialog->layout())
+        dialog->layout()->activate();
+    dialog->setFixedSize(dialog->size().expandedTo(dialog->minimumSizeHint()));
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {

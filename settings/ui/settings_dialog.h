@@ -7,6 +7,10 @@
 class CEeprom;
 class QAbstractButton;
 
+// Gives a dialog the converted size of its template, or more where its filled lists or the font
+// need it, and keeps it fixed. Run once the lists are filled.
+void FixDialogSize(QDialog* dialog);
+
 class SettingsDialog : public QDialog {
     Q_OBJECT
   public:
@@ -18,9 +22,7 @@ class SettingsDialog : public QDialog {
     // OK stores and accepts, Cancel rejects. Neither button is a default button: Enter is
     // handled by the dialog itself.
     void ConnectButtons(QAbstractButton* ok, QAbstractButton* cancel);
-    // Gives the dialog the converted size of its template, or more when the content needs it,
-    // and keeps it fixed.
-    void FixSize();
+    void FixSize() { FixDialogSize(this); }
     void keyPressEvent(QKeyEvent* event) override;
 
     CEeprom& eeprom_;

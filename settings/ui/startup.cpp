@@ -22,7 +22,6 @@ QString StartupChannelText(int value) {
 CStartup::CStartup(CEeprom& eeprom, QWidget* parent)
     : SettingsDialog(eeprom, parent), ui_(std::make_unique<Ui::CStartup>()) {
     ui_->setupUi(this);
-    FixSize();
     ConnectButtons(ui_->okButton, ui_->cancelButton);
     SettingsBlock& s = eeprom_.settings;
 
@@ -57,6 +56,7 @@ CStartup::CStartup(CEeprom& eeprom, QWidget* parent)
     SelectIndex(ui_->sMeterSquelchLevelCombo, s.sMeterSquelchLevel - 1);
     ui_->allResetCheck->setChecked(s.allReset == 1);
     ui_->systemResetCheck->setChecked(s.systemReset == 1);
+    FixSize(); // with the lists filled, so that their widths count
 }
 
 CStartup::~CStartup() = default;

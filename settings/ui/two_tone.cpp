@@ -57,6 +57,7 @@ CTwoTone::CTwoTone(CEeprom& eeprom, QWidget* parent) : SettingsDialog(eeprom, pa
         for (int c = 0; c < columns; ++c)
             ExcludeTones(k, c);
     }
+    FixSize(); // with the lists filled, so that their widths count
 }
 
 // The focus moves in the order the controls are added: bank by bank, type then tones A..D.
@@ -81,6 +82,7 @@ void CTwoTone::BuildGrid() {
         const QString bankName = QStringLiteral("Bank %1").arg(k + 1);
         BankRow& row = banks_[k];
         row.type = new QComboBox;
+        row.type->setMinimumWidth(80);
         row.type->setObjectName(QStringLiteral("bank%1TypeCombo").arg(k + 1));
         row.type->setAccessibleName(bankName + QStringLiteral(" Type"));
         label->setBuddy(row.type);
@@ -112,7 +114,6 @@ void CTwoTone::BuildGrid() {
     layout->addStretch();
     layout->addLayout(buttons);
     resize(536, 543);
-    FixSize();
 }
 
 int CTwoTone::BankType(int bank) const {

@@ -29,7 +29,6 @@ void ShowLimit(QLineEdit* edit, int value) {
 CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
     : SettingsDialog(eeprom, parent), ui_(std::make_unique<Ui::CVfo>()) {
     ui_->setupUi(this);
-    FixSize();
     ConnectButtons(ui_->okButton, ui_->cancelButton);
     const SettingsBlock& s = eeprom_.settings;
 
@@ -61,6 +60,7 @@ CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
     SelectIndex(ui_->toneDefaultCombo, s.toneDefault);
     SelectIndex(ui_->ctcssDefaultCombo, s.ctcssDefault);
     SelectIndex(ui_->dcsDefaultCombo, s.dcsDefault);
+    FixSize(); // with the lists filled, so that their widths count
 }
 
 CVfo::~CVfo() = default;

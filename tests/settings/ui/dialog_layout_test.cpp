@@ -67,9 +67,11 @@ void DialogLayoutTest::controlsAreWholeAndNamed() {
     QVERIFY2(dialog->width() >= templateSize.width() && dialog->height() >= templateSize.height(),
              qPrintable(QStringLiteral("%1x%2").arg(dialog->width()).arg(dialog->height())));
 
-    // Texts are shown whole: no label, check box or button is narrower or lower than it needs.
+    // Texts are shown whole: no label, check box, button or list is narrower or lower than its
+    // longest text needs.
     for (QWidget* w : dialog->findChildren<QWidget*>()) {
-        if (!w->isVisible() || !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w)))
+        if (!w->isVisible() ||
+            !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)))
             continue;
         const QSize need = w->minimumSizeHint().expandedTo(w->sizeHint());
         QVERIFY2(w->width() >= need.width() && w->height() >= need.height(),

@@ -95,10 +95,7 @@ CMemoryCh::~CMemoryCh() = default;
 void CMemoryCh::FillLists() {
     FillCombo(ui_->powerCombo, kPowerTexts);
     FillCombo(ui_->offsetShiftCombo, kShiftTexts);
-    QStringList steps;
-    for (const StepEntry& step : kStepTable)
-        steps << QString::fromLatin1(step.text);
-    FillCombo(ui_->stepCombo, steps);
+    FillCombo(ui_->stepCombo, StepTexts());
     FillCombo(ui_->squelchTypeCombo, kSquelchTypeTexts);
     FillCombo(ui_->toneCombo, kCtcssTones);
     FillCombo(ui_->tsqCombo, kCtcssTones);

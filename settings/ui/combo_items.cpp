@@ -1,5 +1,7 @@
 #include "settings/ui/combo_items.h"
 
+#include "memory/value_tables.h"
+
 void FillCombo(QComboBox* combo, std::span<const char* const> texts) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(texts.size()));
@@ -29,5 +31,12 @@ QStringList NumberRange(int first, int last) {
     QStringList items;
     for (int v = first; v <= last; ++v)
         items << QString::number(v);
+    return items;
+}
+
+QStringList StepTexts() {
+    QStringList items;
+    for (const StepEntry& step : kStepTable)
+        items << QString::fromLatin1(step.text);
     return items;
 }

@@ -23,3 +23,5 @@ template <typename Field> void StoreIndex(const QComboBox* combo, Field& field) 
 QStringList OffThenRange(int first, int step, int last, const char* format);
 // first .. last as "%d".
 QStringList NumberRange(int first, int last);
+// The channel step table's texts, "5kHz" .. "50kHz".
+QStringList StepTexts();

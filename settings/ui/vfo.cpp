@@ -38,10 +38,7 @@ CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         edit->installEventFilter(this);
     }
-    QStringList steps;
-    for (const StepEntry& step : kStepTable)
-        steps << QString::fromLatin1(step.text);
-    FillCombo(ui_->stepCombo, steps);
+    FillCombo(ui_->stepCombo, StepTexts());
     QStringList tones;
     for (const char* tone : kCtcssTones)
         tones << QString::fromLatin1(tone);

@@ -18,9 +18,6 @@ bool SameRows(const RadioImage& a, const RadioImage& b, int first, int last) {
                       b.begin() + first * kRowSize);
 }
 
-// Short waits: these tests are about the window, not the time-outs.
-constexpr LinkTimeouts kQuick{std::chrono::milliseconds(200), std::chrono::milliseconds(400)};
-
 } // namespace
 
 class TransferWindowTest : public QObject {
@@ -151,7 +148,7 @@ void TransferWindowTest::restrictedBandRefusalSendsNoStartCommand() {
     CEeprom eeprom(buffers.image);
     eeprom.DecodeImage();
     RecordingPort port;
-    CRelay relay(port, kQuick);
+    CRelay relay(port);
     ScriptedPrompts prompts;
     CCommunication window(CCommunication::kWrite, relay, eeprom, buffers, ResolveRadioPort(1), prompts);
     QCOMPARE(window.exec(), int(QDialog::Rejected));
@@ -176,7 +173,7 @@ void TransferWindowTest::writeShowsTheProgressPositions() {
     CEeprom eeprom(buffers.image);
     eeprom.DecodeImage();
     CComm port;
-    CRelay relay(port, kQuick);
+    CRelay relay(port);
     ScriptedPrompts prompts;
     CCommunication window(CCommunication::kWrite, relay, eeprom, buffers, ResolveRadioPort(1), prompts);
     QCOMPARE(window.windowTitle(), QStringLiteral("WRITE"));

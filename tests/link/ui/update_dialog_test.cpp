@@ -41,7 +41,7 @@ struct UpdateFixture {
     ConfigFolder config;
     ScriptedPrompts prompts;
     RecordingPort port;
-    CRelay relay{port, LinkTimeouts{std::chrono::milliseconds(300), std::chrono::milliseconds(300)}};
+    CRelay relay{port};
     FirmwareImage firmware = RadioLink::EmptyFirmware();
     std::string path;
 

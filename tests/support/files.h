@@ -1,0 +1,33 @@
+#pragma once
+// Scratch folders, whole-file reads and writes, and running a program with its output captured.
+#include <string>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed with its contents on destruction.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    // Names of the entries in the folder, sorted.
+    std::vector<std::string> entries() const;
+
+  private:
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& content);
+bool FileExists(const std::string& path);
+
+struct RunResult {
+    int status = -1; // exit status, or -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+// Runs `program` with `args` (no shell), capturing stdout and stderr.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);

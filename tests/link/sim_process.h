@@ -130,5 +130,3 @@ class SimProcess {
     int out_ = -1;
     std::string pty_;
 };
-
-

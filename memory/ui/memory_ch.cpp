@@ -1,0 +1,265 @@
+#include "memory/ui/memory_ch.h"
+
+#include "memory/eeprom.h"
+#include "memory/ui/step_alignment.h"
+#include "memory/value_tables.h"
+#include "settings/ui/combo_items.h"
+#include "settings/ui/settings_dialog.h"
+#include "settings/ui/text_filter.h"
+#include "ui_memory_ch.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// What an empty channel becomes when the user opens it.
+ChannelRecord NewChannelDefaults() {
+    ChannelRecord r;
+    r.invalid = 0;
+    r.setName("");
+    r.frequency = 155.0;
+    r.offset = 0.6;
+    r.power = 1;
+    r.offsetShift = 0;
+    r.step = kDefaultStep;
+    r.squelchType = 0;
+    r.tone = kDefaultTone;
+    r.tsq = kDefaultTone;
+    r.dcs = 0;
+    r.bclo = 0;
+    r.toneCall = 0;
+    r.bandwidth = 0;
+    r.skip = 0;
+    r.reverse = 0;
+    r.twoTone = 0;
+    r.twoToneBank = 0xFF;
+    r.rxSystem = 0;
+    r.txType = 0;
+    return r;
+}
+
+QString MHzText(double mhz) {
+    return QString::number(mhz, 'f', 5);
+}
+
+double TextValue(const QLineEdit* edit) {
+    return DecimalValue(edit->text().toStdString());
+}
+
+bool BankDefined(std::uint8_t type) {
+    return type == kTwoToneGet99 || type == kTwoToneMqc;
+}
+
+} // namespace
+
+CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::CMemoryCh>()), eeprom_(eeprom),
+      channel_(eeprom.selectedChannel) {
+    ui_->setupUi(this);
+
+    ui_->channelGroup->setTitle(channel_ < kFirstMemoryChannel
+                                    ? QStringLiteral("%1 Data").arg(kSpecialChannelLabels.at(channel_))
+                                    : QStringLiteral("CH%1 Data").arg(channel_ - kFirstMemoryChannel));
+    ui_->frequencyEdit->setMaxLength(9);
+    ui_->nameEdit->setMaxLength(kNameLength);
+    ui_->offsetEdit->setMaxLength(8);
+
+    FillLists();
+    LoadRecord();
+    ApplyEnablingRules();
+    FixDialogSize(this);
+
+    connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);
+    connect(ui_->twoToneCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyTwoToneRule);
+    connect(ui_->nameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        ReplaceKeepingCaret(ui_->nameEdit, UpperAndKeep(text, kNameCharacterSet));
+    });
+    for (QLineEdit* edit : {ui_->frequencyEdit, ui_->offsetEdit}) {
+        connect(edit, &QLineEdit::textEdited, this,
+                [edit](const QString& text) { ReplaceKeepingCaret(edit, KeepDecimalNumber(text)); });
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui_->frequencyEdit), static_cast<QWidget*>(ui_->offsetEdit),
+                       static_cast<QWidget*>(ui_->stepCombo)})
+        w->installEventFilter(this);
+    for (QPushButton* button : {ui_->okButton, ui_->cancelButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(ui_->okButton, &QPushButton::clicked, this, &CMemoryCh::StoreAndAccept);
+    connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CMemoryCh::~CMemoryCh() = default;
+
+void CMemoryCh::FillLists() {
+    FillCombo(ui_->powerCombo, kPowerTexts);
+    FillCombo(ui_->offsetShiftCombo, kShiftTexts);
+    FillCombo(ui_->stepCombo, StepTexts());
+    FillCombo(ui_->squelchTypeCombo, kSquelchTypeTexts);
+    FillCombo(ui_->toneCombo, kCtcssTones);
+    FillCombo(ui_->tsqCombo, kCtcssTones);
+    FillCombo(ui_->dcsCombo, kDcsCodes);
+    FillCombo(ui_->bcloCombo, kOnOffTexts);
+    FillCombo(ui_->toneCallCombo, kToneCallTexts);
+    FillCombo(ui_->bandwidthCombo, kBandwidthTexts);
+
+    // Only defined banks can be chosen, by their numbers 1..16.
+    QStringList banks;
+    noBankDefined_ = true;
+    for (int k = 0; k < kTwoToneBankCount; ++k) {
+        if (BankDefined(eeprom_.settings.twoToneBanks[k].type)) {
+            banks << QString::number(k + 1);
+            noBankDefined_ = false;
+        }
+    }
+    FillCombo(ui_->bankSelectCombo, banks);
+    FillCombo(ui_->rxSystemCombo, kRxSystemTexts);
+    FillCombo(ui_->txTypeCombo, kTxTypeTexts);
+}
+
+void CMemoryCh::LoadRecord() {
+    ChannelRecord& r = eeprom_.channels.at(kEditRecord);
+    r = eeprom_.channels.at(channel_);
+    if (r.isEmpty())
+        r = NewChannelDefaults();
+
+    ui_->invalidCheck->setChecked(r.invalid == 1);
+    ui_->frequencyEdit->setText(MHzText(r.frequency));
+    ui_->nameEdit->setText(QString::fromLatin1(r.nameView().data(), qsizetype(r.nameView().size())));
+    SelectIndex(ui_->powerCombo, r.power);
+    ui_->offsetEdit->setText(MHzText(r.offset));
+    SelectIndex(ui_->offsetShiftCombo, r.offsetShift);
+    SelectIndex(ui_->stepCombo, r.step);
+    SelectIndex(ui_->squelchTypeCombo, r.squelchType);
+    SelectIndex(ui_->toneCombo, r.tone);
+    SelectIndex(ui_->tsqCombo, r.tsq);
+    SelectIndex(ui_->dcsCombo, r.dcs);
+    SelectIndex(ui_->bcloCombo, r.bclo);
+    SelectIndex(ui_->toneCallCombo, r.toneCall);
+    SelectIndex(ui_->bandwidthCombo, r.bandwidth);
+    ui_->skipCheck->setChecked(r.skip == 1);
+    ui_->reverseCheck->setChecked(r.reverse == 1);
+    ui_->twoToneCheck->setChecked(r.twoTone == 1);
+    // A bank that is no longer defined has no item: the list shows no selection.
+    if (r.twoToneBank != 0xFF)
+        ui_->bankSelectCombo->setCurrentIndex(
+            ui_->bankSelectCombo->findText(QString::number(r.twoToneBank + 1)));
+    SelectIndex(ui_->rxSystemCombo, r.rxSystem);
+    SelectIndex(ui_->txTypeCombo, r.txType);
+    alignedFrequency_ = ui_->frequencyEdit->text();
+    alignedOffset_ = ui_->offsetEdit->text();
+    alignedStep_ = ui_->stepCombo->currentIndex();
+}
+
+void CMemoryCh::ApplyEnablingRules() {
+    const bool valid = !ui_->invalidCheck->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui_->frequencyEdit, ui_->powerCombo, ui_->offsetEdit, ui_->offsetShiftCombo, ui_->stepCombo,
+             ui_->squelchTypeCombo, ui_->toneCombo, ui_->tsqCombo, ui_->dcsCombo, ui_->bcloCombo,
+             ui_->toneCallCombo, ui_->bandwidthCombo, ui_->reverseCheck})
+        w->setEnabled(valid);
+    // The VFO has no name and is never skipped.
+    ui_->nameEdit->setEnabled(valid && channel_ != kVfo);
+    ui_->skipCheck->setEnabled(valid && channel_ != kVfo);
+    ui_->twoToneCheck->setEnabled(valid && !noBankDefined_);
+    if (valid) {
+        ApplyTwoToneRule();
+    } else {
+        for (QWidget* w : {ui_->bankSelectCombo, ui_->rxSystemCombo, ui_->txTypeCombo})
+            w->setEnabled(false);
+    }
+}
+
+void CMemoryCh::ApplyTwoToneRule() {
+    const bool on = ui_->twoToneCheck->isChecked() && !noBankDefined_;
+    for (QWidget* w : {ui_->bankSelectCombo, ui_->rxSystemCombo, ui_->txTypeCombo})
+        w->setEnabled(on);
+}
+
+int CMemoryCh::StepIndex() const {
+    const int index = ui_->stepCombo->currentIndex();
+    return index >= 0 ? index : kDefaultStep;
+}
+
+void CMemoryCh::AlignFrequency() {
+    ui_->frequencyEdit->setText(MHzText(AlignFrequencyToStep(TextValue(ui_->frequencyEdit), StepIndex())));
+    alignedFrequency_ = ui_->frequencyEdit->text();
+}
+
+void CMemoryCh::AlignOffset() {
+    ui_->offsetEdit->setText(MHzText(AlignOffsetToStep(TextValue(ui_->offsetEdit), StepIndex())));
+    alignedOffset_ = ui_->offsetEdit->text();
+}
+
+void CMemoryCh::LeaveControl(QWidget* control) {
+    if (control == ui_->frequencyEdit) {
+        AlignFrequency();
+    } else if (control == ui_->offsetEdit) {
+        AlignOffset();
+    } else if (control == ui_->stepCombo) {
+        AlignFrequency();
+        AlignOffset();
+        alignedStep_ = ui_->stepCombo->currentIndex();
+    }
+}
+
+void CMemoryCh::AlignUnleftChanges() {
+    if (ui_->stepCombo->currentIndex() != alignedStep_) {
+        LeaveControl(ui_->stepCombo);
+        return;
+    }
+    if (ui_->frequencyEdit->text() != alignedFrequency_)
+        AlignFrequency();
+    if (ui_->offsetEdit->text() != alignedOffset_)
+        AlignOffset();
+}
+
+bool CMemoryCh::eventFilter(QObject* watched, QEvent* event) {
+    // Opening a drop-down list moves the focus into its pop-up; the list is not left by that.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        LeaveControl(static_cast<QWidget*>(watched));
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMemoryCh::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        StoreAndAccept();
+        return;
+    }
+    QDialog::keyPressEvent(event); // Escape cancels
+}
+
+void CMemoryCh::StoreAndAccept() {
+    LeaveControl(focusWidget());
+    AlignUnleftChanges();
+    Store();
+    accept();
+}
+
+void CMemoryCh::Store() {
+    ChannelRecord& r = eeprom_.channels.at(kEditRecord);
+    r.invalid = ui_->invalidCheck->isChecked() ? 1 : 0;
+    r.frequency = TextValue(ui_->frequencyEdit);
+    r.setName(ui_->nameEdit->text().toLatin1().toStdString());
+    StoreIndex(ui_->powerCombo, r.power);
+    r.offset = TextValue(ui_->offsetEdit);
+    StoreIndex(ui_->offsetShiftCombo, r.offsetShift);
+    StoreIndex(ui_->stepCombo, r.step);
+    StoreIndex(ui_->squelchTypeCombo, r.squelchType);
+    StoreIndex(ui_->toneCombo, r.tone);
+    StoreIndex(ui_->tsqCombo, r.tsq);
+    StoreIndex(ui_->dcsCombo, r.dcs);
+    StoreIndex(ui_->bcloCombo, r.bclo);
+    StoreIndex(ui_->toneCallCombo, r.toneCall);
+    StoreIndex(ui_->bandwidthCombo, r.bandwidth);
+    r.skip = ui_->skipCheck->isChecked() ? 1 : 0;
+    r.reverse = ui_->reverseCheck->isChecked() ? 1 : 0;
+    r.twoTone = ui_->twoToneCheck->isChecked() ? 1 : 0;
+    const QString bank = ui_->bankSelectCombo->currentText();
+    r.twoToneBank = bank.isEmpty() ? 0 : static_cast<std::uint8_t>(bank.toInt() - 1);
+    StoreIndex(ui_->rxSystemCombo, r.rxSystem);
+    StoreIndex(ui_->txTypeCombo, r.txType);
+    eeprom_.channels.at(channel_) = r;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The "Memory CH" dialog: edits one channel of the channel table (the one `selectedChannel`
+// names) through the working record `editRecord`, and copies it back only on OK. What is typed
+// is filtered and, when an edit is left, clamped and aligned to the channel step, so that nothing
+// typed can make OK store a value the channel record cannot hold.
+#include <QDialog>
+#include <QString>
+#include <memory>
+
+class CEeprom;
+struct ChannelRecord;
+class QLineEdit;
+
+namespace Ui {
+class CMemoryCh;
+}
+
+class CMemoryCh : public QDialog {
+    Q_OBJECT
+  public:
+    // `eeprom.selectedChannel` must name a channel (0..504).
+    CMemoryCh(CEeprom& eeprom, QWidget* parent = nullptr);
+    ~CMemoryCh() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FillLists();
+    void LoadRecord();
+    void ApplyEnablingRules();
+    void ApplyTwoToneRule();
+    void AlignFrequency();
+    void AlignOffset();
+    // What losing the focus does for `control`; run before storing, so that OK by Enter or by an
+    // accessibility action stores what a mouse click on OK would.
+    void LeaveControl(QWidget* control);
+    // Aligns what changed without its control being left (a text set or a step chosen through the
+    // accessibility interface), as leaving it would have.
+    void AlignUnleftChanges();
+    void StoreAndAccept();
+    void Store();
+    int StepIndex() const;
+
+    std::unique_ptr<Ui::CMemoryCh> ui_;
+    CEeprom& eeprom_;
+    int channel_;
+    bool noBankDefined_ = true;
+    // The texts and the step after loading or the last alignment.
+    QString alignedFrequency_;
+    QString alignedOffset_;
+    int alignedStep_ = -1;
+};

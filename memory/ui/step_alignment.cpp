@@ -1,0 +1,35 @@
+#include "memory/ui/step_alignment.h"
+
+#include "memory/value_tables.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+// Works in units of 10 Hz; the one unit added before truncating absorbs the representation error
+// of values such as 145.0125 that lie just below their exact decimal.
+double DownToStep(double mhz, int stepIndex) {
+    const int index = std::clamp(stepIndex, 0, int(kStepTable.size()) - 1);
+    const auto step = static_cast<std::int64_t>(kStepTable[index].kHz * 100);
+    const auto units = static_cast<std::int64_t>(mhz * 100000 + 1);
+    return double(units / step * step) / 100000;
+}
+
+} // namespace
+
+double DecimalValue(std::string_view text) {
+    text = text.substr(0, 15);
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return result.ec == std::errc() ? value : 0.0;
+}
+
+double AlignFrequencyToStep(double mhz, int stepIndex) {
+    return DownToStep(std::clamp(mhz, 136.0, 173.995), stepIndex);
+}
+
+double AlignOffsetToStep(double mhz, int stepIndex) {
+    return DownToStep(std::min(mhz, 99.995), stepIndex);
+}

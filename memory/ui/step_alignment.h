@@ -1,0 +1,14 @@
+#pragma once
+// Frequencies and offsets as the channel editor keeps them: within their range and on a whole
+// multiple of the channel step counted from 0 Hz, moved down when they lie between two steps.
+#include <string_view>
+
+// The leading decimal number of `text` (at most its first 15 characters); 0 when there is none.
+// Independent of the locale: the radio always writes a decimal point.
+double DecimalValue(std::string_view text);
+
+// Clamped to 136..173.995 MHz, then moved down onto the step of table index `stepIndex`. With a
+// 15 or 30 kHz step the lowest result is 135.99 MHz, as 136 MHz is no multiple of those steps.
+double AlignFrequencyToStep(double mhz, int stepIndex);
+// Limited to at most 99.995 MHz (no lower limit), then moved down onto the step.
+double AlignOffsetToStep(double mhz, int stepIndex);

@@ -1,0 +1,58 @@
+#pragma once
+// Shared by the dialog tests: a decoded default model, and the user's ways of working controls.
+#include "memory/default_image.h"
+#include "memory/eeprom.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+struct DefaultModel {
+    RadioImage image = DefaultImage();
+    CEeprom eeprom{image};
+    DefaultModel() { eeprom.DecodeImage(); }
+};
+
+// A control the dialog must have; a missing one ends the test run with its name.
+template <typename T> T* Control(const QWidget* dialog, const char* name) {
+    T* control = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        qFatal("no control %s", name);
+    return control;
+}
+
+// Picks an item as the user does, which emits `activated` (a programmatic selection does not).
+inline bool Choose(QComboBox* combo, const QString& text) {
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    return true;
+}
+
+inline QStringList Items(const QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// Shows `dialog` as the active window, so that focus changes send their events.
+inline bool ShowActive(QWidget* dialog) {
+    dialog->show();
+    dialog->activateWindow();
+    return QTest::qWaitForWindowActive(dialog);
+}
+
+// Gives `control` the focus, replaces its text by typing, and leaves it for `next`.
+inline void TypeAndLeave(QLineEdit* control, const QString& text, QWidget* next) {
+    control->setFocus();
+    control->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(control, Qt::Key_Delete);
+    else
+        QTest::keyClicks(control, text);
+    next->setFocus();
+}

@@ -11,6 +11,19 @@ const Verb kVerbs[] = {
     {"dump", "dump FILE.dat                 print the channels and settings as JSON", DumpVerb},
     {"list", "list FILE.dat                 print the channel list, tab-separated", ListVerb},
     {"normalize", "normalize IN.dat OUT.dat      decode and encode IN, write OUT", NormalizeVerb},
+    {"read",
+     "read (--port N | --device PATH) [--base B.dat] -o OUT.dat\n"
+     "                                read the radio into B (default image), write OUT",
+     ReadVerb},
+    {"write",
+     "write (--port N | --device PATH) FILE.dat\n"
+     "                                write FILE to the radio",
+     WriteVerb},
+    {"flash",
+     "flash (--port N | --device PATH) FIRMWARE.hex\n"
+     "                                load new firmware into the radio",
+     FlashVerb},
+    {"ports", "ports                         list the serial ports: COM name, device, name", PortsVerb},
 };
 
 void printUsage(std::FILE* out) {

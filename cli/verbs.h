@@ -10,6 +10,11 @@ int DumpVerb(const Args& args);
 int ListVerb(const Args& args);
 int NormalizeVerb(const Args& args);
 int NewVerb(const Args& args);
+// read, write, flash and ports: transfers with the radio (cli/link_verbs.cpp).
+int ReadVerb(const Args& args);
+int WriteVerb(const Args& args);
+int FlashVerb(const Args& args);
+int PortsVerb(const Args& args);
 
 struct Verb {
     const char* name;

@@ -1,0 +1,85 @@
+#include "link/firmware_update.h"
+
+#include <cerrno>
+#include <sys/resource.h>
+
+namespace {
+
+// Raises the scheduling priority of the calling thread for the block phase where the system
+// permits it, and puts it back when the phase ends.
+class BlockPhasePriority {
+  public:
+    BlockPhasePriority() {
+        errno = 0;
+        int current = getpriority(PRIO_PROCESS, 0);
+        if (errno == 0) {
+            previous_ = current;
+            raised_ = setpriority(PRIO_PROCESS, 0, kHighPriority) == 0;
+        }
+    }
+    ~BlockPhasePriority() {
+        if (raised_)
+            setpriority(PRIO_PROCESS, 0, previous_);
+    }
+    BlockPhasePriority(const BlockPhasePriority&) = delete;
+    BlockPhasePriority& operator=(const BlockPhasePriority&) = delete;
+
+  private:
+    static constexpr int kHighPriority = -10;
+    int previous_ = 0;
+    bool raised_ = false;
+};
+
+void Report(const ProgressFn& progress, int position) {
+    if (progress)
+        progress(position);
+}
+
+int UpdateSequence(CRelay& relay, const FirmwareImage& image, const ProgressFn& progress) {
+    const int lastBlock = FindLastBlock(image);
+    int counter = 1;
+    Report(progress, counter);
+    if (int r = relay.SendUpdateCommand(false); r != kResultOk)
+        return r;
+    {
+        BlockPhasePriority priority;
+        for (int block : FirmwareBlockOrder(lastBlock)) {
+            if (int r = relay.SendFirmwareBlock(image, block); r != kResultOk)
+                return r;
+            Report(progress, counter++);
+        }
+    }
+    Report(progress, counter);
+    return relay.SendUpdateCommand(true);
+}
+
+} // namespace
+
+int UpdateFirmware(CRelay& relay, const std::string& device, const FirmwareImage& image,
+                   const ProgressFn& progress) {
+    if (!relay.OpenPort(device))
+        return kResultOpenError;
+    int result = UpdateSequence(relay, image, progress);
+    relay.ClosePort();
+    Report(progress, 0);
+    return result;
+}
+
+int FirmwareProgressMaximum(int lastBlock) {
+    return static_cast<int>(FirmwareBlockOrder(lastBlock).size()) + 1;
+}
+
+const char* FirmwareMessage(int code) {
+    switch (code) {
+    case kResultOk:
+        return "Update Software OK";
+    case kResultOpenError:
+        return "Comm Open Error";
+    case kResultBadStatus:
+        return "Comm Data Error";
+    case kResultNoReply:
+        return "Comm Timeout Error";
+    default:
+        return "Comm Error";
+    }
+}

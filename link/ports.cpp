@@ -1,0 +1,184 @@
+#include "link/ports.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DeviceRange {
+    const char* prefix;
+    unsigned firstCom;
+};
+// 32 numbers each, in COM order.
+constexpr DeviceRange kRanges[] = {{"ttyUSB", 1}, {"ttyACM", 33}, {"ttyS", 65}, {"rfcomm", 97}};
+constexpr unsigned kRangeSize = 32;
+constexpr unsigned kHighestCom = 256;
+
+std::string TableDevice(unsigned com, const std::string& devDir) {
+    for (const auto& r : kRanges)
+        if (com >= r.firstCom && com < r.firstCom + kRangeSize)
+            return devDir + "/" + r.prefix + std::to_string(com - r.firstCom);
+    return {};
+}
+
+// The table's COM number for a device name such as "ttyUSB3"; 0 when it has none.
+unsigned TableNumber(const std::string& name) {
+    for (const auto& r : kRanges) {
+        std::string_view prefix = r.prefix;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), ::isdigit))
+            continue;
+        unsigned n = static_cast<unsigned>(std::stoi(digits));
+        if (n < kRangeSize)
+            return r.firstCom + n;
+    }
+    return 0;
+}
+
+std::string LinkTarget(const fs::path& link) {
+    std::error_code ec;
+    fs::path target = fs::read_symlink(link, ec);
+    if (ec)
+        return {};
+    if (target.is_relative())
+        target = link.parent_path() / target;
+    return target.lexically_normal().string();
+}
+
+// "comN" -> N, for N in 1..256.
+std::optional<unsigned> LinkNumber(const std::string& name) {
+    if (name.size() < 4 || name.size() > 6 || name.compare(0, 3, "com") != 0)
+        return std::nullopt;
+    std::string digits = name.substr(3);
+    if (!std::all_of(digits.begin(), digits.end(), ::isdigit) || digits[0] == '0')
+        return std::nullopt;
+    unsigned n = static_cast<unsigned>(std::stoi(digits));
+    if (n > kHighestCom)
+        return std::nullopt;
+    return n;
+}
+
+std::string ReadLine(const fs::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+// The USB interface's parent device carries the product and manufacturer names.
+std::string UsbName(const fs::path& ttyEntry) {
+    std::error_code ec;
+    fs::path dev = fs::canonical(ttyEntry / "device", ec);
+    if (ec)
+        return {};
+    for (int up = 0; up < 4 && dev.has_relative_path(); ++up, dev = dev.parent_path()) {
+        std::string product = ReadLine(dev / "product");
+        std::string maker = ReadLine(dev / "manufacturer");
+        if (!product.empty() || !maker.empty())
+            return maker.empty() ? product : product.empty() ? maker : maker + " " + product;
+    }
+    return {};
+}
+
+// The 8250 driver lists every legacy port slot; a slot without a UART reports type 0.
+bool IsPlaceholderUart(const fs::path& ttyEntry) {
+    std::error_code ec;
+    if (!fs::exists(ttyEntry / "type", ec))
+        return false;
+    return ReadLine(ttyEntry / "type") == "0";
+}
+
+struct Link {
+    unsigned number;
+    std::string target;
+};
+
+std::vector<Link> PortLinks(const std::string& configDir) {
+    std::vector<Link> links;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(PortsFolder(configDir), ec)) {
+        if (auto n = LinkNumber(entry.path().filename().string())) {
+            std::string target = LinkTarget(entry.path());
+            if (!target.empty())
+                links.push_back({*n, target});
+        }
+    }
+    std::sort(links.begin(), links.end(), [](const Link& a, const Link& b) { return a.number < b.number; });
+    return links;
+}
+
+} // namespace
+
+std::uint16_t NormalizeComNumber(unsigned comNumber) {
+    return static_cast<std::uint16_t>((comNumber == 0 || comNumber > kHighestCom) ? 1 : comNumber);
+}
+
+std::string PortsFolder(const std::string& configDir) {
+    return (fs::path(configDir) / "ports").string();
+}
+
+std::string ComPortDevice(unsigned comNumber, const std::string& configDir) {
+    unsigned com = NormalizeComNumber(comNumber);
+    fs::path link = fs::path(PortsFolder(configDir)) / ("com" + std::to_string(com));
+    std::error_code ec;
+    if (fs::is_symlink(link, ec))
+        return LinkTarget(link);
+    return TableDevice(com, "/dev");
+}
+
+std::vector<PortInfo> DiscoverPorts(const std::string& configDir, const std::string& sysClassTty,
+                                    const std::string& devDir) {
+    const std::vector<Link> links = PortLinks(configDir);
+    auto linked = [&](unsigned com) {
+        return std::any_of(links.begin(), links.end(), [&](const Link& l) { return l.number == com; });
+    };
+
+    std::vector<PortInfo> ports;
+    auto listed = [&](const std::string& path) {
+        return std::any_of(ports.begin(), ports.end(),
+                           [&](const PortInfo& p) { return p.devicePath == path; });
+    };
+
+    std::vector<std::pair<unsigned, fs::path>> present;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(sysClassTty, ec)) {
+        std::error_code ec2;
+        if (!fs::exists(entry.path() / "device", ec2) || IsPlaceholderUart(entry.path()))
+            continue;
+        present.emplace_back(TableNumber(entry.path().filename().string()), entry.path());
+    }
+    std::sort(present.begin(), present.end());
+
+    for (const auto& [tableCom, entry] : present) {
+        std::string path = devDir + "/" + entry.filename().string();
+        // A link can claim the device under another number, or take its table number away.
+        unsigned com = 0;
+        for (const Link& l : links)
+            if (l.target == path) {
+                com = l.number;
+                break;
+            }
+        if (com == 0 && tableCom != 0 && !linked(tableCom))
+            com = tableCom;
+        if (com == 0)
+            continue;
+        ports.push_back({static_cast<std::uint16_t>(com), path, UsbName(entry)});
+    }
+    for (const Link& l : links) {
+        std::error_code ec2;
+        if (listed(l.target) || !fs::exists(l.target, ec2))
+            continue;
+        std::string name = l.target.rfind(devDir + "/pts/", 0) == 0 ? "pseudo-terminal" : "";
+        ports.push_back({static_cast<std::uint16_t>(l.number), l.target, name});
+    }
+    return ports;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// COM port numbers on Linux, and the serial ports present. COMn is the device that the link
+// "comN" in the ports/ folder of the configuration folder points to; without one, COM1-32 are
+// /dev/ttyUSB0-31, COM33-64 /dev/ttyACM0-31, COM65-96 /dev/ttyS0-31, COM97-128 /dev/rfcomm0-31,
+// and other numbers have no device. COM0 and numbers above 256 mean COM1.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// 0 and numbers above 256 become 1.
+std::uint16_t NormalizeComNumber(unsigned comNumber);
+
+// The device path for a COM number, or "" when it names none. `configDir` holds ports/.
+std::string ComPortDevice(unsigned comNumber, const std::string& configDir);
+
+// Where `tq7440-radio-sim --com N` and the user put their links.
+std::string PortsFolder(const std::string& configDir);
+
+struct PortInfo {
+    std::uint16_t comNumber = 0;
+    std::string devicePath;
+    std::string friendlyName; // USB manufacturer and product where the device has them
+};
+
+// The serial devices present (from `sysClassTty`, normally /sys/class/tty) that have a COM number,
+// followed by the ports/ links whose devices exist; each device once, in that order.
+std::vector<PortInfo> DiscoverPorts(const std::string& configDir,
+                                    const std::string& sysClassTty = "/sys/class/tty",
+                                    const std::string& devDir = "/dev");

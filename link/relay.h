@@ -1,0 +1,94 @@
+#pragma once
+// CRelay: the radio's programming protocol over a SerialTransport. Each exchange sends one request
+// frame and waits for one reply frame, at most three times; the outcome is a result code (below).
+// The frame assembler (the Receive* steps) is shared by every exchange, as the radio expects.
+#include "link/firmware_file.h"
+#include "link/transport.h"
+#include "memory/image.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Result codes of the link. 128 + d is a control command's status digit d.
+inline constexpr int kResultOk = 0;
+inline constexpr int kResultLineError = 1;
+inline constexpr int kResultNoReply = 2;
+inline constexpr int kResultPending = 3;
+inline constexpr int kResultBadStatus = 4;
+inline constexpr int kResultOpenError = 16;
+inline constexpr int kResultStatusBase = 128;
+inline constexpr int kResultBandError = 149;
+
+enum CommandKind { kStartCommand = 0, kEndCommand = 1, kStatusQuery = 2, kEditionQuery = 3 };
+
+// Reply time-out per attempt; tests shorten them.
+struct LinkTimeouts {
+    std::chrono::milliseconds reply{500};   // rows, control commands, firmware blocks
+    std::chrono::milliseconds update{1000}; // update start and end commands
+};
+
+// The hexadecimal conversions of the wire: upper-case digits out, a lenient digit rule in.
+struct CSupport {
+    static void ByteToDigits(std::uint8_t value, std::uint8_t* out);
+    static void RowToDigits(int row, std::uint8_t* out);
+    // c - 0x37 from 'A' upwards, else c - 0x30; only upper-case digits decode correctly.
+    static int DigitValue(std::uint8_t c) { return c >= 0x41 ? c - 0x37 : c - 0x30; }
+};
+
+class CRelay : public CSupport {
+  public:
+    static constexpr int kAttempts = 3;
+    static constexpr std::size_t kFrameBufferSize = 4096;
+
+    explicit CRelay(SerialTransport& port, LinkTimeouts timeouts = {});
+    ~CRelay();
+    CRelay(const CRelay&) = delete;
+    CRelay& operator=(const CRelay&) = delete;
+
+    bool OpenPort(const std::string& device);
+    void ClosePort();
+    int LastOpenError() const { return port_.LastOpenError(); }
+    const LinkTimeouts& timeouts() const { return timeouts_; }
+
+    // Rows 0..1091. The reply's row is stored in `image` at the row the reply names.
+    int ReadRow(RadioImage& image, int row);
+    // Sends the image row; the radio's echo is stored back over it.
+    int WriteRow(RadioImage& image, int row);
+    // 128..137, 4, 1 or 2; never 0.
+    int SendCommand(int kind);
+    // The update start (end = false) or end command with its 1,000 ms attempts.
+    int SendUpdateCommand(bool end);
+    // One exchange for a firmware block: the block frame and its acknowledgement.
+    int SendFirmwareBlock(const FirmwareImage& firmware, int index);
+
+    // One step of the frame assembler for each reply kind; kResultPending while undecided.
+    int ReceiveRowReply(RadioImage& image);
+    int ReceiveCommandReply();
+    int ReceiveBlockReply();
+    int ReceiveUpdateReply();
+
+    // Request frames, byte for byte.
+    static std::vector<std::uint8_t> RowReadFrame(int row);
+    static std::vector<std::uint8_t> RowWriteFrame(int row, std::span<const std::uint8_t, kRowSize> bytes);
+    static std::vector<std::uint8_t> CommandFrame(int kind);
+    static std::vector<std::uint8_t> UpdateFrame(bool end);
+    static std::vector<std::uint8_t> FirmwareBlockFrame(const FirmwareImage& firmware, int index);
+
+  private:
+    // Returns the step's byte, or the step's result when there is no byte to assemble.
+    int TakeByte(std::uint8_t& byte);
+    // Assembles one byte for a reply kind; the length of a frame of that kind that an LF has just
+    // ended, else 0.
+    int Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2);
+    template <typename Step>
+    int Exchange(const std::vector<std::uint8_t>& request, std::chrono::milliseconds timeout, Step step);
+
+    SerialTransport& port_;
+    LinkTimeouts timeouts_;
+    std::array<std::uint8_t, kFrameBufferSize> frame_{};
+    int frameCount_ = 0;
+    int attemptCount_ = 0;
+};

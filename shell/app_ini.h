@@ -1,0 +1,24 @@
+#pragma once
+// The application's INI file "TQ-7440.ini": the COM port number, the last data file and the last
+// firmware file, kept between runs.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr const char* kIniFileName = "TQ-7440.ini";
+
+struct AppIniValues {
+    std::uint16_t comPort = 1;
+    std::string lastFilePath = "C:\\";
+    std::string firmwarePath = "C:\\";
+};
+
+// Reads the first 15 characters the way the C library's atoi reads a number (leading blanks, an
+// optional sign, the digits up to the first other character; none give 0) and keeps the result
+// modulo 65,536, so "70000" gives 4464 and "-1" 65535.
+std::uint16_t ParseComPort(std::string_view text);
+
+// Missing file or keys give the defaults above.
+AppIniValues ReadAppIni(const std::string& path);
+// Sets all three keys, keeping whatever else the file holds. False when it cannot be written.
+bool WriteAppIni(const std::string& path, const AppIniValues& values);

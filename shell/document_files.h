@@ -1,0 +1,21 @@
+#pragma once
+// The main window's data file names and the title built from them.
+#include <string>
+
+inline constexpr const char* kTitlePrefix = "Vexmor_TQ-7440 - ";
+inline constexpr const char* kUntitled = "Untitled.dat";
+
+struct DocumentFiles {
+    std::string fileName;     // the current file without its folder; empty = none
+    std::string filePath;     // the current file's full path; empty = none
+    std::string lastFilePath; // the file remembered for the next start
+    int readOnly = 0;         // 1 when the current file was loaded from a read-only file
+
+    // After a successful Open or Save As: all three names follow the file.
+    void SetCurrent(const std::string& path);
+};
+
+// The part after the last "/" (the whole path when it has none).
+std::string BaseName(const std::string& path);
+// "Vexmor_TQ-7440 - " + name or "Untitled.dat" + "*" when modified + " (Read only)".
+std::string MainWindowTitle(const std::string& fileName, bool modified, bool readOnly);

@@ -1,0 +1,46 @@
+#pragma once
+// The channel list control and its column header. The header ignores the mouse entirely, so the
+// columns keep their widths and order and nothing sorts.
+#include <QHeaderView>
+#include <QTableView>
+
+class CMyHeaderCtrl : public QHeaderView {
+    Q_OBJECT
+  public:
+    explicit CMyHeaderCtrl(QWidget* parent = nullptr);
+    // The width the style needs to show the column's caption whole.
+    int CaptionWidth(int column) const { return sectionSizeFromContents(column).width(); }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+};
+
+class CMyListCtrl : public QTableView {
+    Q_OBJECT
+  public:
+    explicit CMyListCtrl(QWidget* parent = nullptr);
+
+    // Also applies the fixed column widths, and again after every model reset, which would
+    // otherwise return the columns to the default width.
+    void setModel(QAbstractItemModel* model) override;
+    // The column widths are those of the classic layout, widened where the caption would not fit
+    // in the user's font.
+    void ApplyColumnWidths();
+    // The width that shows every column without a horizontal scroll bar.
+    int FullWidth() const;
+    // The selected row, or -1.
+    int SelectedRow() const;
+    // Selects and focuses one row, as after an edit or a paste.
+    void SelectRow(int row);
+
+  signals:
+    // Also for a double click on no row, so that the selection is taken as "none".
+    void doubleClickedAnywhere();
+
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Open, Save, Save As, the save-changes question and the start-up load of the remembered file.
+// Works on the main window's state, which it borrows; the window refreshes its list and title
+// from the results.
+#include "memory/image.h"
+#include "shell/document_files.h"
+
+#include <QString>
+
+class CEeprom;
+
+// A file name as the system stores it, decoded for display.
+QString FromLocal(const std::string& name);
+class QWidget;
+class UserPrompts;
+
+inline const QString kOpenFilter = QStringLiteral("DAT Files(*.dat)");
+inline const QString kSaveFilter = QStringLiteral("Dat Files(*.dat)");
+
+class FileCommands {
+  public:
+    FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,
+                 QWidget* parent);
+
+    // 1 when the file named by lastFilePath was loaded into the image (names set), else 0 (names
+    // cleared). Shows nothing.
+    int LoadLastFile();
+    // 1 continue with the pending command, 0 abort it.
+    int QuerySaveChanges();
+    // 1 saved, 0 failed (the error has been shown), 2 cancelled.
+    int SaveDataFileAs();
+
+    // True when a file was loaded: the image is decoded and marked saved; the caller refills the
+    // list and the title. False changes nothing.
+    bool Open();
+    // True when the data were saved; the caller refreshes the title.
+    bool Save();
+    bool SaveAs();
+
+  private:
+    ImageBuffers& buffers_;
+    CEeprom& eeprom_;
+    DocumentFiles& files_;
+    UserPrompts& prompts_;
+    QWidget* parent_;
+};

@@ -1,0 +1,43 @@
+#include "shell/ui/scripted_prompts.h"
+
+#include <stdexcept>
+
+namespace {
+template <class T> T Next(std::deque<T>& queue, const char* what) {
+    if (queue.empty())
+        throw std::logic_error(std::string("ScriptedPrompts: no answer queued for ") + what);
+    T value = queue.front();
+    queue.pop_front();
+    return value;
+}
+} // namespace
+
+UserPrompts::Answer ScriptedPrompts::Question(QWidget*, const QString& text, const QString& title) {
+    shown.push_back({"question", title, text, {}, {}});
+    return Next(answers, "a question");
+}
+
+void ScriptedPrompts::Information(QWidget*, const QString& text, const QString& title) {
+    shown.push_back({"information", title, text, {}, {}});
+}
+
+void ScriptedPrompts::Error(QWidget*, const QString& text, const QString& detail, const QString& title) {
+    shown.push_back({"error", title, text, detail, {}});
+}
+
+std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialog& dialog) {
+    shown.push_back({"open", dialog.caption, dialog.filter, dialog.initialName, dialog.defaultSuffix});
+    return Next(files, "an open-file dialog");
+}
+
+std::optional<QString> ScriptedPrompts::SaveFile(QWidget*, const FileDialog& dialog) {
+    shown.push_back({"save", dialog.caption, dialog.filter, dialog.initialName, dialog.defaultSuffix});
+    return Next(files, "a save-file dialog");
+}
+
+QStringList ScriptedPrompts::Kinds() const {
+    QStringList kinds;
+    for (const Shown& s : shown)
+        kinds << s.kind;
+    return kinds;
+}

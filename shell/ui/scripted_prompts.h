@@ -1,0 +1,34 @@
+#pragma once
+// A UserPrompts for tests: answers come from queues filled beforehand, and every prompt shown is
+// recorded. A prompt with no answer queued fails loudly rather than blocking.
+#include "shell/ui/user_prompts.h"
+
+#include <QStringList>
+#include <deque>
+
+class ScriptedPrompts : public UserPrompts {
+  public:
+    struct Shown {
+        QString kind; // "question", "information", "error", "open", "save"
+        QString title;
+        QString text;   // message text, or the dialog's filter
+        QString detail; // error detail, or the save dialog's initial name
+        QString suffix; // file dialogs: the default suffix
+    };
+
+    std::deque<Answer> answers;               // for Question
+    std::deque<std::optional<QString>> files; // for OpenFile and SaveFile; nullopt = Cancel
+    std::vector<Shown> shown;
+
+    Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    void Error(QWidget* parent, const QString& text, const QString& detail = {},
+               const QString& title = kErrorTitle) override;
+    std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
+    std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
+
+    // The kinds shown so far, e.g. {"question", "save"}.
+    QStringList Kinds() const;
+    // True when every queued answer was used.
+    bool Drained() const { return answers.empty() && files.empty(); }
+};

@@ -1,0 +1,36 @@
+#pragma once
+// The settings tree's pages and what choosing one does: the one place that maps a node's caption
+// to its dialog. A page's dialog is run with the model and the main window as parent; after OK
+// the settings are encoded into the image (and the list refilled where the page changes what the
+// list shows), then the title is refreshed.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class CEeprom;
+class QWidget;
+
+struct SettingsPage {
+    const char* caption;
+    bool refillsList; // the page changes list texts (VFO defaults, two-tone banks)
+    // Constructs and exec()s the page's dialog; returns its result (QDialog::Accepted on OK).
+    // Empty while the page has no dialog: choosing it then does nothing.
+    std::function<int(CEeprom&, QWidget*)> run;
+};
+
+using SettingsPageTable = std::vector<SettingsPage>;
+
+// "Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone", in tree order.
+SettingsPageTable DefaultSettingsPages();
+
+// What the main window provides to the pages after an OK.
+struct SettingsHost {
+    CEeprom& eeprom;
+    QWidget* parent;
+    std::function<void()> refillList;  // FillChannelList(0)
+    std::function<void()> updateTitle; // UpdateTitle()
+};
+
+// Runs the first page whose caption is contained in `caption`; nothing for the root node or an
+// empty caption. Returns the dialog's result, or -1 when no page ran.
+int DispatchSettingsChoice(const QString& caption, const SettingsPageTable& pages, SettingsHost& host);

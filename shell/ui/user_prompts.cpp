@@ -1,0 +1,59 @@
+#include "shell/ui/user_prompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void QtUserPrompts::Information(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void QtUserPrompts::Error(QWidget* parent, const QString& text, const QString& detail, const QString& title) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    if (!detail.isEmpty())
+        box.setInformativeText(detail);
+    box.exec();
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog, const UserPrompts::FileDialog& spec) {
+    dialog.setNameFilter(spec.filter);
+    if (!spec.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(spec.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+std::optional<QString> QtUserPrompts::OpenFile(QWidget* parent, const FileDialog& spec) {
+    QFileDialog dialog(parent, spec.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog, spec);
+}
+
+std::optional<QString> QtUserPrompts::SaveFile(QWidget* parent, const FileDialog& spec) {
+    QFileDialog dialog(parent, spec.caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!spec.initialName.isEmpty())
+        dialog.selectFile(spec.initialName);
+    return RunFileDialog(dialog, spec);
+}

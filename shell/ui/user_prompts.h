@@ -1,0 +1,47 @@
+#pragma once
+// Every message box and open/save file dialog of the application goes through this interface,
+// so that tests can answer them without a modal loop (see ScriptedPrompts).
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+inline const QString kMessageTitle = QStringLiteral("MESSAGE");
+inline const QString kErrorTitle = QStringLiteral("ERR MESSAGE");
+
+class UserPrompts {
+  public:
+    enum class Answer { Yes, No, Cancel };
+
+    struct FileDialog {
+        QString caption;       // window title; empty = the toolkit's default
+        QString filter;        // e.g. "Dat Files(*.dat)"
+        QString defaultSuffix; // added when the user types a name without one
+        QString initialName;   // save dialog only
+    };
+
+    virtual ~UserPrompts() = default;
+    // Question icon, Yes/No/Cancel; closing the box answers Cancel.
+    virtual Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // Information icon, OK.
+    virtual void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // Error icon, OK. `detail` (may be empty) is the secondary text under the message.
+    virtual void Error(QWidget* parent, const QString& text, const QString& detail = {},
+                       const QString& title = kErrorTitle) = 0;
+    // The chosen existing file's full path, or nothing when cancelled.
+    virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) = 0;
+    // The chosen full path, or nothing when cancelled. The user is asked before an existing file
+    // is replaced.
+    virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) = 0;
+};
+
+// QMessageBox and QFileDialog, for the application.
+class QtUserPrompts : public UserPrompts {
+  public:
+    Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    void Error(QWidget* parent, const QString& text, const QString& detail = {},
+               const QString& title = kErrorTitle) override;
+    std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
+    std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
+};

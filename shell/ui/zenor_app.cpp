@@ -1,0 +1,26 @@
+#include "shell/ui/zenor_app.h"
+
+#include "shell/app_ini.h"
+#include "shell/config_location.h"
+#include "shell/ui/user_prompts.h"
+#include "shell/ui/zenor_dlg.h"
+
+#include <QApplication>
+#include <QIcon>
+
+QIcon ApplicationIcon() {
+    QIcon icon(QStringLiteral(":/icons/tq7440.svg"));
+    if (icon.pixmap(32, 32).isNull())
+        icon = QIcon(QStringLiteral(":/icons/tq7440.png"));
+    return icon;
+}
+
+int CZenorApp::InitInstance() {
+    QApplication::setApplicationName(QStringLiteral("TQ-7440"));
+    QApplication::setDesktopFileName(QStringLiteral("tq7440"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    QtUserPrompts prompts;
+    CZenorDlg window(prompts, ConfigDirectory() + "/" + kIniFileName);
+    window.show();
+    return QApplication::exec();
+}

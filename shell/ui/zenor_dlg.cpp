@@ -1,0 +1,313 @@
+#include "shell/ui/zenor_dlg.h"
+
+#include "memory/default_image.h"
+#include "shell/app_ini.h"
+#include "shell/ui/about_dialog.h"
+#include "shell/ui/channel_list_model.h"
+#include "shell/ui/channel_list_view.h"
+#include "shell/ui/user_prompts.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+namespace {
+constexpr int kTreeWidth = 150;
+// The window's client area as the dialog had it: 624 x 324 dialog units.
+constexpr int kClientWidth = 936;
+constexpr int kClientHeight = 527;
+} // namespace
+
+CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
+    : QMainWindow(parent), prompts_(prompts), iniPath_(std::move(iniPath)),
+      fileCommands_(buffers, eeprom, files, prompts, this) {
+    setObjectName(QStringLiteral("mainWindow"));
+    central_ = new QWidget(this);
+    setCentralWidget(central_);
+    tree_ = new QTreeWidget(central_);
+    tree_->setObjectName(QStringLiteral("settingsTree"));
+    tree_->setAccessibleName(QStringLiteral("Settings"));
+    tree_->setHeaderHidden(true);
+    tree_->setColumnCount(1);
+    tree_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_ = new CMyListCtrl(central_);
+    model_ = new ChannelListModel(eeprom, this);
+    CreateMenus();
+
+    // Queued: the tree is rebuilt after a choice, which must not happen inside its own signal.
+    connect(tree_, &QTreeWidget::itemSelectionChanged, this, &CZenorDlg::OnTreeSelectionChanged,
+            Qt::QueuedConnection);
+    connect(list_, &CMyListCtrl::doubleClickedAnywhere, this, [this] {
+        SyncSelectedChannel();
+        OpenChannelEditor();
+    });
+    connect(list_, &QWidget::customContextMenuRequested, this, &CZenorDlg::OnListContextMenu);
+    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(tree_),
+                             static_cast<QObject*>(list_), static_cast<QObject*>(central_)})
+        watched->installEventFilter(this);
+
+    InitMainWindow();
+    // The classic size, or wider where the user's font needs it to show every column.
+    resize(std::max(kClientWidth, kTreeWidth + list_->FullWidth()),
+           kClientHeight + menuBar()->sizeHint().height());
+}
+
+CZenorDlg::~CZenorDlg() {
+    WriteIniFile();
+}
+
+void CZenorDlg::InitMainWindow() {
+    ReadIniFile();
+    BuildTree();
+    list_->setModel(model_);
+    LayoutControls();
+    if (fileCommands_.LoadLastFile() == 0)
+        buffers.image = DefaultImage();
+    eeprom.DecodeImage();
+    FillChannelList(0);
+    buffers.markSaved();
+    UpdateTitle();
+}
+
+void CZenorDlg::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Open"), this, &CZenorDlg::OnOpen);
+    file->addAction(QStringLiteral("Save"), this, &CZenorDlg::OnSave);
+    file->addAction(QStringLiteral("Save As"), this, &CZenorDlg::OnSaveAs);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
+    QMenu* set = menuBar()->addMenu(QStringLiteral("Set"));
+    set->addAction(QStringLiteral("Set COM"), this, &CZenorDlg::OnSetCom);
+    QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
+    program->addAction(QStringLiteral("Read From Radio"), this, &CZenorDlg::OnReadFromRadio);
+    program->addAction(QStringLiteral("Write To Radio"), this, &CZenorDlg::OnWriteToRadio);
+    program->addSeparator();
+    program->addAction(QStringLiteral("FW Update"), this, &CZenorDlg::OnFwUpdate);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->addAction(QStringLiteral("About TQ-7440"), this, &CZenorDlg::OnAbout);
+}
+
+void CZenorDlg::ReadIniFile() {
+    const AppIniValues values = ReadAppIni(iniPath_);
+    comPort = values.comPort;
+    files.lastFilePath = values.lastFilePath;
+    firmwarePath = values.firmwarePath;
+}
+
+void CZenorDlg::WriteIniFile() {
+    // A folder we may not write loses this run's values; there is nobody left to tell.
+    WriteAppIni(iniPath_, AppIniValues{comPort, files.lastFilePath, firmwarePath});
+}
+
+void CZenorDlg::BuildTree() {
+    // Rebuilding is not a choice: no signal may reach the dispatch.
+    const QSignalBlocker blocker(tree_);
+    tree_->clear();
+    auto* root = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("TQ-7440")});
+    for (const char* caption : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"})
+        new QTreeWidgetItem(root, QStringList{QString::fromLatin1(caption)});
+    root->setExpanded(true);
+    tree_->setCurrentItem(nullptr);
+    tree_->clearSelection();
+}
+
+void CZenorDlg::OnTreeSelectionChanged() {
+    const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
+    const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
+    SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
+    DispatchSettingsChoice(caption, settingsPages, host);
+    BuildTree();
+}
+
+void CZenorDlg::LayoutControls() {
+    if (!tree_ || !central_)
+        return;
+    const int width = central_->width();
+    const int height = central_->height();
+    tree_->setGeometry(0, 0, kTreeWidth, height);
+    list_->setGeometry(kTreeWidth, 0, std::max(0, width - kTreeWidth), height);
+}
+
+void CZenorDlg::FillChannelList(int row) {
+    model_->Fill(row);
+}
+
+void CZenorDlg::SyncSelectedChannel() {
+    eeprom.selectedChannel = list_->SelectedRow();
+}
+
+void CZenorDlg::AfterChannelChange(int row) {
+    eeprom.EncodeChannels();
+    UpdateTitle();
+    list_->SelectRow(row);
+    repaint();
+}
+
+void CZenorDlg::OpenChannelEditor() {
+    const int channel = eeprom.selectedChannel;
+    if (channel == -1 || !channelEditor)
+        return;
+    if (channelEditor(eeprom, this) != QDialog::Accepted)
+        return;
+    FillChannelList(channel);
+    AfterChannelChange(channel);
+}
+
+void CZenorDlg::UpdateTitle() {
+    setWindowTitle(FromLocal(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
+}
+
+int CZenorDlg::QuerySaveChanges() {
+    return fileCommands_.QuerySaveChanges();
+}
+
+void CZenorDlg::OnOpen() {
+    if (!fileCommands_.Open())
+        return;
+    FillChannelList(0);
+    UpdateTitle();
+}
+
+void CZenorDlg::OnSave() {
+    if (fileCommands_.Save())
+        UpdateTitle();
+}
+
+void CZenorDlg::OnSaveAs() {
+    if (fileCommands_.SaveAs())
+        UpdateTitle();
+}
+
+void CZenorDlg::OnExit() {
+    if (QuerySaveChanges() != 1)
+        return;
+    closeAccepted_ = true;
+    close();
+}
+
+void CZenorDlg::closeEvent(QCloseEvent* event) {
+    if (closeAccepted_ || QuerySaveChanges() == 1) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+void CZenorDlg::OnAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CZenorDlg::OnCopy() {
+    CopyChannel(marks, eeprom.selectedChannel);
+}
+
+void CZenorDlg::OnCut() {
+    CutChannel(marks, eeprom.selectedChannel);
+}
+
+void CZenorDlg::OnPaste() {
+    const int target = eeprom.selectedChannel;
+    const std::vector<int> changed = PasteChannel(marks, eeprom.channels, target);
+    if (changed.empty())
+        return;
+    for (int row : changed)
+        FillChannelList(row);
+    AfterChannelChange(target);
+}
+
+void CZenorDlg::OnDelete() {
+    const int target = eeprom.selectedChannel;
+    if (!DeleteChannel(eeprom.channels, target))
+        return;
+    FillChannelList(target);
+    AfterChannelChange(target);
+}
+
+QMenu* CZenorDlg::CreateListContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->addAction(QStringLiteral("Copy"), this, &CZenorDlg::OnCopy);
+    menu->addAction(QStringLiteral("Paste"), this, &CZenorDlg::OnPaste)->setEnabled(marks.any());
+    menu->addAction(QStringLiteral("Cut"), this, &CZenorDlg::OnCut);
+    menu->addAction(QStringLiteral("Delete"), this, &CZenorDlg::OnDelete)
+        ->setEnabled(eeprom.selectedChannel >= kP1);
+    return menu;
+}
+
+void CZenorDlg::OnListContextMenu(const QPoint& pos) {
+    // Also for the keyboard's menu key, which comes without a right click: the commands act on
+    // the row the user sees selected.
+    SyncSelectedChannel();
+    QMenu* menu = CreateListContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(list_->viewport()->mapToGlobal(pos));
+}
+
+void CZenorDlg::OnSetCom() {}
+void CZenorDlg::OnReadFromRadio() {}
+void CZenorDlg::OnWriteToRadio() {}
+void CZenorDlg::OnFwUpdate() {}
+
+bool CZenorDlg::HandleKey(QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Never a button's default action; with the list focused it opens the editor.
+        if (listHasFocus == 1) {
+            SyncSelectedChannel();
+            OpenChannelEditor();
+        }
+        return true;
+    case Qt::Key_Escape:
+        return true;
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_X:
+        if (!(key->modifiers() & Qt::ControlModifier) || listHasFocus != 1)
+            return false;
+        SyncSelectedChannel();
+        if (key->key() == Qt::Key_C)
+            OnCopy();
+        else if (key->key() == Qt::Key_V)
+            OnPaste();
+        else
+            OnCut();
+        // Consumed: the list would otherwise put the cell's text on the system clipboard.
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CZenorDlg::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return HandleKey(static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride: {
+        // Claim the keys we handle so that no shortcut takes them first.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+            event->accept();
+        return false;
+    }
+    case QEvent::FocusIn:
+        if (watched == list_)
+            listHasFocus = 1;
+        return false;
+    case QEvent::FocusOut:
+        // A pop-up menu over the list does not take the focus away in the user's eyes.
+        if (watched == list_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            listHasFocus = 0;
+        return false;
+    case QEvent::Resize:
+        if (watched == central_)
+            LayoutControls();
+        return false;
+    default:
+        return false;
+    }
+}

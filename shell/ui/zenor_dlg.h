@@ -1,0 +1,97 @@
+#pragma once
+// The main window: the settings tree at the left, the channel list filling the rest, the menus.
+// It holds the application's state in plain members and wires commands to code that lives in
+// its own files (file commands, clipboard, settings pages, list model and view).
+#include "memory/eeprom.h"
+#include "memory/image.h"
+#include "shell/channel_clipboard.h"
+#include "shell/document_files.h"
+#include "shell/ui/channel_editor_launch.h"
+#include "shell/ui/file_commands.h"
+#include "shell/ui/settings_pages.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <string>
+
+class ChannelListModel;
+class CMyListCtrl;
+class QMenu;
+class QTreeWidget;
+class UserPrompts;
+
+class CZenorDlg : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Reads the INI file at `iniPath` and loads the remembered data file (or the default image);
+    // the INI file is written back when the window is destroyed.
+    CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent = nullptr);
+    ~CZenorDlg() override;
+
+    // --- State, lent by reference to whatever needs it. ---
+    ImageBuffers buffers;          // the image, the saved image, the backup image
+    CEeprom eeprom{buffers.image}; // channels, settings, selectedChannel
+    DocumentFiles files;           // fileName, filePath, lastFilePath, readOnly
+    ChannelMarks marks;            // copySource, cutSource
+    int listHasFocus = 0;
+    std::uint16_t comPort = 1;
+    std::string firmwarePath;
+    // What choosing a tree node and opening a channel run; tests put fakes here.
+    SettingsPageTable settingsPages = DefaultSettingsPages();
+    ChannelEditorRunner channelEditor = DefaultChannelEditor();
+
+    void ReadIniFile();
+    void WriteIniFile();
+    void BuildTree();
+    void LayoutControls();
+    // 0 rebuilds every row; 1..504 only that row.
+    void FillChannelList(int row);
+    void SyncSelectedChannel();
+    void OpenChannelEditor();
+    void UpdateTitle();
+    int QuerySaveChanges();
+    // The list's context menu, enabled for the current selection; the caller owns it.
+    QMenu* CreateListContextMenu();
+
+    QTreeWidget* tree() const { return tree_; }
+    CMyListCtrl* list() const { return list_; }
+    ChannelListModel* listModel() const { return model_; }
+    FileCommands& fileCommands() { return fileCommands_; }
+
+  public slots:
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnExit();
+    void OnAbout();
+    void OnCopy();
+    void OnPaste();
+    void OnCut();
+    void OnDelete();
+    // The link's commands; they arrive with the radio link window.
+    void OnSetCom();
+    void OnReadFromRadio();
+    void OnWriteToRadio();
+    void OnFwUpdate();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void InitMainWindow();
+    void CreateMenus();
+    void OnTreeSelectionChanged();
+    void OnListContextMenu(const QPoint& pos);
+    bool HandleKey(QKeyEvent* key);
+    void AfterChannelChange(int row);
+
+    UserPrompts& prompts_;
+    std::string iniPath_;
+    FileCommands fileCommands_;
+    QWidget* central_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    CMyListCtrl* list_ = nullptr;
+    ChannelListModel* model_ = nullptr;
+    bool closeAccepted_ = false;
+};

@@ -1,0 +1,289 @@
+// tq7440-radio-sim: a TQ-7440 on a pseudo-terminal, so that the application, the command-line
+// tool and the tests can talk to a radio without one. The pty's path is the first line of stdout.
+#include "link/ports.h"
+#include "memory/default_image.h"
+#include "shell/config_location.h"
+#include "shell/data_file.h"
+#include "sim/sim_radio.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/signalfd.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// 115,200 baud with a start bit, 8 data bits and 2 stop bits.
+constexpr auto kByteTime = std::chrono::nanoseconds(11'000'000'000LL / 115'200);
+
+struct Options {
+    std::string imagePath;
+    std::string savePath;
+    std::string firmwarePath;
+    std::optional<unsigned> com;
+    std::chrono::milliseconds latency{0};
+    bool pace = false;
+    double exitAfterIdle = 0; // seconds; 0 = never
+    SimFaults faults;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: tq7440-radio-sim [--image FILE.dat] [--save FILE.dat] [--firmware-out FILE.bin]\n"
+                 "         [--com N] [--status D] [--edition D] [--latency MS] [--pace]\n"
+                 "         [--silent] [--drop N] [--bad-status-at N] [--noise] [--corrupt-at N]\n"
+                 "         [--exit-after-idle S]\n");
+}
+
+std::optional<long> Number(const char* text, long lo, long hi) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno || end == text || *end || v < lo || v > hi)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        auto number = [&](long lo, long hi) -> std::optional<long> {
+            const char* v = value();
+            return v ? Number(v, lo, hi) : std::nullopt;
+        };
+        std::optional<long> n;
+        if (a == "--pace") {
+            o.pace = true;
+        } else if (a == "--silent") {
+            o.faults.silent = true;
+        } else if (a == "--noise") {
+            o.faults.noise = true;
+        } else if (a == "--image" || a == "--save" || a == "--firmware-out") {
+            const char* v = value();
+            if (!v)
+                return std::nullopt;
+            (a == "--image" ? o.imagePath : a == "--save" ? o.savePath : o.firmwarePath) = v;
+        } else if (a == "--com" && (n = number(1, 256))) {
+            o.com = static_cast<unsigned>(*n);
+        } else if (a == "--status" && (n = number(0, 9))) {
+            o.faults.status = static_cast<int>(*n);
+        } else if (a == "--edition" && (n = number(0, 9))) {
+            o.faults.edition = static_cast<int>(*n);
+        } else if (a == "--latency" && (n = number(0, 60000))) {
+            o.latency = std::chrono::milliseconds(*n);
+        } else if (a == "--drop" && (n = number(1, 1L << 30))) {
+            o.faults.dropAt = *n;
+        } else if (a == "--bad-status-at" && (n = number(1, 1L << 30))) {
+            o.faults.badStatusAt = *n;
+        } else if (a == "--corrupt-at" && (n = number(1, 1L << 30))) {
+            o.faults.corruptAt = *n;
+        } else if (a == "--exit-after-idle" && (n = number(1, 86400))) {
+            o.exitAfterIdle = static_cast<double>(*n);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+void MakeRaw(int fd) {
+    termios tio{};
+    if (tcgetattr(fd, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(fd, TCSANOW, &tio);
+    }
+}
+
+void WriteAll(int fd, const std::uint8_t* data, std::size_t n) {
+    while (n > 0) {
+        ssize_t w = ::write(fd, data, n);
+        if (w > 0) {
+            data += w;
+            n -= static_cast<std::size_t>(w);
+        } else if (w < 0 && errno == EAGAIN) {
+            pollfd p{fd, POLLOUT, 0};
+            poll(&p, 1, 100);
+        } else if (!(w < 0 && errno == EINTR)) {
+            return;
+        }
+    }
+}
+
+// Sends a reply at the wire rate, the way a 16550 UART hands received bytes to the driver: in
+// groups of up to its FIFO trigger level, each group once its last byte's 11 bit times have
+// passed, counted on from the moment the request's own last byte would have arrived.
+void SendPaced(int fd, const std::vector<std::uint8_t>& reply, Clock::time_point start) {
+    constexpr std::size_t kFifoTrigger = 8;
+    for (std::size_t sent = 0; sent < reply.size();) {
+        std::size_t group = std::min(kFifoTrigger, reply.size() - sent);
+        std::this_thread::sleep_until(start + kByteTime * static_cast<long>(sent + group));
+        WriteAll(fd, reply.data() + sent, group);
+        sent += group;
+    }
+}
+
+class ComRegistration {
+  public:
+    ComRegistration(unsigned com, const std::string& target) {
+        fs::path folder = PortsFolder(ConfigDirectory());
+        std::error_code ec;
+        fs::create_directories(folder, ec);
+        link_ = folder / ("com" + std::to_string(com));
+        fs::remove(link_, ec);
+        fs::create_symlink(target, link_, ec);
+        if (ec) {
+            std::fprintf(stderr, "tq7440-radio-sim: cannot register %s: %s\n", link_.c_str(),
+                         ec.message().c_str());
+            link_.clear();
+        }
+        target_ = target;
+    }
+    ~ComRegistration() {
+        std::error_code ec;
+        // Leave a link alone that another simulator has taken over since.
+        if (!link_.empty() && fs::read_symlink(link_, ec) == target_)
+            fs::remove(link_, ec);
+    }
+    ComRegistration(const ComRegistration&) = delete;
+    ComRegistration& operator=(const ComRegistration&) = delete;
+
+  private:
+    fs::path link_;
+    fs::path target_;
+};
+
+bool SaveFirmware(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        Usage();
+        return 2;
+    }
+    RadioImage image = DefaultImage();
+    if (!options->imagePath.empty()) {
+        int readOnly = 0;
+        DataFileStatus status;
+        if (!LoadDataFile(options->imagePath, image, readOnly, &status)) {
+            std::fprintf(stderr, "tq7440-radio-sim: %s %s\n", options->imagePath.c_str(),
+                         status.message().c_str());
+            return 1;
+        }
+    }
+
+    int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        std::perror("tq7440-radio-sim: pseudo-terminal");
+        return 1;
+    }
+    std::string ptyPath = ptsname(master);
+    // Holding the other end open keeps the pty alive between the programs that open it.
+    int slave = ::open(ptyPath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave < 0) {
+        std::perror("tq7440-radio-sim: open pty");
+        return 1;
+    }
+    MakeRaw(slave);
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    // Fine-grained sleeps for the byte pacing.
+    prctl(PR_SET_TIMERSLACK, 1UL);
+
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
+    int sigFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
+
+    std::optional<ComRegistration> registration;
+    if (options->com)
+        registration.emplace(*options->com, ptyPath);
+
+    std::printf("%s\n", ptyPath.c_str());
+    std::fflush(stdout);
+
+    SimRadio radio(image, options->faults);
+    std::vector<std::uint8_t> reply;
+    std::uint8_t buffer[512];
+    auto lastRequest = Clock::now(); // any traffic counts as activity
+    Clock::time_point requestStart = lastRequest;
+    for (;;) {
+        pollfd fds[2] = {{master, POLLIN, 0}, {sigFd, POLLIN, 0}};
+        int timeout = -1;
+        if (options->exitAfterIdle > 0) {
+            auto idleEnd = lastRequest + std::chrono::duration<double>(options->exitAfterIdle);
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(idleEnd - Clock::now()).count();
+            if (left <= 0)
+                break;
+            timeout = static_cast<int>(left);
+        }
+        int r = poll(fds, 2, timeout);
+        if (r < 0 && errno != EINTR)
+            break;
+        if (fds[1].revents & POLLIN)
+            break;
+        if (!(fds[0].revents & POLLIN))
+            continue;
+        ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0)
+            continue;
+        auto arrived = Clock::now();
+        lastRequest = arrived;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (!radio.Collecting())
+                requestStart = arrived;
+            if (!radio.Feed(buffer[i], reply))
+                continue;
+            if (options->latency.count() > 0)
+                std::this_thread::sleep_for(options->latency);
+            if (options->pace) {
+                auto replyStart = std::max(
+                    Clock::now(), requestStart + kByteTime * static_cast<long>(radio.LastRequestLength()));
+                SendPaced(master, reply, replyStart);
+            } else {
+                WriteAll(master, reply.data(), reply.size());
+            }
+        }
+    }
+
+    int status = 0;
+    if (!options->savePath.empty()) {
+        DataFileStatus st;
+        if (!WriteDataFile(options->savePath, image, &st)) {
+            std::fprintf(stderr, "tq7440-radio-sim: %s %s\n", options->savePath.c_str(),
+                         st.message().c_str());
+            status = 1;
+        }
+    }
+    if (!options->firmwarePath.empty() && !SaveFirmware(options->firmwarePath, radio.Firmware())) {
+        std::fprintf(stderr, "tq7440-radio-sim: cannot write %s\n", options->firmwarePath.c_str());
+        status = 1;
+    }
+    close(slave);
+    close(master);
+    return status;
+}

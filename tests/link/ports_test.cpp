@@ -1,0 +1,86 @@
+// COM numbers to devices, and the ports found in sysfs and the ports/ folder.
+#include "link/ports.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "sim_process.h"
+
+namespace fs = std::filesystem;
+
+TEST(ComPortDevice, TableAndFallback) {
+    TempDir config;
+    struct Case {
+        unsigned com;
+        const char* device;
+    } cases[] = {
+        {1, "/dev/ttyUSB0"},
+        {32, "/dev/ttyUSB31"},
+        {33, "/dev/ttyACM0"},
+        {64, "/dev/ttyACM31"},
+        {65, "/dev/ttyS0"},
+        {96, "/dev/ttyS31"},
+        {97, "/dev/rfcomm0"},
+        {128, "/dev/rfcomm31"},
+        {129, ""},
+        {256, ""},
+        {0, "/dev/ttyUSB0"},
+        {257, "/dev/ttyUSB0"},
+        {65535, "/dev/ttyUSB0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ComPortDevice(c.com, config.str()), c.device) << c.com;
+}
+
+TEST(ComPortDevice, LinksInThePortsFolderComeFirst) {
+    TempDir config;
+    fs::create_directories(config / "ports");
+    fs::create_symlink("/dev/pts/7", config / "ports/com1");
+    fs::create_symlink("../dev/ttyX", config / "ports/com200");
+    EXPECT_EQ(ComPortDevice(1, config.str()), "/dev/pts/7");
+    EXPECT_EQ(ComPortDevice(0, config.str()), "/dev/pts/7");
+    EXPECT_EQ(ComPortDevice(200, config.str()), (fs::path(config.str()) / "dev/ttyX").string());
+    EXPECT_EQ(ComPortDevice(2, config.str()), "/dev/ttyUSB1");
+}
+
+// A sysfs tree and /dev of our own: a USB adapter, a real and a placeholder 8250 port, a
+// console without a device, and links to a pty, to a missing device and to the adapter.
+TEST(DiscoverPorts, SysfsDevicesThenLinksEachOnce) {
+    TempDir root;
+    const fs::path sys = root / "sys", dev = root / "dev", config = root / "config";
+    const fs::path usb = root / "devices/usb1/1-1";
+    fs::create_directories(usb / "1-1:1.0/ttyUSB0");
+    std::ofstream(usb / "product") << "FT232R USB UART\n";
+    std::ofstream(usb / "manufacturer") << "FTDI\n";
+    fs::create_directories(root / "devices/platform/serial8250");
+    auto ttyEntry = [&](const std::string& name, const fs::path& device, const char* type) {
+        fs::create_directories(sys / name);
+        if (!device.empty())
+            fs::create_directory_symlink(device, sys / name / "device");
+        if (type)
+            std::ofstream(sys / name / "type") << type << "\n";
+        std::ofstream(dev / name);
+    };
+    fs::create_directories(dev / "pts");
+    ttyEntry("ttyUSB0", usb / "1-1:1.0", nullptr);
+    ttyEntry("ttyS0", root / "devices/platform/serial8250", "4");
+    ttyEntry("ttyS1", root / "devices/platform/serial8250", "0");
+    ttyEntry("tty0", "", nullptr);
+    std::ofstream(dev / "pts/3");
+    fs::create_directories(config / "ports");
+    fs::create_symlink(dev / "pts/3", config / "ports/com7");
+    fs::create_symlink(dev / "gone", config / "ports/com8");
+    fs::create_symlink(dev / "ttyUSB0", config / "ports/com9");
+
+    auto ports = DiscoverPorts(config.string(), sys.string(), dev.string());
+    ASSERT_EQ(ports.size(), 3u);
+    EXPECT_EQ(ports[0].comNumber, 9);
+    EXPECT_EQ(ports[0].devicePath, (dev / "ttyUSB0").string());
+    EXPECT_EQ(ports[0].friendlyName, "FTDI FT232R USB UART");
+    EXPECT_EQ(ports[1].comNumber, 65);
+    EXPECT_EQ(ports[1].devicePath, (dev / "ttyS0").string());
+    EXPECT_EQ(ports[2].comNumber, 7);
+    EXPECT_EQ(ports[2].devicePath, (dev / "pts/3").string());
+    EXPECT_EQ(ports[2].friendlyName, "pseudo-terminal");
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Runs tq7440-radio-sim for a test: starts it with the given options, takes the pty path from
+// its first line of output, and stops it (SIGTERM) when the object goes away.
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+// Runs a program to completion; returns its exit status and what it wrote to stdout and stderr.
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+namespace test_process {
+
+inline std::vector<char*> Argv(const std::string& program, std::vector<std::string>& args) {
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return argv;
+}
+
+inline std::string Drain(int fd) {
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0)
+            text.append(buf, static_cast<std::size_t>(n));
+    return text;
+}
+
+} // namespace test_process
+
+inline ProgramRun RunProgram(const std::string& program, std::vector<std::string> args) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0)
+        return {};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    posix_spawn_file_actions_addclose(&fa, out[0]);
+    posix_spawn_file_actions_addclose(&fa, err[0]);
+    auto argv = test_process::Argv(program, args);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(out[1]);
+    close(err[1]);
+    ProgramRun run;
+    if (rc == 0) {
+        // stderr is small; read stdout first, then stderr.
+        run.out = test_process::Drain(out[0]);
+        run.err = test_process::Drain(err[0]);
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        run.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+    }
+    close(out[0]);
+    close(err[0]);
+    return run;
+}
+
+class SimProcess {
+  public:
+    explicit SimProcess(std::vector<std::string> args) {
+        int out[2];
+        if (pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        std::string program = std::string(TQ_BIN_DIR) + "/tq7440-radio-sim";
+        auto argv = test_process::Argv(program, args);
+        if (posix_spawn(&pid_, program.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+        posix_spawn_file_actions_destroy(&fa);
+        close(out[1]);
+        out_ = out[0];
+        // The first line is the pty's path; give a loaded machine a few seconds.
+        std::string line;
+        char c;
+        pollfd p{out_, POLLIN, 0};
+        while (pid_ > 0 && poll(&p, 1, 10000) > 0 && ::read(out_, &c, 1) == 1 && c != '\n')
+            line += c;
+        pty_ = line;
+    }
+    ~SimProcess() { Stop(); }
+    SimProcess(const SimProcess&) = delete;
+    SimProcess& operator=(const SimProcess&) = delete;
+
+    const std::string& pty() const { return pty_; }
+    bool running() const { return pid_ > 0; }
+
+    // SIGTERM and wait; the exit status, or -1.
+    int Stop() { return Signal(SIGTERM); }
+    int Kill() { return Signal(SIGKILL); }
+
+  private:
+    int Signal(int sig) {
+        if (pid_ <= 0)
+            return -1;
+        kill(pid_, sig);
+        int ws = 0;
+        waitpid(pid_, &ws, 0);
+        pid_ = -1;
+        if (out_ >= 0)
+            close(out_);
+        out_ = -1;
+        return WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string pty_;
+};
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir() {
+        std::string templ = (std::filesystem::temp_directory_path() / "tq7440-link-XXXXXX").string();
+        if (mkdtemp(templ.data()))
+            path_ = templ;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::string str() const { return path_.string(); }
+
+  private:
+    std::filesystem::path path_;
+};

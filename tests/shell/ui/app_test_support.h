@@ -1,0 +1,83 @@
+#pragma once
+// Shared by the main window's Qt tests: a private config folder, windows over it, sample data.
+#include "memory/default_image.h"
+#include "memory/eeprom.h"
+#include "shell/data_file.h"
+#include "shell/ui/channel_list_model.h"
+#include "shell/ui/channel_list_view.h"
+#include "shell/ui/scripted_prompts.h"
+#include "shell/ui/zenor_dlg.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A folder of its own for each test: the INI file and the data files live here.
+struct TestFolder {
+    QTemporaryDir dir;
+    std::string Path(const QString& name) const { return dir.filePath(name).toStdString(); }
+    std::string Ini() const { return Path(QStringLiteral("TQ-7440.ini")); }
+    void WriteText(const QString& name, const QByteArray& text) const {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray ReadText(const QString& name) const {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// The default image with a few memory channels in use: CH0 (row 5) 145.5 MHz "RPT", CH1..CH5
+// (rows 6..10) from 146.0 MHz on, each with its own name.
+inline RadioImage SampleImage(double firstFrequency = 146.0) {
+    RadioImage image = DefaultImage();
+    CEeprom eeprom(image);
+    eeprom.DecodeImage();
+    ChannelRecord ch = eeprom.channels[kVfo];
+    ch.frequency = 145.5;
+    ch.offset = 0.6;
+    ch.setName("RPT");
+    eeprom.channels[5] = ch;
+    for (int row = 6; row <= 10; ++row) {
+        ch.frequency = firstFrequency + 0.0125 * (row - 6);
+        ch.setName("CH" + std::to_string(row));
+        eeprom.channels[row] = ch;
+    }
+    eeprom.EncodeImage();
+    return image;
+}
+
+inline std::string WriteImage(const TestFolder& folder, const QString& name, const RadioImage& image) {
+    const std::string path = folder.Path(name);
+    if (WriteDataFile(path, image) != 1)
+        qFatal("cannot write the fixture %s", path.c_str());
+    return path;
+}
+
+inline std::unique_ptr<CZenorDlg> MakeWindow(ScriptedPrompts& prompts, const TestFolder& folder) {
+    return std::make_unique<CZenorDlg>(prompts, folder.Ini());
+}
+
+inline QString Cell(const CZenorDlg& window, int row, int column) {
+    return window.listModel()->index(row, column).data().toString();
+}
+
+// Makes the window active and gives the list the keyboard focus, as a user's click would.
+inline bool FocusList(CZenorDlg& window) {
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    window.list()->setFocus(Qt::MouseFocusReason);
+    return QTest::qWaitFor([&] { return window.list()->hasFocus(); });
+}
+
+// Selects a row with a left click, which on its own does not change selectedChannel.
+inline void ClickRow(CZenorDlg& window, int row) {
+    CMyListCtrl* list = window.list();
+    const QModelIndex index = window.listModel()->index(row, 2);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}

@@ -1,0 +1,266 @@
+// Open, Save, Save As, the save-changes question and read-only files, through the main window.
+#include "shell/ui/app_test_support.h"
+
+#include <QDir>
+#include <sys/stat.h>
+
+namespace {
+
+using Answer = UserPrompts::Answer;
+
+// Changes one channel so that the window has unsaved changes.
+void Edit(CZenorDlg& window, int row = 12) {
+    window.eeprom.channels[row].frequency = 150.0;
+    window.eeprom.channels[row].invalid = 0;
+    window.eeprom.EncodeChannels();
+    window.FillChannelList(row);
+    window.UpdateTitle();
+}
+
+QString Title(const char* rest) {
+    return QStringLiteral("Vexmor_TQ-7440 - ") + QLatin1String(rest);
+}
+
+} // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void openLoadsTheFileWithoutAskingWhenUnmodified();
+    void openOfABrokenFileChangesNothing_data();
+    void openOfABrokenFileChangesNothing();
+    void saveAsThenSaveWriteTheImageAndClearTheMark();
+    void saveAndOpenRestoreEveryRow();
+    void failedSaveShowsTheErrorAndKeepsTheData_data();
+    void failedSaveShowsTheErrorAndKeepsTheData();
+    void readOnlyFileIsShownAndSavedUnderANewName();
+    void questionBeforeOpen_data();
+    void questionBeforeOpen();
+};
+
+void FileCommandsTest::openLoadsTheFileWithoutAskingWhenUnmodified() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string path = WriteImage(folder, "radio one.dat", SampleImage());
+    auto window = MakeWindow(prompts, folder);
+    prompts.files = {QString::fromStdString(path)};
+    window->OnOpen();
+    QCOMPARE(prompts.Kinds(), QStringList{"open"});
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("DAT Files(*.dat)"));
+    QCOMPARE(prompts.shown[0].suffix, QString());
+    QCOMPARE(window->windowTitle(), Title("radio one.dat"));
+    QCOMPARE(window->files.filePath, path);
+    QCOMPARE(window->files.lastFilePath, path);
+    QCOMPARE(Cell(*window, 5, 2), QStringLiteral("145.5000"));
+    QCOMPARE(window->eeprom.channels[6].frequency, 146.0);
+    QVERIFY(!window->buffers.modified());
+    window.reset();
+    QVERIFY(
+        folder.ReadText("TQ-7440.ini").contains(QByteArray("TQ-7440=") + QByteArray::fromStdString(path)));
+}
+
+void FileCommandsTest::openOfABrokenFileChangesNothing_data() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray good = QByteArray::fromStdString(FormatDataFile(SampleImage()));
+    QTest::newRow("2,047 lines") << good.left(good.size() - 48);
+    QByteArray shortLine = good;
+    shortLine.replace(48 * 100, 48, "00,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E\n");
+    QTest::newRow("a line of 15 fields") << shortLine;
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void FileCommandsTest::openOfABrokenFileChangesNothing() {
+    QFETCH(QByteArray, content);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string known = WriteImage(folder, "known.dat", SampleImage(147.0));
+    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(known) + "\n");
+    folder.WriteText("broken.dat", content);
+    auto window = MakeWindow(prompts, folder);
+    Edit(*window);
+    const RadioImage image = window->buffers.image;
+    const RadioImage saved = window->buffers.saved;
+    const QString title = window->windowTitle();
+    prompts.answers = {Answer::No};
+    prompts.files = {QString::fromStdString(folder.Path("broken.dat"))};
+    window->OnOpen();
+    QCOMPARE(prompts.Kinds(), (QStringList{"question", "open"}));
+    QVERIFY(window->buffers.image == image);
+    QVERIFY(window->buffers.saved == saved);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->files.filePath, known);
+    QCOMPARE(Cell(*window, 6, 2), QStringLiteral("147.0000"));
+    QCOMPARE(Cell(*window, 12, 2), QStringLiteral("150.0000"));
+}
+
+void FileCommandsTest::saveAsThenSaveWriteTheImageAndClearTheMark() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    Edit(*window);
+    QCOMPARE(window->windowTitle(), Title("Untitled.dat*"));
+
+    const std::string path = folder.Path("new.dat");
+    prompts.files = {QString::fromStdString(path)};
+    window->OnSave(); // no file yet: Save asks for a name
+    QCOMPARE(prompts.Kinds(), QStringList{"save"});
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("Dat Files(*.dat)"));
+    QCOMPARE(prompts.shown[0].suffix, QStringLiteral("dat"));
+    QCOMPARE(prompts.shown[0].detail, QString()); // no initial name for an untitled window
+    QCOMPARE(window->windowTitle(), Title("new.dat"));
+    QCOMPARE(folder.ReadText("new.dat"), QByteArray::fromStdString(FormatDataFile(window->buffers.image)));
+
+    Edit(*window, 13);
+    QCOMPARE(window->windowTitle(), Title("new.dat*"));
+    window->OnSave(); // now straight to the file
+    QCOMPARE(prompts.shown.size(), 1u);
+    QCOMPARE(window->windowTitle(), Title("new.dat"));
+    QCOMPARE(folder.ReadText("new.dat"), QByteArray::fromStdString(FormatDataFile(window->buffers.image)));
+
+    prompts.files = {QString::fromStdString(folder.Path("copy.dat"))};
+    window->OnSaveAs();
+    QCOMPARE(prompts.shown.back().detail, QStringLiteral("new.dat")); // offered as the initial name
+    QCOMPARE(window->windowTitle(), Title("copy.dat"));
+    QCOMPARE(window->files.lastFilePath, folder.Path("copy.dat"));
+
+    prompts.files = {std::nullopt};
+    Edit(*window, 14);
+    window->OnSaveAs(); // cancelled: nothing changes
+    QCOMPARE(window->windowTitle(), Title("copy.dat*"));
+    QVERIFY(prompts.Drained());
+}
+
+void FileCommandsTest::saveAndOpenRestoreEveryRow() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    // Rows beyond what the radio holds travel only in the file.
+    for (std::size_t addr = 1092 * 16; addr < kImageSize; addr += 7)
+        window->buffers.image[addr] = static_cast<std::uint8_t>(addr * 31);
+    const RadioImage before = window->buffers.image;
+    const QString path = QString::fromStdString(folder.Path("all.dat"));
+    prompts.files = {path};
+    window->OnSaveAs();
+    auto second = MakeWindow(prompts, folder);
+    prompts.files = {path};
+    second->OnOpen();
+    QVERIFY(second->buffers.image == before);
+}
+
+void FileCommandsTest::failedSaveShowsTheErrorAndKeepsTheData_data() {
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Save") << false << "File Save Error";
+    QTest::newRow("Save As") << true << "File Save As Error";
+}
+
+void FileCommandsTest::failedSaveShowsTheErrorAndKeepsTheData() {
+    QFETCH(bool, saveAs);
+    QFETCH(QString, message);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    QVERIFY(QDir(folder.dir.path()).mkdir("sub"));
+    const std::string path = WriteImage(folder, "sub/a.dat", SampleImage());
+    prompts.files = {QString::fromStdString(path)};
+    auto window = MakeWindow(prompts, folder);
+    window->OnOpen();
+    Edit(*window);
+    const RadioImage image = window->buffers.image;
+    // The folder is gone: no file can be made there, whoever we are.
+    QVERIFY(QDir(folder.dir.filePath("sub")).removeRecursively());
+    if (saveAs) {
+        prompts.files = {QString::fromStdString(path)};
+        window->OnSaveAs();
+    } else {
+        window->OnSave();
+    }
+    QCOMPARE(prompts.shown.back().kind, QStringLiteral("error"));
+    QCOMPARE(prompts.shown.back().text, message);
+    QCOMPARE(prompts.shown.back().title, QStringLiteral("ERR MESSAGE"));
+    QVERIFY(prompts.shown.back().detail.contains(QString::fromStdString(path)));
+    QCOMPARE(window->windowTitle(), Title("a.dat*"));
+    QVERIFY(window->buffers.image == image);
+    QVERIFY(window->buffers.modified());
+    QCOMPARE(window->files.filePath, path);
+}
+
+void FileCommandsTest::readOnlyFileIsShownAndSavedUnderANewName() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string path = WriteImage(folder, "locked.dat", SampleImage());
+    // No write bit: read-only even for root, who could write it anyway.
+    QVERIFY(::chmod(path.c_str(), 0444) == 0);
+    prompts.files = {QString::fromStdString(path)};
+    auto window = MakeWindow(prompts, folder);
+    window->OnOpen();
+    QCOMPARE(window->windowTitle(), Title("locked.dat (Read only)"));
+    Edit(*window);
+    QCOMPARE(window->windowTitle(), Title("locked.dat* (Read only)"));
+
+    prompts.files = {QString::fromStdString(folder.Path("unlocked.dat"))};
+    window->OnSave();
+    QCOMPARE(prompts.shown.back().kind, QStringLiteral("save"));
+    QCOMPARE(prompts.shown.back().detail, QString()); // no initial name
+    QCOMPARE(window->windowTitle(), Title("unlocked.dat"));
+    QCOMPARE(window->files.readOnly, 0);
+    QCOMPARE(folder.ReadText("locked.dat"), QByteArray::fromStdString(FormatDataFile(SampleImage())));
+}
+
+void FileCommandsTest::questionBeforeOpen_data() {
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<QList<int>>("files");  // 0 cancel, 1 the saved file, 2 the file to open, 3 bad folder
+    QTest::addColumn<QStringList>("kinds"); // prompts shown
+    QTest::addColumn<bool>("opened");       // the other file is now loaded
+    QTest::addColumn<bool>("savedFileWritten");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Cancel stops") << QList<Answer>{Answer::Cancel} << QList<int>{} << QStringList{"question"}
+                                  << false << false << "a.dat*";
+    QTest::newRow("No opens") << QList<Answer>{Answer::No} << QList<int>{2} << QStringList{"question", "open"}
+                              << true << false << "other.dat";
+    QTest::newRow("Yes, save dialog cancelled, opens")
+        << QList<Answer>{Answer::Yes} << QList<int>{0, 2} << QStringList{"question", "save", "open"} << true
+        << false << "other.dat";
+    QTest::newRow("Yes, saved, open cancelled")
+        << QList<Answer>{Answer::Yes} << QList<int>{1, 0} << QStringList{"question", "save", "open"} << false
+        << true << "a.dat*";
+    QTest::newRow("Yes, save fails, stops")
+        << QList<Answer>{Answer::Yes} << QList<int>{3} << QStringList{"question", "save", "error"} << false
+        << false << "a.dat*";
+}
+
+void FileCommandsTest::questionBeforeOpen() {
+    QFETCH(QList<Answer>, answers);
+    QFETCH(QList<int>, files);
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, opened);
+    QFETCH(bool, savedFileWritten);
+    QFETCH(QString, title);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string a = WriteImage(folder, "a.dat", SampleImage());
+    const std::string other = WriteImage(folder, "other.dat", SampleImage(148.0));
+    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(a) + "\n");
+    auto window = MakeWindow(prompts, folder);
+    Edit(*window);
+    const RadioImage saved = window->buffers.saved;
+    const QStringList choices{QString(), QString::fromStdString(folder.Path("saved.dat")),
+                              QString::fromStdString(other),
+                              QString::fromStdString(folder.Path("missing/x.dat"))};
+    prompts.answers.assign(answers.begin(), answers.end());
+    for (int f : files)
+        prompts.files.push_back(f == 0 ? std::nullopt : std::optional<QString>(choices[f]));
+    window->OnOpen();
+    QCOMPARE(prompts.Kinds(), kinds);
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("Save changes to a.dat"));
+    QCOMPARE(prompts.shown[0].title, QStringLiteral("MESSAGE"));
+    QCOMPARE(window->eeprom.channels[6].frequency, opened ? 148.0 : 146.0);
+    QCOMPARE(QFile::exists(choices[1]), savedFileWritten);
+    // Saving from the question does not touch the saved image.
+    if (!opened)
+        QVERIFY(window->buffers.saved == saved);
+    QCOMPARE(window->windowTitle(), Title(title.toLatin1().constData()));
+    QVERIFY(prompts.Drained());
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"

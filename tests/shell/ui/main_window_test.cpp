@@ -1,0 +1,444 @@
+// The main window: start-up and the INI file, menus, tree, layout, list texts and colours, keys,
+// closing and the About box.
+#include "shell/ui/app_test_support.h"
+
+#include "shell/ui/about_dialog.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void firstRunStartsFromTheDefaultImageAndWritesTheIni();
+    void vanishedRememberedFileIsForgotten();
+    void rememberedFileIsLoaded();
+    void comPortIsKeptModulo65536();
+    void menusHaveTheirTextsOrderAndSeparators();
+    void treeChoiceRunsItsPageAndRebuildsTheTree_data();
+    void treeChoiceRunsItsPageAndRebuildsTheTree();
+    void layoutKeepsTheTree150PixelsWide();
+    void listShowsLabelsTextsAndColours();
+    void vfoRowShowsDefWhileTheDefaultIsSet();
+    void twoToneColumnRepairsAChannelWhoseBankIsGone();
+    void headerIgnoresTheMouse();
+    void enterOpensTheEditorOnlyFromTheList();
+    void escapeDoesNotClose();
+    void closingAsksAboutUnsavedChanges();
+    void aboutBoxShowsItsTexts();
+};
+
+void MainWindowTest::firstRunStartsFromTheDefaultImageAndWritesTheIni() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    {
+        auto window = MakeWindow(prompts, folder);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - Untitled.dat"));
+        QVERIFY(window->buffers.image == DefaultImage());
+        QVERIFY(!window->buffers.modified());
+        QCOMPARE(window->comPort, 1);
+        QCOMPARE(window->listModel()->rowCount(), kChannelCount);
+        QCOMPARE(Cell(*window, 0, 2), QStringLiteral("155.0000"));
+        QVERIFY2(!QFile::exists(QString::fromStdString(folder.Ini())), "written only at the end");
+    }
+    QCOMPARE(folder.ReadText("TQ-7440.ini"),
+             QByteArray("[Initialize]\nCOM_PORT=1\n[FILE]\nTQ-7440=\nFW=C:\\\n"));
+    QVERIFY(prompts.shown.empty());
+}
+
+void MainWindowTest::vanishedRememberedFileIsForgotten() {
+    TestFolder folder;
+    folder.WriteText("TQ-7440.ini", "[Initialize]\nCOM_PORT=3\n[FILE]\nTQ-7440=" +
+                                        QByteArray::fromStdString(folder.Path("gone.dat")) +
+                                        "\nFW=/fw/a.hex\n");
+    ScriptedPrompts prompts;
+    {
+        auto window = MakeWindow(prompts, folder);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - Untitled.dat"));
+        QVERIFY(window->buffers.image == DefaultImage());
+        QVERIFY(window->files.fileName.empty());
+        QVERIFY(window->files.lastFilePath.empty());
+    }
+    QCOMPARE(folder.ReadText("TQ-7440.ini"),
+             QByteArray("[Initialize]\nCOM_PORT=3\n[FILE]\nTQ-7440=\nFW=/fw/a.hex\n"));
+    QVERIFY(prompts.shown.empty());
+}
+
+void MainWindowTest::rememberedFileIsLoaded() {
+    TestFolder folder;
+    const std::string path = WriteImage(folder, "mine.dat", SampleImage());
+    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - mine.dat"));
+    QCOMPARE(window->files.filePath, path);
+    QCOMPARE(Cell(*window, 5, 3), QStringLiteral("RPT")); // stored blank-padded, shown without
+    QVERIFY(!window->buffers.modified());
+}
+
+void MainWindowTest::comPortIsKeptModulo65536() {
+    TestFolder folder;
+    folder.WriteText("TQ-7440.ini", "[Initialize]\nCOM_PORT=70000\n");
+    ScriptedPrompts prompts;
+    MakeWindow(prompts, folder).reset();
+    QVERIFY(folder.ReadText("TQ-7440.ini").contains("COM_PORT=4464\n"));
+    folder.WriteText("TQ-7440.ini", "[Initialize]\nCOM_PORT=COM5\n");
+    QCOMPARE(MakeWindow(prompts, folder)->comPort, 0);
+}
+
+void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QStringList seen;
+    for (QAction* menu : window->menuBar()->actions()) {
+        QStringList items;
+        for (QAction* item : menu->menu()->actions()) {
+            items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            QVERIFY(item->isEnabled());
+            QVERIFY(!item->isCheckable());
+        }
+        seen << menu->text() + ": " + items.join(QLatin1Char('|'));
+    }
+    QCOMPARE(seen,
+             (QStringList{"&File: Open|Save|Save As|-|Exit", "Set: Set COM",
+                          "Program: Read From Radio|Write To Radio|-|FW Update", "Help: About TQ-7440"}));
+}
+
+void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree_data() {
+    QTest::addColumn<int>("child"); // -1 = the root
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("changeBeep"); // what the fake page does to the model
+    QTest::addColumn<QString>("ranPage");
+    QTest::addColumn<bool>("titleStar");
+    QTest::addColumn<bool>("refilled");
+    QTest::newRow("root opens nothing") << -1 << 0 << false << "" << false << false;
+    QTest::newRow("Startup OK, changed") << 0 << int(QDialog::Accepted) << true << "Startup" << true << false;
+    QTest::newRow("Startup OK, unchanged")
+        << 0 << int(QDialog::Accepted) << false << "Startup" << false << false;
+    QTest::newRow("Startup Cancel") << 0 << int(QDialog::Rejected) << true << "Startup" << false << false;
+    QTest::newRow("VFO Setup OK refills")
+        << 2 << int(QDialog::Accepted) << false << "VFO Setup" << false << true;
+    QTest::newRow("2Tone OK refills") << 5 << int(QDialog::Accepted) << false << "2Tone" << false << true;
+    QTest::newRow("DTMF OK") << 4 << int(QDialog::Accepted) << false << "DTMF" << false << false;
+}
+
+void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree() {
+    QFETCH(int, child);
+    QFETCH(int, result);
+    QFETCH(bool, changeBeep);
+    QFETCH(QString, ranPage);
+    QFETCH(bool, titleStar);
+    QFETCH(bool, refilled);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QStringList ran;
+    QList<QWidget*> parents;
+    int resets = 0;
+    connect(window->listModel(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    for (SettingsPage& page : window->settingsPages)
+        page.run = [&, caption = QString::fromLatin1(page.caption)](CEeprom& eeprom, QWidget* parent) {
+            ran << caption;
+            parents << parent;
+            if (changeBeep)
+                eeprom.settings.beep = eeprom.settings.beep ? 0 : 1;
+            return result;
+        };
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // Twice, so that choosing the same node again opens it again.
+    for (int round = 1; round <= 2; ++round) {
+        QTreeWidget* tree = window->tree();
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        QTreeWidgetItem* item = child < 0 ? root : root->child(child);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QVERIFY(QTest::qWaitFor([&] { return tree->selectedItems().isEmpty(); }));
+        QCOMPARE(ran.size(), ranPage.isEmpty() ? 0 : round);
+        // Rebuilt: the root and its six pages, expanded, nothing selected.
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        root = tree->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("TQ-7440"));
+        QCOMPARE(root->childCount(), 6);
+        QVERIFY(root->isExpanded());
+        QVERIFY(tree->currentItem() == nullptr);
+        if (changeBeep && result == QDialog::Accepted)
+            break; // a second change would restore the image
+    }
+    if (!ranPage.isEmpty()) {
+        QCOMPARE(ran.constFirst(), ranPage);
+        QCOMPARE(parents.constFirst(), static_cast<QWidget*>(window.get()));
+    }
+    QCOMPARE(window->windowTitle().endsWith('*'), titleStar);
+    QCOMPARE(window->buffers.modified(), titleStar);
+    QCOMPARE(resets > 0, refilled);
+}
+
+void MainWindowTest::layoutKeepsTheTree150PixelsWide() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (QSize size : {QSize(1200, 700), QSize(640, 300), QSize(120, 200)}) {
+        window->resize(size);
+        QTRY_COMPARE(window->centralWidget()->width(),
+                     std::max(size.width(), window->minimumSizeHint().width()));
+        const QRect client = window->centralWidget()->rect();
+        QCOMPARE(window->tree()->geometry(), QRect(0, 0, 150, client.height()));
+        QCOMPARE(window->list()->geometry(),
+                 QRect(150, 0, std::max(0, client.width() - 150), client.height()));
+    }
+}
+
+void MainWindowTest::listShowsLabelsTextsAndColours() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    WriteImage(folder, "s.dat", SampleImage());
+    folder.WriteText("TQ-7440.ini",
+                     "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("s.dat")) + "\n");
+    auto window = MakeWindow(prompts, folder);
+    ChannelListModel* model = window->listModel();
+
+    QCOMPARE(model->columnCount(), 14);
+    QStringList captions;
+    for (int c = 0; c < 14; ++c) {
+        captions << model->headerData(c, Qt::Horizontal).toString();
+        // As wide as the classic layout, or wider where the caption needs it in this font.
+        if (c == 0)
+            QCOMPARE(window->list()->columnWidth(c), 0);
+        else
+            QVERIFY(window->list()->columnWidth(c) >= kChannelColumns[c].width);
+    }
+    QCOMPARE(captions, (QStringList{" ", "CH", "Frequency", "Name", "Power", "Offset", "SQ Type", "TONE",
+                                    "TSQ", "DCS", "BCLO", "Tone Call", "WIDE/NARROW", "2Tone"}));
+
+    struct Row {
+        int row;
+        const char* label;
+        const char* frequency;
+    };
+    for (const Row& r :
+         {Row{0, "VFO", "155.0000"}, Row{1, "CALL", "155.0000"}, Row{2, "P1", ""}, Row{4, "PR", ""},
+          Row{5, "0", "145.5000"}, Row{6, "1", "146.0000"}, Row{504, "499", ""}}) {
+        QCOMPARE(Cell(*window, r.row, 0), QString());
+        QCOMPARE(Cell(*window, r.row, 1), QString::fromLatin1(r.label));
+        QCOMPARE(Cell(*window, r.row, 2), QString::fromLatin1(r.frequency));
+    }
+    QCOMPARE(Cell(*window, 5, 5), QStringLiteral("0.6000"));
+    // An empty channel: its label alone, in the pale text.
+    for (int c = 2; c < 14; ++c)
+        QCOMPARE(Cell(*window, 11, c), QString());
+    QCOMPARE(model->index(11, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(220, 220, 220));
+    QVERIFY(!model->index(5, 1).data(Qt::ForegroundRole).isValid());
+
+    struct Background {
+        int row;
+        QVariant colour;
+    };
+    for (const Background& b : {Background{0, QColor(255, 220, 220)}, Background{1, QColor(255, 220, 220)},
+                                Background{2, QVariant()}, Background{3, QColor(240, 240, 240)},
+                                Background{6, QVariant()}, Background{503, QColor(240, 240, 240)}})
+        for (int c : {1, 13})
+            QCOMPARE(model->index(b.row, c).data(Qt::BackgroundRole), b.colour);
+    QCOMPARE(model->index(5, 7).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::Alignment(Qt::AlignCenter));
+}
+
+void MainWindowTest::vfoRowShowsDefWhileTheDefaultIsSet() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    ChannelRecord& vfo = window->eeprom.channels[kVfo];
+    vfo.tone = 8;
+    vfo.tsq = 12;
+    vfo.dcs = 0;
+    SettingsBlock& s = window->eeprom.settings;
+    struct Case {
+        int toneDefault, ctcssDefault, dcsDefault;
+        const char *tone, *tsq, *dcs;
+    };
+    for (const Case& c : {Case{39, 39, 104, "88.5", "100", "023"}, Case{8, 39, 104, "Def", "100", "023"},
+                          Case{39, 0, 104, "88.5", "Def", "023"}, Case{39, 39, 5, "88.5", "100", "Def"}}) {
+        s.toneDefault = c.toneDefault;
+        s.ctcssDefault = c.ctcssDefault;
+        s.dcsDefault = c.dcsDefault;
+        window->FillChannelList(0);
+        QCOMPARE(Cell(*window, 0, 7), QString::fromLatin1(c.tone));
+        QCOMPARE(Cell(*window, 0, 8), QString::fromLatin1(c.tsq));
+        QCOMPARE(Cell(*window, 0, 9), QString::fromLatin1(c.dcs));
+    }
+    // Other rows show their own values whatever the defaults say.
+    window->eeprom.channels[kCall].tone = 8;
+    window->FillChannelList(kCall);
+    QCOMPARE(Cell(*window, 1, 7), QStringLiteral("88.5"));
+}
+
+void MainWindowTest::twoToneColumnRepairsAChannelWhoseBankIsGone() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    ChannelRecord& ch = window->eeprom.channels[kCall];
+    ch.twoTone = 1;
+    ch.twoToneBank = 2;
+    ch.rxSystem = 1;
+    ch.txType = 2;
+    window->eeprom.settings.twoToneBanks[2].type = 0;
+    window->FillChannelList(kCall);
+    QCOMPARE(Cell(*window, 1, 13), QStringLiteral("3"));
+    window->eeprom.settings.twoToneBanks[2].type = kTwoToneNon;
+    window->FillChannelList(0);
+    QCOMPARE(Cell(*window, 1, 13), QStringLiteral("Non"));
+    QCOMPARE(ch.twoTone, 0);
+    QCOMPARE(ch.twoToneBank, 0);
+    QCOMPARE(ch.rxSystem, 0);
+    QCOMPARE(ch.txType, 0);
+}
+
+void MainWindowTest::headerIgnoresTheMouse() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QHeaderView* header = window->list()->horizontalHeader();
+    QCOMPARE(header->sectionResizeMode(2), QHeaderView::Fixed);
+    QVERIFY(!header->sectionsClickable());
+    QVERIFY(!header->sectionsMovable());
+    QList<int> widths;
+    for (int c = 0; c < 14; ++c)
+        widths << header->sectionSize(c);
+    const int divider = header->sectionViewportPosition(2) + header->sectionSize(2) - 1;
+    const int y = header->height() / 2;
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
+    QTest::mouseMove(header->viewport(), QPoint(divider + 40, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(divider + 40, y));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + 10, y));
+    for (int c = 0; c < 14; ++c)
+        QCOMPARE(header->sectionSize(c), widths[c]);
+    QCOMPARE(header->visualIndex(3), 3);
+    QVERIFY(!header->isSortIndicatorShown());
+    QCOMPARE(Cell(*window, 0, 1), QStringLiteral("VFO"));
+}
+
+void MainWindowTest::enterOpensTheEditorOnlyFromTheList() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    WriteImage(folder, "s.dat", SampleImage());
+    folder.WriteText("TQ-7440.ini",
+                     "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("s.dat")) + "\n");
+    auto window = MakeWindow(prompts, folder);
+    QList<int> opened;
+    window->channelEditor = [&](CEeprom& eeprom, QWidget*) {
+        opened << eeprom.selectedChannel;
+        eeprom.channels[eeprom.selectedChannel].setName("EDITED");
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(FocusList(*window));
+    QCOMPARE(window->listHasFocus, 1);
+    ClickRow(*window, 7);
+    QCOMPARE(window->eeprom.selectedChannel, -1); // a plain click does not sync
+
+    window->tree()->setFocus();
+    QTRY_COMPARE(window->listHasFocus, 0);
+    QTest::keyClick(window->tree(), Qt::Key_Return);
+    QVERIFY(opened.isEmpty());
+
+    window->list()->setFocus();
+    QTRY_COMPARE(window->listHasFocus, 1);
+    QTest::keyClick(window->list(), Qt::Key_Return);
+    QCOMPARE(opened, QList<int>{7});
+    QCOMPARE(Cell(*window, 7, 3).trimmed(), QStringLiteral("EDITED"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - s.dat*"));
+    QCOMPARE(window->list()->SelectedRow(), 7);
+
+    // A double click syncs and opens too; a Cancel changes nothing.
+    window->channelEditor = [&](CEeprom& eeprom, QWidget*) {
+        opened << eeprom.selectedChannel;
+        eeprom.channels[eeprom.selectedChannel].setName("NOT");
+        return int(QDialog::Rejected);
+    };
+    const QModelIndex row9 = window->listModel()->index(9, 2);
+    QTest::mouseDClick(window->list()->viewport(), Qt::LeftButton, {},
+                       window->list()->visualRect(row9).center());
+    QCOMPARE(opened, (QList<int>{7, 9}));
+    QCOMPARE(Cell(*window, 9, 3).trimmed(), QStringLiteral("CH9"));
+
+    // Enter with no row selected: the selection is "none" and nothing opens.
+    window->list()->clearSelection();
+    QTest::keyClick(window->list(), Qt::Key_Enter);
+    QCOMPARE(window->eeprom.selectedChannel, -1);
+    QCOMPARE(opened.size(), 2);
+}
+
+void MainWindowTest::escapeDoesNotClose() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QVERIFY(FocusList(*window));
+    for (QWidget* target : {static_cast<QWidget*>(window->list()), static_cast<QWidget*>(window->tree()),
+                            static_cast<QWidget*>(window.get())})
+        QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(prompts.shown.empty());
+}
+
+void MainWindowTest::closingAsksAboutUnsavedChanges() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // Not modified: closes without asking.
+    QVERIFY(window->close());
+    QVERIFY(prompts.shown.empty());
+
+    window->show();
+    window->eeprom.channels[7].frequency = 147.0;
+    window->eeprom.channels[7].invalid = 0;
+    window->eeprom.EncodeChannels();
+    prompts.answers = {UserPrompts::Answer::Cancel, UserPrompts::Answer::Cancel, UserPrompts::Answer::No};
+    QVERIFY(!window->close());
+    window->OnExit();
+    QVERIFY(window->isVisible());
+    QCOMPARE(prompts.shown.size(), 2u);
+    QCOMPARE(prompts.shown[0].kind, QStringLiteral("question"));
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("Do you want to save?"));
+    QCOMPARE(prompts.shown[0].title, QStringLiteral("MESSAGE"));
+    QCOMPARE(window->eeprom.channels[7].frequency, 147.0);
+
+    window->OnExit();
+    QVERIFY(!window->isVisible());
+    // Exit asks once, not again on the close it causes.
+    QCOMPARE(prompts.shown.size(), 3u);
+}
+
+void MainWindowTest::aboutBoxShowsItsTexts() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QStringList texts;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        title = box->windowTitle();
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        QTest::keyClick(box, Qt::Key_Return); // the default button closes it
+    });
+    window->OnAbout();
+    QCOMPARE(title, QStringLiteral("About TQ-7440"));
+    QCOMPARE(texts, (QStringList{"TQ-7440", "Version 1.03", "The software apply for TQ-7440 model"}));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,99 @@
+// The main window as a user first sees it with a data file loaded: every column and caption
+// fits. With TQ_SCREENSHOT=FILE set, the picture is also saved there (tools/screenshot.sh).
+#include "shell/ui/app_test_support.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace {
+
+// A plausible set of channels, so that every column shows something.
+RadioImage ShowcaseImage() {
+    RadioImage image = DefaultImage();
+    CEeprom eeprom(image);
+    eeprom.DecodeImage();
+    eeprom.settings.twoToneBanks[0].type = 0;
+    eeprom.settings.twoToneBanks[3].type = 1;
+    struct Entry {
+        int row;
+        double frequency, offset;
+        const char* name;
+        int power, squelch, tone, tsq, dcs, bclo, toneCall, narrow, twoTone, bank;
+    };
+    const Entry entries[] = {
+        {2, 145.500, 0.6, "SIMPLEX", 1, 0, 8, 8, 0, 0, 0, 0, 0, 0xFF},
+        {3, 146.520, 0.6, "CALLING", 1, 0, 8, 8, 0, 0, 0, 0, 0, 0xFF},
+        {5, 146.940, 0.6, "W1RPT", 1, 1, 12, 12, 0, 1, 0, 0, 0, 0xFF},
+        {6, 147.120, 0.6, "METRO", 1, 2, 18, 18, 0, 1, 1, 0, 1, 0},
+        {7, 145.230, 0.6, "HILLTOP", 0, 3, 8, 8, 23, 0, 0, 1, 0, 0xFF},
+        {8, 144.390, 0.0, "APRS", 0, 0, 8, 8, 0, 0, 0, 1, 0, 0xFF},
+        {9, 155.160, 0.0, "SAR 1", 1, 1, 4, 4, 0, 1, 2, 0, 1, 3},
+        {10, 162.550, 0.0, "WX1", 0, 0, 8, 8, 0, 0, 0, 1, 0, 0xFF},
+        {11, 151.820, 0.0, "MURS 1", 0, 2, 35, 35, 0, 0, 3, 1, 0, 0xFF},
+        {13, 146.760, 0.6, "CLUB", 1, 3, 8, 8, 101, 1, 0, 0, 0, 0xFF},
+    };
+    for (const Entry& e : entries) {
+        ChannelRecord& ch = eeprom.channels[e.row];
+        ch = eeprom.channels[kVfo];
+        ch.invalid = 0;
+        ch.frequency = e.frequency;
+        ch.offset = e.offset;
+        ch.setName(e.name);
+        ch.power = e.power;
+        ch.squelchType = e.squelch;
+        ch.tone = e.tone;
+        ch.tsq = e.tsq;
+        ch.dcs = e.dcs;
+        ch.bclo = e.bclo;
+        ch.toneCall = e.toneCall;
+        ch.bandwidth = e.narrow;
+        ch.twoTone = e.twoTone;
+        ch.twoToneBank = e.bank;
+    }
+    eeprom.EncodeImage();
+    return image;
+}
+
+} // namespace
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void mainWindowShowsEveryColumnWhole();
+};
+
+void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string path = WriteImage(folder, "club-repeaters.dat", ShowcaseImage());
+    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
+    auto window = MakeWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->list()->selectRow(7);
+    QCoreApplication::processEvents();
+
+    CMyListCtrl* list = window->list();
+    QVERIFY2(!list->horizontalScrollBar()->isVisible(), "the columns do not fit the window");
+    const QFontMetrics headerFont = list->horizontalHeader()->fontMetrics();
+    const QFontMetrics cellFont = list->fontMetrics();
+    for (int c = 1; c < kColumnCount; ++c) {
+        const int width = list->columnWidth(c);
+        const QString caption = QString::fromLatin1(kChannelColumns[c].caption);
+        QVERIFY2(headerFont.horizontalAdvance(caption) + 6 <= width,
+                 qPrintable("caption clipped: " + caption));
+        for (int row = 0; row < kChannelCount; ++row) {
+            const QString text = Cell(*window, row, c);
+            QVERIFY2(cellFont.horizontalAdvance(text) + 4 <= width, qPrintable("text clipped: " + text));
+        }
+    }
+    QVERIFY(list->verticalHeader()->defaultSectionSize() >= cellFont.height());
+
+    const QPixmap picture = window->grab();
+    QCOMPARE(picture.size(), window->size());
+    if (const QByteArray out = qgetenv("TQ_SCREENSHOT"); !out.isEmpty())
+        QVERIFY(picture.save(QString::fromLocal8Bit(out), "PNG"));
+}
+
+QTEST_MAIN(ScreenshotTest)
+#include "screenshot_test.moc"

@@ -1,0 +1,130 @@
+// The application's message boxes and file dialogs: titles, icons, buttons and filters as the
+// user meets them. Each box is answered from a timer, as a user would click it.
+#include "shell/ui/user_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Runs `inspect` on the modal window that `show` opens, once it is up.
+template <class Box> void WhenShown(std::function<void(Box*)> inspect) {
+    QTimer::singleShot(0, [inspect] {
+        Box* box = nullptr;
+        QTest::qWaitFor(
+            [&] { return (box = qobject_cast<Box*>(QApplication::activeModalWidget())) != nullptr; });
+        QVERIFY(box);
+        inspect(box);
+    });
+}
+
+} // namespace
+
+class UserPromptsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void questionHasYesNoCancel_data();
+    void questionHasYesNoCancel();
+    void errorAndInformationHaveTheirIcons();
+    void openDialogWantsAnExistingDatFile();
+    void saveDialogOffersTheNameAndSuffix();
+};
+
+void UserPromptsTest::questionHasYesNoCancel_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << int(UserPrompts::Answer::Yes);
+    QTest::newRow("No") << int(QMessageBox::No) << int(UserPrompts::Answer::No);
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << int(UserPrompts::Answer::Cancel);
+    QTest::newRow("Escape") << -1 << int(UserPrompts::Answer::Cancel);
+}
+
+void UserPromptsTest::questionHasYesNoCancel() {
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QtUserPrompts prompts;
+    QString title, text;
+    QMessageBox::Icon icon{};
+    QMessageBox::StandardButtons buttons{};
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        if (button < 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QCOMPARE(int(prompts.Question(nullptr, "Save changes to a.dat")), answer);
+    QCOMPARE(title, QStringLiteral("MESSAGE"));
+    QCOMPARE(text, QStringLiteral("Save changes to a.dat"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+void UserPromptsTest::errorAndInformationHaveTheirIcons() {
+    QtUserPrompts prompts;
+    QStringList seen;
+    auto record = [&](QMessageBox* box) {
+        seen << QStringLiteral("%1|%2|%3|%4|%5")
+                    .arg(box->windowTitle(), box->text(), box->informativeText())
+                    .arg(int(box->icon()))
+                    .arg(int(box->standardButtons()));
+        box->button(QMessageBox::Ok)->click();
+    };
+    WhenShown<QMessageBox>(record);
+    prompts.Error(nullptr, "File Save Error", "/x/a.dat cannot be opened");
+    WhenShown<QMessageBox>(record);
+    prompts.Information(nullptr, "Done");
+    QCOMPARE(seen, (QStringList{QStringLiteral("ERR MESSAGE|File Save Error|/x/a.dat cannot be opened|%1|%2")
+                                    .arg(int(QMessageBox::Critical))
+                                    .arg(int(QMessageBox::Ok)),
+                                QStringLiteral("MESSAGE|Done||%1|%2")
+                                    .arg(int(QMessageBox::Information))
+                                    .arg(int(QMessageBox::Ok))}));
+}
+
+void UserPromptsTest::openDialogWantsAnExistingDatFile() {
+    QtUserPrompts prompts;
+    QStringList filters;
+    QFileDialog::FileMode mode{};
+    QFileDialog::AcceptMode accept{};
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        mode = dialog->fileMode();
+        accept = dialog->acceptMode();
+        dialog->reject();
+    });
+    QCOMPARE(prompts.OpenFile(nullptr, {{}, "DAT Files(*.dat)", {}, {}}), std::nullopt);
+    QCOMPARE(filters, QStringList{"DAT Files(*.dat)"});
+    QCOMPARE(mode, QFileDialog::ExistingFile);
+    QCOMPARE(accept, QFileDialog::AcceptOpen);
+}
+
+void UserPromptsTest::saveDialogOffersTheNameAndSuffix() {
+    QtUserPrompts prompts;
+    QString suffix;
+    QStringList selected;
+    bool confirms = false;
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        suffix = dialog->defaultSuffix();
+        selected = dialog->selectedFiles();
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->reject();
+    });
+    QCOMPARE(prompts.SaveFile(nullptr, {{}, "Dat Files(*.dat)", "dat", "radio.dat"}), std::nullopt);
+    QCOMPARE(suffix, QStringLiteral("dat"));
+    QCOMPARE(selected.size(), 1);
+    QVERIFY(selected.constFirst().endsWith(QStringLiteral("/radio.dat")));
+    QVERIFY(confirms);
+}
+
+QTEST_MAIN(UserPromptsTest)
+#include "user_prompts_test.moc"

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 using Bytes = std::vector<std::uint8_t>;
 
 class ChannelCodec : public ::testing::Test {

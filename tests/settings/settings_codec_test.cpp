@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 using Bytes = std::vector<std::uint8_t>;
 
 class SettingsCodec : public ::testing::Test {

@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 RadioImage RandomImage(unsigned seed) {
     std::mt19937 rng(seed);
     RadioImage image;

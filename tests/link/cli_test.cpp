@@ -64,9 +64,11 @@ TEST_F(CliTest, WriteThenTheSimulatorHoldsTheFile) {
     auto saved = Load(dir.file("radio.dat"));
     auto back = Load(dir.file("back.dat"));
     ASSERT_TRUE(saved && back);
-    for (std::size_t row = 0; row < kRadioRowCount; ++row)
-        if (rows::isWritten(row))
+    for (std::size_t row = 0; row < kRadioRowCount; ++row) {
+        if (rows::isWritten(row)) {
             EXPECT_TRUE(std::ranges::equal(imageRow(*saved, row), imageRow(*back, row))) << row;
+        }
+    }
     EXPECT_EQ((*back)[0x0503], image[0x0503]);
 }
 

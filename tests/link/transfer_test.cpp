@@ -208,10 +208,11 @@ TEST_F(SimTransfer, RestrictedEdition) {
         auto saved = std::make_unique<RadioImage>();
         int readOnly = 0;
         ASSERT_EQ(LoadDataFile(dir.file("radio.dat"), *saved, readOnly), 1);
-        if (c.result == kResultBandError)
+        if (c.result == kResultBandError) {
             EXPECT_EQ(*saved, DefaultImage());
-        else
+        } else {
             EXPECT_EQ((*saved)[mark], model.buffers->image[mark]);
+        }
     }
     EXPECT_STREQ(TransferMessage(kResultBandError),
                  "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz");
@@ -243,8 +244,9 @@ TEST_F(SimTransfer, StatusAndEditionAnswers) {
         SimProcess sim(c.options);
         int r = Write(sim);
         EXPECT_EQ(r, c.result) << c.options[0];
-        if (c.message)
+        if (c.message) {
             EXPECT_STREQ(TransferMessage(r), c.message);
+        }
         EXPECT_TRUE(PortIsFree(sim.pty()));
     }
 }
@@ -267,10 +269,11 @@ TEST_F(SimTransfer, ReadFaults) {
         m.buffers->image = *sentinel;
         int r = Read(sim);
         EXPECT_EQ(r, c.result) << c.options[0];
-        if (r == kResultOk)
+        if (r == kResultOk) {
             EXPECT_TRUE(std::ranges::equal(imageRow(m.buffers->image, 40), imageRow(DefaultImage(), 40)));
-        else
+        } else {
             EXPECT_EQ(m.buffers->image, *sentinel);
+        }
         EXPECT_TRUE(PortIsFree(sim.pty()));
     }
     EXPECT_STREQ(TransferMessage(kResultNoReply), "Comm Timeout Error");

@@ -1,7 +1,8 @@
 #pragma once
 // Runs one blocking link operation (a read, a write, a firmware update) on a worker thread and
 // turns its progress callback into signals on the thread that started it, so that the window
-// keeps painting while the port is busy. Progress arrives in order, and before finished().
+// keeps painting while the port is busy. Progress arrives in order, and before finished(), as
+// long as every connection names a receiver on the window's thread (so that it is queued).
 #include "link/transfers.h"
 
 #include <QObject>

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/files.h"
 // Runs tq7440-radio-sim for a test: starts it with the given options, takes the pty path from
 // its first line of output, and stops it (SIGTERM) when the object goes away.
 #include <cerrno>
@@ -130,23 +131,4 @@ class SimProcess {
     std::string pty_;
 };
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-  public:
-    TempDir() {
-        std::string templ = (std::filesystem::temp_directory_path() / "tq7440-link-XXXXXX").string();
-        if (mkdtemp(templ.data()))
-            path_ = templ;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    std::string str() const { return path_.string(); }
 
-  private:
-    std::filesystem::path path_;
-};

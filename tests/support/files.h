@@ -13,6 +13,8 @@ class TempDir {
 
     const std::string& path() const { return path_; }
     std::string file(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const { return file(name); }
+    const std::string& str() const { return path_; }
     // Names of the entries in the folder, sorted.
     std::vector<std::string> entries() const;
 

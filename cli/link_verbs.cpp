@@ -200,7 +200,7 @@ int FlashVerb(const Args& args) {
 int PortsVerb(const Args& args) {
     if (!args.empty())
         return UsageError();
-    for (const PortInfo& p : DiscoverPorts(ConfigDirectory()))
+    for (const PortInfo& p : DiscoverPorts())
         std::printf("COM%u\t%s\t%s\n", static_cast<unsigned>(p.comNumber), p.devicePath.c_str(),
                     p.friendlyName.c_str());
     return 0;

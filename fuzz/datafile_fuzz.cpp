@@ -32,8 +32,10 @@ bool ReferenceRead(std::string_view s, RadioImage& out) {
         while (end < s.size() && end - pos < 255)
             if (s[end++] == '\n')
                 break;
-        const std::string_view line = s.substr(pos, end - pos);
+        std::string_view line = s.substr(pos, end - pos);
         pos = end;
+        // A NUL ends the line's text, as it ends a C string; the line still took its room.
+        line = line.substr(0, line.find('\0'));
 
         std::size_t fields = 0, i = 0;
         while (i < line.size() && fields < kRowSize) {

@@ -1,4 +1,5 @@
 #include "link/ports.h"
+#include "shell/config_location.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -181,4 +182,12 @@ std::vector<PortInfo> DiscoverPorts(const std::string& configDir, const std::str
         ports.push_back({static_cast<std::uint16_t>(l.number), l.target, name});
     }
     return ports;
+}
+
+std::string ComPortDevice(unsigned comNumber) {
+    return ComPortDevice(comNumber, ConfigDirectory());
+}
+
+std::vector<PortInfo> DiscoverPorts() {
+    return DiscoverPorts(ConfigDirectory());
 }

@@ -10,8 +10,10 @@
 // 0 and numbers above 256 become 1.
 std::uint16_t NormalizeComNumber(unsigned comNumber);
 
-// The device path for a COM number, or "" when it names none. `configDir` holds ports/.
+// The device path for a COM number, or "" when it names none. `configDir` holds ports/; without
+// it, ConfigDirectory().
 std::string ComPortDevice(unsigned comNumber, const std::string& configDir);
+std::string ComPortDevice(unsigned comNumber);
 
 // Where `tq7440-radio-sim --com N` and the user put their links.
 std::string PortsFolder(const std::string& configDir);
@@ -27,3 +29,5 @@ struct PortInfo {
 std::vector<PortInfo> DiscoverPorts(const std::string& configDir,
                                     const std::string& sysClassTty = "/sys/class/tty",
                                     const std::string& devDir = "/dev");
+// The same, with the ports/ folder of ConfigDirectory().
+std::vector<PortInfo> DiscoverPorts();

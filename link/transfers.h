@@ -2,7 +2,8 @@
 // Read From Radio and Write To Radio as plain blocking calls. Each opens the port, runs the
 // whole sequence, closes the port on every path, reports the progress position (0..1092, and 0
 // again at the end) through `progress`, and returns a result code whose text is TransferMessage().
-// The GUI runs them on a worker thread; the command-line tool runs them directly.
+// The GUI runs them on a worker thread (progress is called on that thread); the command-line tool
+// runs them directly. Nothing here is shared between calls except the CRelay's frame assembler.
 #include "link/relay.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"

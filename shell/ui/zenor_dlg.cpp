@@ -187,6 +187,7 @@ void CZenorDlg::OnExit() {
         return;
     closeAccepted_ = true;
     close();
+    closeAccepted_ = false;
 }
 
 void CZenorDlg::closeEvent(QCloseEvent* event) {

@@ -57,6 +57,8 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
+    // For the windows this one opens: their messages and file dialogs go through it too.
+    UserPrompts& prompts() { return prompts_; }
 
   public slots:
     void OnOpen();

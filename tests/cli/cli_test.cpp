@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 const std::string kCli = TQ_BIN_DIR "/tq7440-cli";
 
 RunResult Cli(const std::vector<std::string>& args) {

@@ -118,14 +118,14 @@ TEST(CComm, ExclusiveOpen) {
 
 TEST(CComm, OpenFailures) {
     TempDir dir;
-    std::ofstream(dir / "plain.txt") << "not a tty";
+    std::ofstream(dir.file("plain.txt")) << "not a tty";
     struct Case {
         std::string device;
         int error;
         const char* detail;
     } cases[] = {
-        {dir / "missing", ENOENT, ": no such device"},
-        {dir / "plain.txt", ENOTTY, ": not a serial port"},
+        {dir.file("missing"), ENOENT, ": no such device"},
+        {dir.file("plain.txt"), ENOTTY, ": not a serial port"},
     };
     for (const auto& c : cases) {
         CComm port;

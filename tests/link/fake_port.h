@@ -67,8 +67,11 @@ inline FakePort::Bytes WireBytes(std::initializer_list<int> values) {
 
 // Lead byte, ASCII body, CR LF.
 inline FakePort::Bytes Frame(std::uint8_t lead, const std::string& body) {
-    FakePort::Bytes out{lead};
-    out.insert(out.end(), body.begin(), body.end());
+    FakePort::Bytes out;
+    out.reserve(body.size() + 3);
+    out.push_back(lead);
+    for (char c : body)
+        out.push_back(static_cast<std::uint8_t>(c));
     out.push_back(0x0D);
     out.push_back(0x0A);
     return out;

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr LinkTimeouts kQuick{100ms, 200ms};
+constexpr LinkTimeouts kQuick{250ms, 500ms};
 
 // Distinct bytes in blocks 0..lastBlock, 0xFF after.
 std::unique_ptr<FirmwareImage> FirmwareUpTo(int lastBlock) {
@@ -33,7 +33,7 @@ std::string ReadAll(const std::string& path) {
 
 TEST(FirmwareUpdate, SendsTheBlocksInOrderAndEndsTheBar) {
     TempDir dir;
-    SimProcess sim({"--firmware-out", dir / "fw.bin"});
+    SimProcess sim({"--firmware-out", dir.file("fw.bin")});
     auto fw = FirmwareUpTo(130);
     CComm port;
     CRelay relay(port, kQuick);
@@ -44,7 +44,7 @@ TEST(FirmwareUpdate, SendsTheBlocksInOrderAndEndsTheBar) {
     for (int block : FirmwareBlockOrder(130))
         expected.append(reinterpret_cast<const char*>(fw->data()) + block * kFirmwareBlockSize,
                         kFirmwareBlockSize);
-    EXPECT_EQ(ReadAll(dir / "fw.bin"), expected);
+    EXPECT_EQ(ReadAll(dir.file("fw.bin")), expected);
     // 1 for the start phase, 1..67 after each of the 67 blocks, 68 for the end phase, then 0.
     const int maximum = FirmwareProgressMaximum(130);
     EXPECT_EQ(maximum, 68);

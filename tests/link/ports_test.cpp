@@ -30,24 +30,25 @@ TEST(ComPortDevice, TableAndFallback) {
         {65535, "/dev/ttyUSB0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ComPortDevice(c.com, config.str()), c.device) << c.com;
+        EXPECT_EQ(ComPortDevice(c.com, config.path()), c.device) << c.com;
 }
 
 TEST(ComPortDevice, LinksInThePortsFolderComeFirst) {
     TempDir config;
-    fs::create_directories(config / "ports");
-    fs::create_symlink("/dev/pts/7", config / "ports/com1");
-    fs::create_symlink("../dev/ttyX", config / "ports/com200");
-    EXPECT_EQ(ComPortDevice(1, config.str()), "/dev/pts/7");
-    EXPECT_EQ(ComPortDevice(0, config.str()), "/dev/pts/7");
-    EXPECT_EQ(ComPortDevice(200, config.str()), (fs::path(config.str()) / "dev/ttyX").string());
-    EXPECT_EQ(ComPortDevice(2, config.str()), "/dev/ttyUSB1");
+    fs::create_directories(config.file("ports"));
+    fs::create_symlink("/dev/pts/7", config.file("ports/com1"));
+    fs::create_symlink("../dev/ttyX", config.file("ports/com200"));
+    EXPECT_EQ(ComPortDevice(1, config.path()), "/dev/pts/7");
+    EXPECT_EQ(ComPortDevice(0, config.path()), "/dev/pts/7");
+    EXPECT_EQ(ComPortDevice(200, config.path()), (fs::path(config.path()) / "dev/ttyX").string());
+    EXPECT_EQ(ComPortDevice(2, config.path()), "/dev/ttyUSB1");
 }
 
 // A sysfs tree and /dev of our own: a USB adapter, a real and a placeholder 8250 port, a
 // console without a device, and links to a pty, to a missing device and to the adapter.
 TEST(DiscoverPorts, SysfsDevicesThenLinksEachOnce) {
-    TempDir root;
+    TempDir scratch;
+    const fs::path root = scratch.path();
     const fs::path sys = root / "sys", dev = root / "dev", config = root / "config";
     const fs::path usb = root / "devices/usb1/1-1";
     fs::create_directories(usb / "1-1:1.0/ttyUSB0");

@@ -1,7 +1,8 @@
 #pragma once
-#include "support/files.h"
 // Runs tq7440-radio-sim for a test: starts it with the given options, takes the pty path from
 // its first line of output, and stops it (SIGTERM) when the object goes away.
+#include "support/files.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -16,13 +17,6 @@
 
 extern char** environ;
 
-// Runs a program to completion; returns its exit status and what it wrote to stdout and stderr.
-struct ProgramRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 namespace test_process {
 
 inline std::vector<char*> Argv(const std::string& program, std::vector<std::string>& args) {
@@ -34,47 +28,7 @@ inline std::vector<char*> Argv(const std::string& program, std::vector<std::stri
     return argv;
 }
 
-inline std::string Drain(int fd) {
-    std::string text;
-    char buf[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0)
-            text.append(buf, static_cast<std::size_t>(n));
-    return text;
-}
-
 } // namespace test_process
-
-inline ProgramRun RunProgram(const std::string& program, std::vector<std::string> args) {
-    int out[2], err[2];
-    if (pipe(out) != 0 || pipe(err) != 0)
-        return {};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_adddup2(&fa, out[1], 1);
-    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
-    posix_spawn_file_actions_addclose(&fa, out[0]);
-    posix_spawn_file_actions_addclose(&fa, err[0]);
-    auto argv = test_process::Argv(program, args);
-    pid_t pid = -1;
-    int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&fa);
-    close(out[1]);
-    close(err[1]);
-    ProgramRun run;
-    if (rc == 0) {
-        // stderr is small; read stdout first, then stderr.
-        run.out = test_process::Drain(out[0]);
-        run.err = test_process::Drain(err[0]);
-        int ws = 0;
-        waitpid(pid, &ws, 0);
-        run.status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-    }
-    close(out[0]);
-    close(err[0]);
-    return run;
-}
 
 class SimProcess {
   public:
@@ -130,5 +84,3 @@ class SimProcess {
     int out_ = -1;
     std::string pty_;
 };
-
-

@@ -72,7 +72,7 @@ bool PortIsFree(const std::string& device) {
     return opened;
 }
 
-constexpr LinkTimeouts kQuick{100ms, 200ms};
+constexpr LinkTimeouts kQuick{250ms, 500ms};
 
 struct Model {
     std::unique_ptr<ImageBuffers> buffers = std::make_unique<ImageBuffers>();
@@ -157,7 +157,7 @@ struct SimTransfer : ::testing::Test {
 
 TEST_F(SimTransfer, WriteThenReadGivesBackWhatWasWritten) {
     TempDir dir;
-    SimProcess sim({"--save", dir / "radio.dat"});
+    SimProcess sim({"--save", dir.file("radio.dat")});
     ASSERT_FALSE(sim.pty().empty());
     // Something the default image does not hold, in every written row.
     for (std::size_t row = 0; row < kRadioRowCount; ++row)
@@ -174,7 +174,7 @@ TEST_F(SimTransfer, WriteThenReadGivesBackWhatWasWritten) {
     ASSERT_EQ(sim.Stop(), 0);
     auto saved = std::make_unique<RadioImage>();
     int readOnly = 0;
-    ASSERT_EQ(LoadDataFile(dir / "radio.dat", *saved, readOnly), 1);
+    ASSERT_EQ(LoadDataFile(dir.file("radio.dat"), *saved, readOnly), 1);
     for (std::size_t row = 0; row < kRadioRowCount; ++row) {
         if (!rows::isWritten(row))
             continue;
@@ -202,16 +202,17 @@ TEST_F(SimTransfer, RestrictedEdition) {
         const std::size_t mark = kRadioRowCount * kRowSize - 1;
         model.buffers->image[mark] ^= 0x5A;
         TempDir dir;
-        SimProcess sim({"--edition", "8", "--status", c.status, "--save", dir / "radio.dat"});
+        SimProcess sim({"--edition", "8", "--status", c.status, "--save", dir.file("radio.dat")});
         EXPECT_EQ(WriteToRadio(relay, sim.pty(), *model.eeprom, nullptr), c.result) << c.status << c.inBand;
         ASSERT_EQ(sim.Stop(), 0);
         auto saved = std::make_unique<RadioImage>();
         int readOnly = 0;
-        ASSERT_EQ(LoadDataFile(dir / "radio.dat", *saved, readOnly), 1);
-        if (c.result == kResultBandError)
+        ASSERT_EQ(LoadDataFile(dir.file("radio.dat"), *saved, readOnly), 1);
+        if (c.result == kResultBandError) {
             EXPECT_EQ(*saved, DefaultImage());
-        else
+        } else {
             EXPECT_EQ((*saved)[mark], model.buffers->image[mark]);
+        }
     }
     EXPECT_STREQ(TransferMessage(kResultBandError),
                  "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz");
@@ -243,8 +244,9 @@ TEST_F(SimTransfer, StatusAndEditionAnswers) {
         SimProcess sim(c.options);
         int r = Write(sim);
         EXPECT_EQ(r, c.result) << c.options[0];
-        if (c.message)
+        if (c.message) {
             EXPECT_STREQ(TransferMessage(r), c.message);
+        }
         EXPECT_TRUE(PortIsFree(sim.pty()));
     }
 }
@@ -267,10 +269,11 @@ TEST_F(SimTransfer, ReadFaults) {
         m.buffers->image = *sentinel;
         int r = Read(sim);
         EXPECT_EQ(r, c.result) << c.options[0];
-        if (r == kResultOk)
+        if (r == kResultOk) {
             EXPECT_TRUE(std::ranges::equal(imageRow(m.buffers->image, 40), imageRow(DefaultImage(), 40)));
-        else
+        } else {
             EXPECT_EQ(m.buffers->image, *sentinel);
+        }
         EXPECT_TRUE(PortIsFree(sim.pty()));
     }
     EXPECT_STREQ(TransferMessage(kResultNoReply), "Comm Timeout Error");

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 using Bytes = std::vector<std::uint8_t>;
 
 class ChannelCodec : public ::testing::Test {
@@ -101,8 +103,14 @@ TEST_F(ChannelCodec, OutOfRangeFieldBytesDecodeToTheirDefaults) {
             SCOPED_TRACE(testing::Message() << "byte " << c.byte << " = " << stored);
             PutRecord(image, kCh0);
             image[RecordAddress(kCh0) + c.byte] = static_cast<std::uint8_t>(stored);
+            Bytes expected = RecordBytes(kCh0, 0, 32);
+            const int decoded = stored <= c.lastValid ? stored : c.fallback;
             eeprom.DecodeImage();
-            EXPECT_EQ(c.get(eeprom.channels[kCh0]), stored <= c.lastValid ? stored : c.fallback);
+            EXPECT_EQ(c.get(eeprom.channels[kCh0]), decoded);
+            // Encoding again changes the record only where the byte was out of range.
+            eeprom.EncodeChannels();
+            expected[c.byte] = static_cast<std::uint8_t>(decoded);
+            EXPECT_EQ(RecordBytes(kCh0, 0, 32), expected);
         }
     }
 }

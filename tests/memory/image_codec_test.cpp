@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 // Bytes that some field owns, so that an encode may write them.
 std::vector<bool> OwnedBytes() {
     std::vector<bool> owned(kImageSize, false);

@@ -1,3 +1,4 @@
+#include "memory/default_image.h"
 #include "memory/eeprom.h"
 #include "memory/memory_map.h"
 #include "support/image_fixture.h"
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace {
+
+using namespace tqtest;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -132,6 +135,25 @@ TEST_F(SettingsCodec, RangedFieldsTakeInRangeBytesAndReplaceOthers) {
             EXPECT_EQ(f.get(eeprom.settings), v >= f.lo && v <= f.hi ? v : f.fallback);
         }
         image[f.addr] = 0xFF;
+    }
+}
+
+TEST(SettingsRoundTrip, ChangesOnlyBytesThatWereOutOfRange) {
+    for (const Field& f : RangedFields()) {
+        for (int v : {f.lo, f.hi, f.hi + 1, 0xFF}) {
+            SCOPED_TRACE(testing::Message() << f.name << " stored " << v);
+            RadioImage image = DefaultImage();
+            image[f.addr] = static_cast<std::uint8_t>(v);
+            RadioImage expected = image;
+            if (std::string(f.name) == "opaque031")
+                expected[f.addr] = 1; // always written as 1
+            else if (v < f.lo || v > f.hi)
+                expected[f.addr] = static_cast<std::uint8_t>(f.fallback);
+            CEeprom eeprom(image);
+            eeprom.DecodeImage();
+            eeprom.EncodeImage();
+            EXPECT_EQ(image, expected);
+        }
     }
 }
 

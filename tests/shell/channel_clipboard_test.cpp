@@ -45,8 +45,9 @@ TEST(ChannelClipboardTest, CutMovesOnceAndEmptiesTheSourceKeepingItsOtherFields)
         CutChannel(marks, c.source);
         EXPECT_EQ(marks.copySource, -1);
         EXPECT_EQ(PasteChannel(marks, t, c.target), (std::vector<int>{c.source, c.target}));
-        if (c.source != c.target)
+        if (c.source != c.target) {
             EXPECT_EQ(t[c.target], moved);
+        }
         EXPECT_EQ(t[c.source].frequency, 0.0);
         EXPECT_EQ(t[c.source].invalid, 1);
         EXPECT_EQ(t[c.source].nameView(), moved.nameView()) << "other fields stay";

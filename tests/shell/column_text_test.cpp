@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 class ColumnText : public ::testing::Test {
   protected:
     void SetUp() override {

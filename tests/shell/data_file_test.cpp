@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace tqtest;
+
 RadioImage RandomImage(unsigned seed) {
     std::mt19937 rng(seed);
     RadioImage image;
@@ -146,6 +148,7 @@ TEST(DataFileReader, AcceptedVariantsOfALine) {
         {"line end as the sixteenth field", "05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,\n",
          with({{15, 0}})},
         {"seventeen fields", "05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14,99,ZZ\n", r5},
+        {"text after a NUL", std::string("05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14\0,99\n", 52), r5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,6 +226,10 @@ TEST(DataFileReader, RefusesAndLeavesTheImageUntouched) {
         {"fifteen fields and empty ones", replaced(0, ",,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E,,0F\n"),
          DataFileError::TooFewFields, 1},
         {"empty line", replaced(2047, "\n"), DataFileError::TooFewFields, 2048},
+        // A NUL ends the line's text, as it always has in C strings.
+        {"NUL within the fields",
+         replaced(9, std::string("09,0A\0,0B,0C,0D,0E,0F,10,11,12,13,14,15,16,17,18\n", 49)),
+         DataFileError::TooFewFields, 10},
         {"line of commas", replaced(100, ",,,,,,,,,,,,,,,,,,,,\n"), DataFileError::TooFewFields, 101},
         // The cut leaves the line end alone as the next row; the error names the file's line.
         {"255 characters and the line end",

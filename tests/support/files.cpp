@@ -14,6 +14,8 @@ extern char** environ;
 
 namespace fs = std::filesystem;
 
+namespace tqtest {
+
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "tq7440-test-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -83,3 +85,5 @@ RunResult RunProgram(const std::string& program, const std::vector<std::string>&
     result.err = ReadFile(errPath);
     return result;
 }
+
+} // namespace tqtest

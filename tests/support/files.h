@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+// Test helpers live in their own namespace so that no test folder's helpers can collide.
+namespace tqtest {
+
 // A fresh folder under the system's temporary folder, removed with its contents on destruction.
 class TempDir {
   public:
@@ -33,3 +36,5 @@ struct RunResult {
 };
 // Runs `program` with `args` (no shell), capturing stdout and stderr.
 RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+} // namespace tqtest

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace tqtest {
+
 inline constexpr std::size_t RecordAddress(int k) {
     return mm::kChannelRecords + mm::kChannelRecordSize * static_cast<std::size_t>(k);
 }
@@ -56,3 +58,5 @@ inline ChannelRecord MakeChannel(double mhz, const char* name = "") {
     c.setName(name);
     return c;
 }
+
+} // namespace tqtest

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <stdexcept>
 
+namespace tqtest {
+
 namespace {
 
 class Parser {
@@ -166,3 +168,5 @@ class Parser {
 Json ParseJson(std::string_view text) {
     return Parser(text).document();
 }
+
+} // namespace tqtest

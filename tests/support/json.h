@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace tqtest {
+
 struct Json {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
@@ -22,3 +24,5 @@ struct Json {
 
 // Throws std::runtime_error on malformed input or trailing content.
 Json ParseJson(std::string_view text);
+
+} // namespace tqtest

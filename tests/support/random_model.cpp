@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tqtest {
+
 RadioImage RandomImage(std::mt19937& rng) {
     RadioImage image;
     std::uniform_int_distribution<int> byte(0, 255);
@@ -117,3 +119,5 @@ void RandomModel(std::mt19937& rng, CEeprom& eeprom) {
     }
     s.opaque040 = pick(0, 2);
 }
+
+} // namespace tqtest

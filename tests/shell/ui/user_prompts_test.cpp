@@ -16,9 +16,9 @@ namespace {
 template <class Box> void WhenShown(std::function<void(Box*)> inspect) {
     QTimer::singleShot(0, [inspect] {
         Box* box = nullptr;
-        QTest::qWaitFor(
+        const bool shown = QTest::qWaitFor(
             [&] { return (box = qobject_cast<Box*>(QApplication::activeModalWidget())) != nullptr; });
-        QVERIFY(box);
+        QVERIFY(shown);
         inspect(box);
     });
 }

@@ -1,0 +1,144 @@
+// tq7440-cli read, write, flash and ports against tq7440-radio-sim over real ptys.
+#include "link/comm.h"
+#include "memory/default_image.h"
+#include "memory/memory_map.h"
+#include "shell/data_file.h"
+#include "sim_process.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+RunResult Cli(std::vector<std::string> args) {
+    return RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", args);
+}
+
+std::unique_ptr<RadioImage> Load(const std::string& path) {
+    auto image = std::make_unique<RadioImage>();
+    int readOnly = 0;
+    if (!LoadDataFile(path, *image, readOnly))
+        return nullptr;
+    return image;
+}
+
+// The ports/ folder lives in the configuration folder; each test gets its own.
+struct CliTest : ::testing::Test {
+    TempDir dir;
+    void SetUp() override { setenv("TQ7440_CONFIG_DIR", dir.path().c_str(), 1); }
+    void TearDown() override { unsetenv("TQ7440_CONFIG_DIR"); }
+};
+
+} // namespace
+
+TEST_F(CliTest, ReadIntoTheBaseImage) {
+    auto zero = std::make_unique<RadioImage>();
+    zero->fill(0);
+    ASSERT_EQ(WriteDataFile(dir.file("base.dat"), *zero), 1);
+    SimProcess sim({});
+    RunResult run =
+        Cli({"read", "--device", sim.pty(), "--base", dir.file("base.dat"), "-o", dir.file("out.dat")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto out = Load(dir.file("out.dat"));
+    ASSERT_TRUE(out);
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        const auto& from = rows::isRead(row) ? DefaultImage() : *zero;
+        EXPECT_TRUE(std::ranges::equal(imageRow(*out, row), imageRow(from, row))) << row;
+    }
+}
+
+TEST_F(CliTest, WriteThenTheSimulatorHoldsTheFile) {
+    RadioImage image = DefaultImage();
+    image[0x0500 + 3] ^= 0x01; // a channel record byte the codec carries
+    ASSERT_EQ(WriteDataFile(dir.file("in.dat"), image), 1);
+    SimProcess sim({"--save", dir.file("radio.dat")});
+    RunResult run = Cli({"write", "--device", sim.pty(), dir.file("in.dat")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(Cli({"read", "--device", sim.pty(), "-o", dir.file("back.dat")}).status, 0);
+    ASSERT_EQ(sim.Stop(), 0);
+    auto saved = Load(dir.file("radio.dat"));
+    auto back = Load(dir.file("back.dat"));
+    ASSERT_TRUE(saved && back);
+    for (std::size_t row = 0; row < kRadioRowCount; ++row) {
+        if (rows::isWritten(row)) {
+            EXPECT_TRUE(std::ranges::equal(imageRow(*saved, row), imageRow(*back, row))) << row;
+        }
+    }
+    EXPECT_EQ((*back)[0x0503], image[0x0503]);
+}
+
+TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
+    SimProcess silent({"--silent"});
+    SimProcess held({});
+    SimProcess xe({"--edition", "8"});
+    CComm holder;
+    ASSERT_TRUE(holder.Open(held.pty()));
+    ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
+    std::ofstream(dir.file("bad.hex")) << ":0400000001020304F1\r\n"; // checksum off by one
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"read", "--device", silent.pty()},
+         "Comm Timeout Error\n" + silent.pty() + ": no reply from the radio\n"},
+        {{"read", "--device", "/dev/tq7440-missing"},
+         "Comm Open Error\n/dev/tq7440-missing: no such device\n"},
+        {{"read", "--port", "200"}, "Comm Open Error\nCOM200: no device has this COM number\n"},
+        {{"read", "--device", held.pty()},
+         "Comm Open Error\n" + held.pty() + ": another program holds the port\n"},
+        {{"write", "--device", xe.pty(), dir.file("in.dat")},
+         "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n"},
+        {{"flash", "--device", xe.pty(), dir.file("bad.hex")},
+         "File read error.\n" + (dir.file("bad.hex")) + "\n"},
+    };
+    for (auto c : cases) {
+        if (c.args[0] == "read") {
+            c.args.push_back("-o");
+            c.args.push_back(dir.file("out.dat"));
+        }
+        RunResult run = Cli(c.args);
+        EXPECT_EQ(run.status, 1) << c.args[2];
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_FALSE(fs::exists(dir.file("out.dat")));
+    }
+    EXPECT_EQ(Cli({"read", "--device"}).status, 2);
+    EXPECT_EQ(Cli({"write", dir.file("in.dat")}).status, 2);
+}
+
+TEST_F(CliTest, Flash) {
+    // 40 bytes in three records, an extended address record among them.
+    std::ofstream(dir.file("fw.hex")) << ":10000000000102030405060708090A0B0C0D0E0F78\r\n"
+                                         ":020000040001F9\r\n"
+                                         ":10001000101112131415161718191A1B1C1D1E1F68\r\n"
+                                         ":080020002021222324252627BC\r\n"
+                                         ":00000001FF\r\n";
+    SimProcess sim({"--firmware-out", dir.file("fw.bin")});
+    RunResult run = Cli({"flash", "--device", sim.pty(), dir.file("fw.hex")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(sim.Stop(), 0);
+    std::ifstream in(dir.file("fw.bin"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Only block 0 holds data, so the last block is 3039: blocks 0..63 and 128..3039 are sent.
+    ASSERT_EQ(bytes.size(), (64u + 3039u - 127u) * 64u);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]), i);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[40]), 0xFF);
+}
+
+TEST_F(CliTest, PortsAndComNumbers) {
+    {
+        SimProcess sim({"--com", "7"});
+        RunResult run = Cli({"ports"});
+        ASSERT_EQ(run.status, 0);
+        EXPECT_NE(run.out.find("COM7\t" + sim.pty() + "\tpseudo-terminal\n"), std::string::npos) << run.out;
+        EXPECT_EQ(Cli({"read", "--port", "7", "-o", dir.file("out.dat")}).status, 0);
+        EXPECT_TRUE(fs::exists(dir.file("out.dat")));
+    }
+    // The link is gone when the simulator has ended.
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("ports/com7"))));
+}

@@ -6,6 +6,7 @@
 #include "shell/data_file.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -162,6 +163,29 @@ void appendSettings(std::string& out, const SettingsBlock& s) {
     o.num("opaque040", s.opaque040);
 }
 
+// A data file's image and its decoded model.
+struct DecodedFile {
+    RadioImage image;
+    CEeprom eeprom{image};
+};
+
+std::unique_ptr<DecodedFile> loadDecoded(const std::string& path) {
+    auto file = std::make_unique<DecodedFile>();
+    if (!loadImage(path, file->image))
+        return nullptr;
+    file->eeprom.DecodeImage();
+    return file;
+}
+
+int writeImage(const std::string& path, const RadioImage& image) {
+    DataFileStatus status;
+    if (!WriteDataFile(path, image, &status)) {
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 bool writeStdout(const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
@@ -170,11 +194,10 @@ bool writeStdout(const std::string& text) {
 int DumpVerb(const Args& args) {
     if (args.size() != 1)
         return UsageError();
-    RadioImage image;
-    if (!loadImage(args[0], image))
+    auto file = loadDecoded(args[0]);
+    if (!file)
         return 1;
-    CEeprom eeprom(image);
-    eeprom.DecodeImage();
+    CEeprom& eeprom = file->eeprom;
     std::string out = "{\"channels\": [\n";
     for (int k = 0; k < kChannelCount; ++k) {
         out += "  ";
@@ -190,11 +213,10 @@ int DumpVerb(const Args& args) {
 int ListVerb(const Args& args) {
     if (args.size() != 1)
         return UsageError();
-    RadioImage image;
-    if (!loadImage(args[0], image))
+    auto file = loadDecoded(args[0]);
+    if (!file)
         return 1;
-    CEeprom eeprom(image);
-    eeprom.DecodeImage();
+    CEeprom& eeprom = file->eeprom;
     std::string out;
     for (int row = 0; row < kChannelCount; ++row) {
         ChannelRowTexts texts = ChannelRowText(eeprom, row);
@@ -206,17 +228,6 @@ int ListVerb(const Args& args) {
     return writeStdout(out) ? 0 : 1;
 }
 
-namespace {
-int writeImage(const std::string& path, const RadioImage& image) {
-    DataFileStatus status;
-    if (!WriteDataFile(path, image, &status)) {
-        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
-        return 1;
-    }
-    return 0;
-}
-} // namespace
-
 int NewVerb(const Args& args) {
     if (args.size() != 1)
         return UsageError();
@@ -226,11 +237,10 @@ int NewVerb(const Args& args) {
 int NormalizeVerb(const Args& args) {
     if (args.size() != 2)
         return UsageError();
-    RadioImage image;
-    if (!loadImage(args[0], image))
+    auto file = loadDecoded(args[0]);
+    if (!file)
         return 1;
-    CEeprom eeprom(image);
-    eeprom.DecodeImage();
+    CEeprom& eeprom = file->eeprom;
     eeprom.EncodeImage();
-    return writeImage(args[1], image);
+    return writeImage(args[1], file->image);
 }

@@ -78,7 +78,14 @@ bool ReadFirmwareFile(const std::string& path, FirmwareImage& image) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string content;
+    // A path naming a folder opens but fails on the first read, and libstdc++ reports that by
+    // throwing from the stream buffer.
+    try {
+        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     if (in.bad())
         return false;
     return ParseFirmwareHex(content, image);

@@ -17,6 +17,15 @@ UserPrompts::Answer ScriptedPrompts::Question(QWidget*, const QString& text, con
     return Next(answers, "a question");
 }
 
+bool ScriptedPrompts::Confirm(QWidget*, const QString& text, const QString& title) {
+    shown.push_back({"confirm", title, text, {}, {}});
+    return Next(answers, "a confirmation") == Answer::Yes;
+}
+
+void ScriptedPrompts::Notice(QWidget*, const QString& text, const QString& title) {
+    shown.push_back({"notice", title, text, {}, {}});
+}
+
 void ScriptedPrompts::Information(QWidget*, const QString& text, const QString& title) {
     shown.push_back({"information", title, text, {}, {}});
 }

@@ -23,8 +23,12 @@ class UserPrompts {
     virtual ~UserPrompts() = default;
     // Question icon, Yes/No/Cancel; closing the box answers Cancel.
     virtual Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // Question icon, OK/Cancel; true for OK. Closing the box answers Cancel.
+    virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
     // Information icon, OK.
     virtual void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // No icon, OK.
+    virtual void Notice(QWidget* parent, const QString& text, const QString& title) = 0;
     // Error icon, OK. `detail` (may be empty) is the secondary text under the message.
     virtual void Error(QWidget* parent, const QString& text, const QString& detail = {},
                        const QString& title = kErrorTitle) = 0;
@@ -39,7 +43,9 @@ class UserPrompts {
 class QtUserPrompts : public UserPrompts {
   public:
     Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    void Notice(QWidget* parent, const QString& text, const QString& title) override;
     void Error(QWidget* parent, const QString& text, const QString& detail = {},
                const QString& title = kErrorTitle) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;

@@ -248,10 +248,29 @@ void CZenorDlg::OnListContextMenu(const QPoint& pos) {
     menu->popup(list_->viewport()->mapToGlobal(pos));
 }
 
-void CZenorDlg::OnSetCom() {}
-void CZenorDlg::OnReadFromRadio() {}
-void CZenorDlg::OnWriteToRadio() {}
-void CZenorDlg::OnFwUpdate() {}
+void CZenorDlg::OnSetCom() {
+    SetComCommand(this, comPort);
+}
+
+void CZenorDlg::OnReadFromRadio() {
+    if (!ReadFromRadioCommand(this, prompts_, radioLink.relay, comPort, eeprom, buffers))
+        return;
+    // The data now come from the radio, whether the read completed or the old image was restored.
+    files.fileName.clear();
+    files.filePath.clear();
+    files.readOnly = 0;
+    eeprom.DecodeImage();
+    FillChannelList(0);
+    UpdateTitle();
+}
+
+void CZenorDlg::OnWriteToRadio() {
+    WriteToRadioCommand(this, prompts_, radioLink.relay, comPort, eeprom, buffers);
+}
+
+void CZenorDlg::OnFwUpdate() {
+    FwUpdateCommand(this, prompts_, radioLink.relay, comPort, radioLink.firmware, firmwarePath);
+}
 
 bool CZenorDlg::HandleKey(QKeyEvent* key) {
     switch (key->key()) {

@@ -2,6 +2,7 @@
 // The main window: the settings tree at the left, the channel list filling the rest, the menus.
 // It holds the application's state in plain members and wires commands to code that lives in
 // its own files (file commands, clipboard, settings pages, list model and view).
+#include "link/ui/radio_commands.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
 #include "shell/channel_clipboard.h"
@@ -36,6 +37,7 @@ class CZenorDlg : public QMainWindow {
     int listHasFocus = 0;
     std::uint16_t comPort = 1;
     std::string firmwarePath;
+    RadioLink radioLink; // the serial port, the protocol, the firmware image
     // What choosing a tree node and opening a channel run; tests put fakes here.
     SettingsPageTable settingsPages = DefaultSettingsPages();
     ChannelEditorRunner channelEditor = DefaultChannelEditor();
@@ -70,7 +72,7 @@ class CZenorDlg : public QMainWindow {
     void OnPaste();
     void OnCut();
     void OnDelete();
-    // The link's commands; they arrive with the radio link window.
+    // The link's commands (link/ui).
     void OnSetCom();
     void OnReadFromRadio();
     void OnWriteToRadio();

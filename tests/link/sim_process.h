@@ -15,6 +15,10 @@
 #include <unistd.h>
 #include <vector>
 
+using tqtest::RunProgram;
+using tqtest::RunResult;
+using tqtest::TempDir;
+
 extern char** environ;
 
 namespace test_process {

@@ -1,0 +1,91 @@
+#include "link/ui/com_set_dlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// 150 x 90 dialog units.
+constexpr int kMinimumWidth = 225;
+constexpr int kMinimumHeight = 146;
+
+QString PortName(unsigned comNumber) {
+    return QStringLiteral("COM%1").arg(comNumber);
+}
+
+QString PortText(const PortInfo& port) {
+    QString text = PortName(port.comNumber) + QStringLiteral("  ") + QString::fromStdString(port.devicePath);
+    if (!port.friendlyName.empty())
+        text += QStringLiteral("  (") + QString::fromStdString(port.friendlyName) + QLatin1Char(')');
+    return text;
+}
+} // namespace
+
+CComSet::CComSet(std::uint16_t& comPort, const std::vector<PortInfo>& ports, QWidget* parent)
+    : QDialog(parent), comPort_(comPort) {
+    setObjectName(QStringLiteral("comSetDialog"));
+    setWindowTitle(QStringLiteral("Communication Setting"));
+    auto* label = new QLabel(QStringLiteral("Com Port :"), this);
+    portBox_ = new QComboBox(this);
+    portBox_->setObjectName(QStringLiteral("comPortBox"));
+    portBox_->setAccessibleName(QStringLiteral("Com Port"));
+    portBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(portBox_);
+
+    QStringList names;
+    for (const PortInfo& port : ports) {
+        const QString name = PortName(port.comNumber);
+        if (names.contains(name, Qt::CaseInsensitive))
+            continue;
+        names << name;
+        portBox_->addItem(PortText(port), port.comNumber);
+    }
+    // No item when the current port is not present: the box shows empty.
+    portBox_->setCurrentIndex(portBox_->findData(comPort_));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    // Enter must not press a button either.
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(ok, &QPushButton::clicked, this, &CComSet::accept);
+    connect(cancel, &QPushButton::clicked, this, &CComSet::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(portBox_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+}
+
+void CComSet::accept() {
+    if (portBox_->currentIndex() >= 0)
+        comPort_ = static_cast<std::uint16_t>(portBox_->currentData().toUInt());
+    QDialog::accept();
+}
+
+void CComSet::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}

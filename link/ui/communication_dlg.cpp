@@ -1,0 +1,97 @@
+#include "link/ui/communication_dlg.h"
+
+#include "link/transfers.h"
+#include "shell/ui/user_prompts.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+// 225 x 57 dialog units.
+constexpr int kWidth = 338;
+constexpr int kHeight = 93;
+// The window is on screen before the port is touched.
+constexpr int kStartDelayMs = 100;
+} // namespace
+
+CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageBuffers& buffers,
+                               RadioPort port, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mode_(mode), relay_(relay),
+      eeprom_(eeprom), buffers_(buffers), port_(std::move(port)), prompts_(prompts) {
+    setObjectName(QStringLiteral("communicationDialog"));
+    setModal(true);
+    setWindowTitle(mode_ == kWrite ? QStringLiteral("WRITE") : QStringLiteral("READ"));
+    text_ = new QLabel(mode_ == kWrite ? QStringLiteral("Write data from PC -> Radio")
+                                       : QStringLiteral("Read data from Radio -> PC"),
+                       this);
+    text_->setObjectName(QStringLiteral("transferText"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("transferProgress"));
+    progress_->setAccessibleName(text_->text());
+    progress_->setRange(0, kTransferProgressMaximum);
+    progress_->setValue(0);
+    progress_->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text_);
+    layout->addWidget(progress_);
+    setFixedSize(kWidth, kHeight);
+
+    connect(&runner_, &TransferRunner::progress, progress_, &QProgressBar::setValue);
+    connect(&runner_, &TransferRunner::finished, this, &CCommunication::OnFinished);
+}
+
+void CCommunication::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        QTimer::singleShot(kStartDelayMs, this, &CCommunication::StartTransfer);
+    }
+}
+
+void CCommunication::StartTransfer() {
+    if (mode_ == kWrite) {
+        runner_.Start([this](const ProgressFn& progress) {
+            return WriteToRadio(relay_, port_.device, eeprom_, progress);
+        });
+    } else {
+        runner_.Start([this](const ProgressFn& progress) {
+            return ReadFromRadio(relay_, port_.device, buffers_, progress);
+        });
+    }
+}
+
+void CCommunication::OnFinished(int result) {
+    result_ = result;
+    progress_->setValue(0);
+    if (result == kResultOpenError) {
+        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
+                       OpenErrorDetail(port_, relay_.LastOpenError()));
+    } else if (result != kResultOk) {
+        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)));
+    }
+    done(result == kResultOk ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CCommunication::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CCommunication::closeEvent(QCloseEvent* event) {
+    // Only the end of the transfer ends the window.
+    if (result_ < 0)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

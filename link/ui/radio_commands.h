@@ -1,0 +1,44 @@
+#pragma once
+// The main window's four link commands: Read From Radio, Write To Radio, Set COM and FW Update.
+// The main window keeps a RadioLink and calls these; what it does with the result (refilling
+// the list after a read) stays with it.
+#include "link/comm.h"
+#include "link/firmware_file.h"
+#include "link/relay.h"
+#include "memory/eeprom.h"
+#include "memory/image.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+class UserPrompts;
+
+// The serial port, the protocol on it, and the firmware image kept between FW Updates.
+struct RadioLink {
+    CComm port;
+    CRelay relay{port};
+    FirmwareImage firmware = EmptyFirmware();
+
+    static FirmwareImage EmptyFirmware() {
+        FirmwareImage image;
+        image.fill(0xFF);
+        return image;
+    }
+};
+
+// Asks, then runs the READ window. False when the user declined: nothing changed. Otherwise the
+// image holds what was read, or what it held before when the read failed.
+bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+                          CEeprom& eeprom, ImageBuffers& buffers);
+
+// Asks, encodes the model into the image and runs the WRITE window.
+void WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+                         CEeprom& eeprom, ImageBuffers& buffers);
+
+// The Communication Setting dialog over the ports present now.
+void SetComCommand(QWidget* parent, std::uint16_t& comPort);
+
+// The Update Software dialog.
+void FwUpdateCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+                     FirmwareImage& firmware, std::string& firmwarePath);

@@ -1,0 +1,19 @@
+#include "link/ui/radio_port.h"
+
+#include "link/comm.h"
+#include "link/ports.h"
+#include "shell/config_location.h"
+
+RadioPort ResolveRadioPort(std::uint16_t comPort) {
+    return RadioPort{comPort, ComPortDevice(comPort, ConfigDirectory())};
+}
+
+QString OpenErrorDetail(const RadioPort& port, int sysError) {
+    const QString com = QStringLiteral("COM%1").arg(NormalizeComNumber(port.comPort));
+    if (port.device.empty())
+        return QStringLiteral(
+                   "%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.")
+            .arg(com, QString::fromStdString(PortsFolder(ConfigDirectory())) + QStringLiteral("/com") +
+                          QString::number(NormalizeComNumber(port.comPort)));
+    return com + QStringLiteral(": ") + QString::fromStdString(OpenFailureDetail(port.device, sysError));
+}

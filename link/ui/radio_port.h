@@ -1,0 +1,17 @@
+#pragma once
+// The device behind the COM port number, resolved when a transfer starts, and the explanation
+// shown under "Comm Open Error" when it will not open.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+struct RadioPort {
+    std::uint16_t comPort = 1;
+    std::string device; // empty when the number maps to no device
+};
+
+// Through the ports/ links of the configuration folder, else the fixed COM table.
+RadioPort ResolveRadioPort(std::uint16_t comPort);
+
+// The port, the device and why it failed (busy, no such device, the group that owns it ...).
+QString OpenErrorDetail(const RadioPort& port, int sysError);

@@ -1,0 +1,131 @@
+#include "link/ui/update_dlg.h"
+
+#include "link/firmware_update.h"
+#include "link/ui/radio_port.h"
+#include "shell/ui/user_prompts.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+// 274 x 98 dialog units.
+constexpr int kWidth = 411;
+constexpr int kHeight = 159;
+const QString kNoFile = QStringLiteral("FILE : Non");
+} // namespace
+
+CUpdate::CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePath, std::uint16_t comPort,
+                 UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), relay_(relay), firmware_(firmware), firmwarePath_(firmwarePath), comPort_(comPort),
+      prompts_(prompts) {
+    setObjectName(QStringLiteral("updateDialog"));
+    setWindowTitle(QStringLiteral("Update Software"));
+    updateButton_ = new QPushButton(QStringLiteral("Update Software"), this);
+    updateButton_->setObjectName(QStringLiteral("updateSoftwareButton"));
+    readFileButton_ = new QPushButton(QStringLiteral("Read File"), this);
+    readFileButton_->setObjectName(QStringLiteral("readFileButton"));
+    exitButton_ = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton_->setObjectName(QStringLiteral("exitButton"));
+    fileLabel_ = new QLabel(kNoFile, this);
+    fileLabel_->setObjectName(QStringLiteral("fileLabel"));
+    fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    fileLabel_->setWordWrap(true);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("updateProgress"));
+    progress_->setAccessibleName(QStringLiteral("Update progress"));
+    progress_->setTextVisible(false);
+    progress_->setValue(0);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(fileLabel_, 0, 0, 1, 3);
+    layout->addWidget(progress_, 1, 0, 1, 3);
+    layout->addWidget(readFileButton_, 2, 0);
+    layout->addWidget(updateButton_, 2, 1);
+    layout->addWidget(exitButton_, 2, 2);
+    resize(kWidth, kHeight);
+
+    connect(readFileButton_, &QPushButton::clicked, this, &CUpdate::OnReadFile);
+    connect(updateButton_, &QPushButton::clicked, this, &CUpdate::OnUpdateSoftware);
+    connect(exitButton_, &QPushButton::clicked, this, &CUpdate::reject);
+    connect(&runner_, &TransferRunner::progress, progress_, &QProgressBar::setValue);
+    connect(&runner_, &TransferRunner::finished, this, &CUpdate::OnFinished);
+
+    // The file of the last run, silently: a file that has gone shows "FILE : Non".
+    ShowFile(ReadFirmwareFile(firmwarePath_, firmware_));
+}
+
+void CUpdate::ShowFile(bool loaded) {
+    fileLabel_->setText(loaded ? QStringLiteral("FILE : ") + QString::fromStdString(firmwarePath_) : kNoFile);
+}
+
+bool CUpdate::FileLoaded() const {
+    return !fileLabel_->text().contains(kNoFile);
+}
+
+void CUpdate::OnReadFile() {
+    const std::optional<QString> path = prompts_.OpenFile(
+        this, {QString(), QStringLiteral("hex Files(*.hex)"), QStringLiteral("hex"), QString()});
+    if (!path)
+        return;
+    const std::string chosen = path->toStdString();
+    if (ReadFirmwareFile(chosen, firmware_)) {
+        firmwarePath_ = chosen;
+        ShowFile(true);
+    } else {
+        prompts_.Notice(this, QStringLiteral("File read error."), QStringLiteral("TQ-7440"));
+        ShowFile(false);
+    }
+}
+
+void CUpdate::SetButtonsEnabled(bool enabled) {
+    updateButton_->setEnabled(enabled);
+    readFileButton_->setEnabled(enabled);
+    exitButton_->setEnabled(enabled);
+}
+
+void CUpdate::OnUpdateSoftware() {
+    if (runner_.Running())
+        return;
+    if (!FileLoaded()) {
+        prompts_.Information(this, QStringLiteral("Please select file."));
+        return;
+    }
+    port_ = ResolveRadioPort(comPort_);
+    SetButtonsEnabled(false);
+    progress_->setRange(0, FirmwareProgressMaximum(FindLastBlock(firmware_)));
+    runner_.Start([this](const ProgressFn& progress) {
+        return UpdateFirmware(relay_, port_.device, firmware_, progress);
+    });
+}
+
+void CUpdate::OnFinished(int result) {
+    const QString message = QString::fromLatin1(FirmwareMessage(result));
+    if (result == kResultOk)
+        prompts_.Information(this, message);
+    else if (result == kResultOpenError)
+        prompts_.Error(this, message, OpenErrorDetail(port_, relay_.LastOpenError()));
+    else
+        prompts_.Error(this, message);
+    SetButtonsEnabled(true);
+    progress_->setValue(0);
+    // A port that would not open sent nothing: the focus stays where it was.
+    if (result != kResultOpenError)
+        exitButton_->setFocus();
+    emit updateFinished(result);
+}
+
+void CUpdate::reject() {
+    // Escape and the close box wait for a running update.
+    if (!runner_.Running())
+        QDialog::reject();
+}
+
+void CUpdate::closeEvent(QCloseEvent* event) {
+    if (runner_.Running())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

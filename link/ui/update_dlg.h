@@ -1,0 +1,65 @@
+#pragma once
+// CUpdate: the "Update Software" dialog. It reads a firmware file (Intel HEX) into the firmware
+// image, remembers the file's path for the next run, and sends the image to the radio on a worker
+// thread while its buttons are disabled and its progress bar moves.
+#include "link/firmware_file.h"
+#include "link/relay.h"
+#include "link/ui/radio_port.h"
+#include "link/ui/transfer_runner.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <string>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class UserPrompts;
+
+class CUpdate : public QDialog {
+    Q_OBJECT
+  public:
+    // `firmware` and `firmwarePath` outlive the dialog; the path changes only when Read File
+    // reads a file. The port is resolved from `comPort` when the update starts.
+    CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePath, std::uint16_t comPort,
+            UserPrompts& prompts, QWidget* parent = nullptr);
+
+    QLabel* fileLabel() const { return fileLabel_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QPushButton* updateButton() const { return updateButton_; }
+    QPushButton* readFileButton() const { return readFileButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    bool updating() const { return runner_.Running(); }
+
+    void OnReadFile();
+    void OnUpdateSoftware();
+
+  signals:
+    // After the update has ended and the dialog is idle again.
+    void updateFinished(int result);
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void ShowFile(bool loaded);
+    bool FileLoaded() const;
+    void SetButtonsEnabled(bool enabled);
+    void OnFinished(int result);
+
+    CRelay& relay_;
+    FirmwareImage& firmware_;
+    std::string& firmwarePath_;
+    std::uint16_t comPort_;
+    UserPrompts& prompts_;
+    QLabel* fileLabel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* updateButton_ = nullptr;
+    QPushButton* readFileButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    TransferRunner runner_;
+    RadioPort port_;
+};

@@ -216,7 +216,8 @@ void CMemoryCh::AlignUnleftChanges() {
 }
 
 bool CMemoryCh::eventFilter(QObject* watched, QEvent* event) {
-    // Opening a drop-down list moves the focus into its pop-up; the list is not left by that.
+    // A drop-down list or an edit's context menu takes the focus into its pop-up for a moment;
+    // that is no leaving the control.
     if (event->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
         LeaveControl(static_cast<QWidget*>(watched));

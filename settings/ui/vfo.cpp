@@ -5,6 +5,7 @@
 #include "settings/ui/combo_items.h"
 #include "ui_vfo.h"
 
+#include <QFocusEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
 
@@ -63,7 +64,9 @@ CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
 CVfo::~CVfo() = default;
 
 bool CVfo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // The edit's context menu takes the focus for a moment; that is no leaving the edit.
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         if (watched == ui_->upperLimitEdit)
             CheckUpperLimit();
         else if (watched == ui_->lowerLimitEdit)

@@ -1,6 +1,10 @@
 #include "shell/ui/channel_editor_launch.h"
 
+#include "memory/ui/memory_ch.h"
+
 ChannelEditorRunner DefaultChannelEditor() {
-    // The editor will be: [](CEeprom& e, QWidget* p) { CMemoryCh d(e, p); return d.exec(); }.
-    return {};
+    return [](CEeprom& eeprom, QWidget* parent) {
+        CMemoryCh dialog(eeprom, parent);
+        return dialog.exec();
+    };
 }

@@ -1,15 +1,27 @@
 #include "shell/ui/settings_pages.h"
 
 #include "memory/eeprom.h"
+#include "settings/ui/dtmf.h"
+#include "settings/ui/function.h"
+#include "settings/ui/scan.h"
+#include "settings/ui/startup.h"
+#include "settings/ui/two_tone.h"
+#include "settings/ui/vfo.h"
 
 #include <QDialog>
 
+namespace {
+template <typename Dialog> int RunModal(CEeprom& eeprom, QWidget* parent) {
+    Dialog dialog(eeprom, parent);
+    return dialog.exec();
+}
+} // namespace
+
 SettingsPageTable DefaultSettingsPages() {
-    // The dialogs themselves come with the settings pages; each entry's `run` will construct
-    // one, e.g. [](CEeprom& e, QWidget* p) { CStartup d(e, p); return d.exec(); }.
     return {
-        {"Startup", false, {}},    {"Function Setup", false, {}}, {"VFO Setup", true, {}},
-        {"Scan Setup", false, {}}, {"DTMF", false, {}},           {"2Tone", true, {}},
+        {"Startup", false, RunModal<CStartup>}, {"Function Setup", false, RunModal<CFunction>},
+        {"VFO Setup", true, RunModal<CVfo>},    {"Scan Setup", false, RunModal<CScan>},
+        {"DTMF", false, RunModal<CDtmf>},       {"2Tone", true, RunModal<CTwoTone>},
     };
 }
 

@@ -14,7 +14,7 @@ struct SettingsPage {
     const char* caption;
     bool refillsList; // the page changes list texts (VFO defaults, two-tone banks)
     // Constructs and exec()s the page's dialog; returns its result (QDialog::Accepted on OK).
-    // Empty while the page has no dialog: choosing it then does nothing.
+    // Tests may put a fake here; an empty one makes choosing the page do nothing.
     std::function<int(CEeprom&, QWidget*)> run;
 };
 

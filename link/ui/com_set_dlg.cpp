@@ -1,4 +1,5 @@
 #include "link/ui/com_set_dlg.h"
+#include "shell/ui/dialog_keys.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -79,13 +80,9 @@ void CComSet::accept() {
 }
 
 void CComSet::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (IsEnterOrEscape(event)) {
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    QDialog::keyPressEvent(event);
 }

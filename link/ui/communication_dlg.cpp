@@ -1,4 +1,5 @@
 #include "link/ui/communication_dlg.h"
+#include "shell/ui/dialog_keys.h"
 
 #include "link/transfers.h"
 #include "shell/ui/user_prompts.h"
@@ -77,15 +78,11 @@ void CCommunication::OnFinished(int result) {
 }
 
 void CCommunication::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
+    if (IsEnterOrEscape(event)) {
         event->accept();
         return;
-    default:
-        QDialog::keyPressEvent(event);
     }
+    QDialog::keyPressEvent(event);
 }
 
 void CCommunication::closeEvent(QCloseEvent* event) {

@@ -1,4 +1,5 @@
 #include "shell/ui/zenor_dlg.h"
+#include "shell/ui/dialog_keys.h"
 
 #include "memory/default_image.h"
 #include "shell/app_ini.h"
@@ -310,7 +311,7 @@ bool CZenorDlg::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride: {
         // Claim the keys we handle so that no shortcut takes them first.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape)
+        if (IsEnterOrEscape(key))
             event->accept();
         return false;
     }

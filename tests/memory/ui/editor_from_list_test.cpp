@@ -14,20 +14,6 @@
 
 namespace {
 
-void WhenDialogOpens(std::function<void(QDialog*)> work) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(dialog);
-    });
-    timer->start();
-}
-
 struct Window {
     TestFolder folder;
     ScriptedPrompts prompts;

@@ -3,10 +3,14 @@
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 
 struct DefaultModel {
     RadioImage image = DefaultImage();
@@ -55,4 +59,19 @@ inline void TypeAndLeave(QLineEdit* control, const QString& text, QWidget* next)
     else
         QTest::keyClicks(control, text);
     next->setFocus();
+}
+
+// Works on the modal dialog that the window under test opens, once it is up.
+inline void WhenDialogOpens(std::function<void(QDialog*)> work) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, work] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        work(dialog);
+    });
+    timer->start();
 }

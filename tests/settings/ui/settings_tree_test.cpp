@@ -13,21 +13,6 @@
 
 namespace {
 
-// Works on the modal dialog the main window opens, once it is up.
-void WhenDialogOpens(std::function<void(QDialog*)> work) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        work(dialog);
-    });
-    timer->start();
-}
-
 // Sample channels, bank 1 a GET99 bank that CH0 uses, the other banks as the dialog stores "NON".
 RadioImage TreeImage() {
     RadioImage image = SampleImage();

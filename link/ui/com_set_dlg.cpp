@@ -1,5 +1,5 @@
 #include "link/ui/com_set_dlg.h"
-#include "shell/ui/dialog_keys.h"
+#include "ui/dialog_keys.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "link/ui/communication_dlg.h"
-#include "shell/ui/dialog_keys.h"
+#include "ui/dialog_keys.h"
 
 #include "link/transfers.h"
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

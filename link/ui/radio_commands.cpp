@@ -6,7 +6,7 @@
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
 #include "shell/config_location.h"
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
                           CEeprom& eeprom, ImageBuffers& buffers) {

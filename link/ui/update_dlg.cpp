@@ -2,7 +2,7 @@
 
 #include "link/firmware_update.h"
 #include "link/ui/radio_port.h"
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 #include "memory/eeprom.h"
 #include "memory/ui/step_alignment.h"
 #include "memory/value_tables.h"
-#include "settings/ui/combo_items.h"
-#include "settings/ui/settings_dialog.h"
-#include "settings/ui/text_filter.h"
+#include "ui/combo_items.h"
+#include "ui/settings_dialog.h"
+#include "ui/text_filter.h"
 #include "ui_memory_ch.h"
 
 #include <QFocusEvent>

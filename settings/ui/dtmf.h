@@ -1,7 +1,7 @@
 #pragma once
 // The "DTMF" dialog: DTMF speed, pause and monitor, and the ten auto-dialer memories, whose edits
 // keep only the characters a DTMF keypad can send.
-#include "settings/ui/settings_dialog.h"
+#include "ui/settings_dialog.h"
 #include <QList>
 #include <memory>
 

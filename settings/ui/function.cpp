@@ -2,8 +2,8 @@
 
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
-#include "settings/ui/combo_items.h"
-#include "settings/ui/text_filter.h"
+#include "ui/combo_items.h"
+#include "ui/text_filter.h"
 #include "ui_function.h"
 
 CFunction::CFunction(CEeprom& eeprom, QWidget* parent)

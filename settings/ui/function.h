@@ -1,7 +1,7 @@
 #pragma once
 // The "Function Setup" dialog: display, beep, lamp, backlight, timers, auto power off, the
 // power-on message, S meter squelch, beat shift, squelch hang time and tuning control.
-#include "settings/ui/settings_dialog.h"
+#include "ui/settings_dialog.h"
 #include <memory>
 
 namespace Ui {

@@ -1,6 +1,6 @@
 #pragma once
 // The "Scan Setup" dialog: the eight scan settings, one drop-down list each.
-#include "settings/ui/settings_dialog.h"
+#include "ui/settings_dialog.h"
 #include <QList>
 #include <cstdint>
 #include <memory>

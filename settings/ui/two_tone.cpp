@@ -2,7 +2,7 @@
 
 #include "memory/eeprom.h"
 #include "settings/two_tone_tones.h"
-#include "settings/ui/combo_items.h"
+#include "ui/combo_items.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -3,7 +3,7 @@
 // tones A..C, or NON) and one list per tone. The tones of a bank stay distinct: no tone list offers
 // a tone another list of the same bank has chosen.
 #include "settings/settings_block.h"
-#include "settings/ui/settings_dialog.h"
+#include "ui/settings_dialog.h"
 #include <array>
 
 class QComboBox;

@@ -2,7 +2,7 @@
 
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
-#include "settings/ui/combo_items.h"
+#include "ui/combo_items.h"
 #include "ui_vfo.h"
 
 #include <QFocusEvent>

@@ -2,7 +2,7 @@
 // The "VFO Setup" dialog: the VFO's band limits, its channel step and the default tone, CTCSS and
 // DCS. The limit edits correct themselves when they are left, so that the upper limit stays within
 // 137..174 MHz, the lower within 136..173 MHz, and the upper never below the lower.
-#include "settings/ui/settings_dialog.h"
+#include "ui/settings_dialog.h"
 #include <memory>
 
 namespace Ui {

@@ -2,7 +2,7 @@
 
 #include "memory/eeprom.h"
 #include "shell/data_file.h"
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 #include <QFile>
 

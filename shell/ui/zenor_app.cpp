@@ -2,7 +2,7 @@
 
 #include "shell/app_ini.h"
 #include "shell/config_location.h"
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 #include "shell/ui/zenor_dlg.h"
 
 #include <QApplication>

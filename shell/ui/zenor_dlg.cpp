@@ -1,12 +1,12 @@
 #include "shell/ui/zenor_dlg.h"
-#include "shell/ui/dialog_keys.h"
+#include "ui/dialog_keys.h"
 
 #include "memory/default_image.h"
 #include "shell/app_ini.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // step alignment when an edit is left, and what OK, Enter and Cancel store.
 #include "memory/ui/memory_ch.h"
 #include "memory/value_tables.h"
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

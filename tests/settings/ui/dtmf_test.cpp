@@ -1,5 +1,5 @@
 // The DTMF dialog: the memory filter, whole 16-character memories, and the list indexes.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/dtmf.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The Function Setup dialog: the power-on message filter with its caret, the message edit's
 // enabling, and values the lists have no item for.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/function.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
 // The Scan Setup dialog: each list's index is its field's value.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/scan.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // What the six settings dialogs share: Enter from any control stores and closes with OK, Escape
 // does nothing, and Cancel leaves the settings block as it was.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/dtmf.h"
 #include "settings/ui/function.h"
 #include "settings/ui/scan.h"

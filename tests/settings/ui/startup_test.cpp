@@ -1,6 +1,6 @@
 // The Startup dialog: the channel list of channels in use, the start-up channel fix-up, and how
 // the mode, channel and levels are shown and stored.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/startup.h"
 
 #include <QCheckBox>

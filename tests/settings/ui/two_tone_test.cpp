@@ -1,6 +1,6 @@
 // The 2Tone Bank dialog: the tone lists of each type, the tone exclusion within a bank, opening
 // stored banks, and what storing writes.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/two_tone.h"
 
 #include <QPushButton>

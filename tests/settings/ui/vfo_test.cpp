@@ -1,5 +1,5 @@
 // The VFO Setup dialog: the limit checks when an edit is left and when storing, and the lists.
-#include "settings/ui/dialog_test_helpers.h"
+#include "ui/dialog_test_helpers.h"
 #include "settings/ui/vfo.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // A UserPrompts for tests: answers come from queues filled beforehand, and every prompt shown is
 // recorded. A prompt with no answer queued fails loudly rather than blocking.
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "shell/ui/scripted_prompts.h"
+#include "ui/scripted_prompts.h"
 
 #include <stdexcept>
 

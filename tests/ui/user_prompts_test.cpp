@@ -1,6 +1,6 @@
 // The application's message boxes and file dialogs: titles, icons, buttons and filters as the
 // user meets them. Each box is answered from a timer, as a user would click it.
-#include "shell/ui/user_prompts.h"
+#include "ui/user_prompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

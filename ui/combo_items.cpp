@@ -1,4 +1,4 @@
-#include "settings/ui/combo_items.h"
+#include "ui/combo_items.h"
 
 #include "memory/value_tables.h"
 

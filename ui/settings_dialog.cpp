@@ -1,4 +1,4 @@
-#include "settings/ui/settings_dialog.h"
+#include "ui/settings_dialog.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "settings/ui/text_filter.h"
+#include "ui/text_filter.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "memory/default_image.h"
 #include "shell/data_file.h"
 #include "shell/ui/channel_list_view.h"
-#include "ui/scripted_prompts.h"
 #include "shell/ui/zenor_dlg.h"
+#include "ui/scripted_prompts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 
 #include "shell/app_ini.h"
 #include "shell/config_location.h"
-#include "ui/user_prompts.h"
 #include "shell/ui/zenor_dlg.h"
+#include "ui/user_prompts.h"
 
 #include <QApplication>
 #include <QIcon>

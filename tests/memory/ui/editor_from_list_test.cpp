@@ -1,8 +1,8 @@
 // The channel editor as the main window opens it from the list: a double click or Enter on a row
 // edits that channel; after OK the row, the image and the title follow and the row stays
 // selected; Cancel changes nothing.
-#include "ui/dialog_test_helpers.h"
 #include "shell/ui/app_test_support.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QApplication>
 #include <QCheckBox>

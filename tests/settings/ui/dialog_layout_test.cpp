@@ -1,13 +1,13 @@
 // Every dialog shows its controls whole and names each of them for screen readers. With
 // TQ_SCREENSHOT_DIR set, each dialog is also saved there as a PNG for review.
 #include "memory/ui/memory_ch.h"
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/dtmf.h"
 #include "settings/ui/function.h"
 #include "settings/ui/scan.h"
 #include "settings/ui/startup.h"
 #include "settings/ui/two_tone.h"
 #include "settings/ui/vfo.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

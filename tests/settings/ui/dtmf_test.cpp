@@ -1,6 +1,6 @@
 // The DTMF dialog: the memory filter, whole 16-character memories, and the list indexes.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/dtmf.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QPushButton>
 

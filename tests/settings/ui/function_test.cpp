@@ -1,7 +1,7 @@
 // The Function Setup dialog: the power-on message filter with its caret, the message edit's
 // enabling, and values the lists have no item for.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/function.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QPushButton>
 

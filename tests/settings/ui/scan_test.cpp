@@ -1,6 +1,6 @@
 // The Scan Setup dialog: each list's index is its field's value.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/scan.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QPushButton>
 

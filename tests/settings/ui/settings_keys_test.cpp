@@ -1,12 +1,12 @@
 // What the six settings dialogs share: Enter from any control stores and closes with OK, Escape
 // does nothing, and Cancel leaves the settings block as it was.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/dtmf.h"
 #include "settings/ui/function.h"
 #include "settings/ui/scan.h"
 #include "settings/ui/startup.h"
 #include "settings/ui/two_tone.h"
 #include "settings/ui/vfo.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,8 +1,8 @@
 // The settings dialogs as the main window runs them: choosing a tree node opens its dialog; OK
 // stores and re-encodes (and refills the list after VFO Setup and 2Tone); Cancel changes nothing;
 // the title shows "*" only when the image changed.
-#include "ui/dialog_test_helpers.h"
 #include "shell/ui/app_test_support.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QApplication>
 #include <QDialog>

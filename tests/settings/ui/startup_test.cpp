@@ -1,7 +1,7 @@
 // The Startup dialog: the channel list of channels in use, the start-up channel fix-up, and how
 // the mode, channel and levels are shown and stored.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/startup.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The 2Tone Bank dialog: the tone lists of each type, the tone exclusion within a bank, opening
 // stored banks, and what storing writes.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/two_tone.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QPushButton>
 

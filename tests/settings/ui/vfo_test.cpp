@@ -1,6 +1,6 @@
 // The VFO Setup dialog: the limit checks when an edit is left and when storing, and the lists.
-#include "ui/dialog_test_helpers.h"
 #include "settings/ui/vfo.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QPushButton>
 

@@ -5,8 +5,8 @@
 #include "shell/data_file.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
-#include "ui/scripted_prompts.h"
 #include "shell/ui/zenor_dlg.h"
+#include "ui/scripted_prompts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

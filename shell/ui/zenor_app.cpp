@@ -2,6 +2,7 @@
 
 #include "shell/app_ini.h"
 #include "shell/config_location.h"
+#include "shell/ui/termination_signals.h"
 #include "shell/ui/zenor_dlg.h"
 #include "ui/user_prompts.h"
 
@@ -20,7 +21,17 @@ int CZenorApp::InitInstance() {
     QApplication::setDesktopFileName(QStringLiteral("tq7440"));
     QApplication::setWindowIcon(ApplicationIcon());
     QtUserPrompts prompts;
-    CZenorDlg window(prompts, ConfigDirectory() + "/" + kIniFileName);
+    return RunMainWindow(prompts, ConfigDirectory() + "/" + kIniFileName);
+}
+
+int RunMainWindow(UserPrompts& prompts, const std::string& iniPath,
+                  const std::function<void(CZenorDlg&)>& started) {
+    CZenorDlg window(prompts, iniPath);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &CZenorDlg::OnTerminationSignal);
     window.show();
+    window.OfferRecovery();
+    if (started)
+        started(window);
     return QApplication::exec();
 }

@@ -21,7 +21,7 @@ RecoveryKeeper::RecoveryKeeper(const ImageBuffers& buffers, const DocumentFiles&
 
 RecoveryKeeper::~RecoveryKeeper() {
     timer_.stop();
-    if (!keepOnExit_)
+    if (!keepOnExit_ && copyQueued_)
         QueueRemove();
     writer_.waitForDone();
     if (lock_)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 QIcon ApplicationIcon() {
     QIcon icon(QStringLiteral(":/icons/tq7440.svg"));
@@ -30,8 +31,12 @@ int RunMainWindow(UserPrompts& prompts, const std::string& iniPath,
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window, &CZenorDlg::OnTerminationSignal);
     window.show();
-    window.OfferRecovery();
-    if (started)
-        started(window);
+    // First thing in the event loop, so that a signal that comes while the question is open
+    // also ends the loop.
+    QTimer::singleShot(0, &window, [&window, &started] {
+        window.OfferRecovery();
+        if (started)
+            started(window);
+    });
     return QApplication::exec();
 }

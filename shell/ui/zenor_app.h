@@ -15,8 +15,8 @@ class CZenorApp {
 };
 
 // Shows the main window over the INI file at `iniPath`, offers a recovery copy, ends on SIGTERM,
-// SIGHUP and SIGINT after keeping the changes, and runs the event loop; `started` runs just
-// before the loop. Returns the loop's exit code (128 + the signal's number after a signal).
+// SIGHUP and SIGINT after keeping the changes, and runs the event loop; `started` runs in the
+// loop, after the recovery question. Returns the loop's exit code (128 + the signal's number after a signal).
 int RunMainWindow(UserPrompts& prompts, const std::string& iniPath,
                   const std::function<void(CZenorDlg&)>& started = {});
 

@@ -80,6 +80,7 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     ASSERT_TRUE(holder.Open(held.pty()));
     ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
     std::ofstream(dir.file("bad.hex")) << ":0400000001020304F1\r\n"; // checksum off by one
+    std::ofstream(dir.file("empty.hex")) << ":00000001FF\r\n";       // no data: would erase the radio
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -95,6 +96,8 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
          "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n"},
         {{"flash", "--device", xe.pty(), dir.file("bad.hex")},
          "File read error.\n" + (dir.file("bad.hex")) + "\n"},
+        {{"flash", "--device", xe.pty(), dir.file("empty.hex")},
+         "File read error.\n" + (dir.file("empty.hex")) + "\n"},
     };
     for (auto c : cases) {
         if (c.args[0] == "read") {

@@ -27,30 +27,44 @@ struct LinkArgs {
     std::vector<std::string> positional;
 };
 
+// A COM number as the user writes it: decimal digits, 1 to 256.
+std::optional<unsigned> ComNumberArgument(const std::string& text) {
+    constexpr unsigned kHighestCom = 256;
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    unsigned n = static_cast<unsigned>(std::stoul(text));
+    if (n < 1 || n > kHighestCom)
+        return std::nullopt;
+    return n;
+}
+
 // Parses --port N | --device PATH and the verb's own options; nullopt on a wrong command line.
 std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool takesOutput) {
     LinkArgs la;
     bool havePort = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool hasValue = i + 1 < args.size();
-        if (a == "--port" && hasValue && !havePort) {
-            char* end = nullptr;
-            unsigned long n = std::strtoul(args[++i].c_str(), &end, 10);
-            if (*end || args[i].empty())
+        const bool hasFile = i + 1 < args.size() && IsFileName(args[i + 1]);
+        if (optionsEnded) {
+            la.positional.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--port" && i + 1 < args.size() && !havePort) {
+            auto com = ComNumberArgument(args[++i]);
+            if (!com)
                 return std::nullopt;
-            unsigned com = NormalizeComNumber(n > 65535 ? 0 : static_cast<unsigned>(n));
-            la.portName = "COM" + std::to_string(com);
-            la.device = ComPortDevice(com, ConfigDirectory());
+            la.portName = "COM" + std::to_string(*com);
+            la.device = ComPortDevice(*com, ConfigDirectory());
             havePort = true;
-        } else if (a == "--device" && hasValue && !havePort) {
+        } else if (a == "--device" && hasFile && !havePort) {
             la.device = la.portName = args[++i];
             havePort = true;
-        } else if (a == "--base" && hasValue && takesBase) {
+        } else if (a == "--base" && hasFile && takesBase) {
             la.base = args[++i];
-        } else if (a == "-o" && hasValue && takesOutput) {
+        } else if (a == "-o" && hasFile && takesOutput) {
             la.output = args[++i];
-        } else if (!a.empty() && a[0] == '-') {
+        } else if (!IsFileName(a)) {
             return std::nullopt;
         } else {
             la.positional.push_back(a);
@@ -200,8 +214,8 @@ int FlashVerb(const Args& args) {
 int PortsVerb(const Args& args) {
     if (!args.empty())
         return UsageError();
+    std::string out;
     for (const PortInfo& p : DiscoverPorts())
-        std::printf("COM%u\t%s\t%s\n", static_cast<unsigned>(p.comNumber), p.devicePath.c_str(),
-                    p.friendlyName.c_str());
-    return 0;
+        out += "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + p.friendlyName + "\n";
+    return WriteStdout(out) ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // tq7440-cli: the radio's data files and transfers from a terminal.
 #include "cli/verbs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -36,6 +37,33 @@ void printUsage(std::FILE* out) {
 int UsageError() {
     printUsage(stderr);
     return 2;
+}
+
+bool IsFileName(const std::string& arg) {
+    return !arg.empty() && arg[0] != '-';
+}
+
+std::optional<Args> FileOperands(const Args& args) {
+    Args operands;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            operands.insert(operands.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            break;
+        }
+        if (!IsFileName(args[i]))
+            return std::nullopt;
+        operands.push_back(args[i]);
+    }
+    return operands;
+}
+
+bool WriteStdout(const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return true;
+    std::fprintf(stderr, "tq7440-cli: cannot write to standard output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return false;
 }
 
 int main(int argc, char** argv) {

@@ -113,6 +113,38 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     EXPECT_EQ(Cli({"write", dir.file("in.dat")}).status, 2);
 }
 
+TEST_F(CliTest, WrongCommandLinesGiveStatus2) {
+    const std::string out = dir.file("out.dat");
+    const std::vector<std::vector<std::string>> cases = {
+        {"read", "--port", "-1", "-o", out},
+        {"read", "--port", "18446744073709551616", "-o", out},
+        {"read", "--port", "0", "-o", out},
+        {"read", "--port", "257", "-o", out},
+        {"read", "--port", "0x1", "-o", out},
+        {"read", "--port", "", "-o", out},
+        {"read", "--port", "1", "-o", "-x"},
+        {"read", "--device", "-x", "-o", out},
+        {"read", "--port", "1", "--base", "--", "-o", out},
+        {"write", "--port", "1", "-"},
+        {"flash", "--port", "1", "--fw"},
+        {"write", "--port", "1", "--", dir.file("a.dat"), dir.file("b.dat")},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliTest, PortsToAFullStdout) {
+    SimProcess sim({"--com", "3"});
+    RunResult run = RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", {"ports"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tq7440-cli: cannot write to standard output: No space left on device\n");
+}
+
 TEST_F(CliTest, Flash) {
     // 40 bytes in three records, an extended address record among them.
     std::ofstream(dir.file("fw.hex")) << ":10000000000102030405060708090A0B0C0D0E0F78\r\n"

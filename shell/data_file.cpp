@@ -288,26 +288,27 @@ std::string FormatDataFile(const RadioImage& image) {
     return out;
 }
 
-int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status) {
+int SaveFileContents(const std::string& path, const std::string& content) {
     WriteTarget target;
     int err = ResolveWriteTarget(path, target);
+    if (err != 0)
+        return err;
     struct stat st {};
-    const bool exists = err == 0 && ::stat(target.path.c_str(), &st) == 0;
-    if (err == 0 && (target.path.empty() || (exists && S_ISDIR(st.st_mode))))
-        err = EISDIR;
+    const bool exists = ::stat(target.path.c_str(), &st) == 0;
+    if (target.path.empty() || (exists && S_ISDIR(st.st_mode)))
+        return EISDIR;
     // A read-only file stays as it is, also for root.
-    if (err == 0 && exists && IsFileReadOnly(target.path))
-        err = EACCES;
-    if (err == 0) {
-        const std::string text = FormatDataFile(image);
-        if (target.openStream)
-            err = WriteInPlace(target.path, text, O_APPEND);
-        else if (exists && !S_ISREG(st.st_mode))
-            err = WriteInPlace(target.path, text, 0); // a device or FIFO: there is nothing to replace
-        else
-            err = ReplaceFile(target.path, text, exists ? &st : nullptr);
-    }
-    if (err != 0) {
+    if (exists && IsFileReadOnly(target.path))
+        return EACCES;
+    if (target.openStream)
+        return WriteInPlace(target.path, content, O_APPEND);
+    if (exists && !S_ISREG(st.st_mode))
+        return WriteInPlace(target.path, content, 0); // a device or FIFO: there is nothing to replace
+    return ReplaceFile(target.path, content, exists ? &st : nullptr);
+}
+
+int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status) {
+    if (int err = SaveFileContents(path, FormatDataFile(image)); err != 0) {
         setStatus(status, DataFileError::WriteFailed, 0, err);
         return 0;
     }

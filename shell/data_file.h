@@ -26,6 +26,8 @@ bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* st
 // regular file (a device, a FIFO, /dev/stdout) is written directly and never replaced.
 int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status = nullptr);
 std::string FormatDataFile(const RadioImage& image);
+// The steps of WriteDataFile for any content; 0 or the errno of the failure.
+int SaveFileContents(const std::string& path, const std::string& content);
 
 // Read-only: no write permission bit, or the user may not write the file.
 bool IsFileReadOnly(const std::string& path);

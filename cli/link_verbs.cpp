@@ -1,5 +1,6 @@
 // read, write, flash and ports: the radio transfers from a terminal, through the same calls the
 // application's windows use.
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
@@ -145,13 +146,16 @@ int ReadVerb(const Args& args) {
     buffers->image = DefaultImage();
     if (!la->base.empty() && !LoadImage(la->base, buffers->image))
         return 1;
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
         code = ReadFromRadio(relay, la->device, *buffers, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(TransferMessage(code), LinkDetail(code, *la, relay));
         return 1;
@@ -174,13 +178,16 @@ int WriteVerb(const Args& args) {
     auto eeprom = std::make_unique<CEeprom>(*image);
     eeprom->DecodeImage();
     eeprom->EncodeImage();
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
         code = WriteToRadio(relay, la->device, *eeprom, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(TransferMessage(code), LinkDetail(code, *la, relay));
         return 1;
@@ -197,13 +204,16 @@ int FlashVerb(const Args& args) {
         PrintFailure("File read error.", la->positional[0]);
         return 1;
     }
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(FirmwareProgressMaximum(FindLastBlock(*firmware)));
         code = UpdateFirmware(relay, la->device, *firmware, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(FirmwareMessage(code), LinkDetail(code, *la, relay));
         return 1;

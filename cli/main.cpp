@@ -1,4 +1,5 @@
 // tq7440-cli: the radio's data files and transfers from a terminal.
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 
 #include <cerrno>
@@ -75,9 +76,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     Args args(argv + 2, argv + argc);
-    for (const Verb& v : kVerbs)
-        if (std::strcmp(argv[1], v.name) == 0)
-            return v.run(args);
+    InstallStopSignals();
+    for (const Verb& v : kVerbs) {
+        if (std::strcmp(argv[1], v.name) == 0) {
+            int status = v.run(args);
+            // A file being written when the signal came has been finished, never left half.
+            int sig = StopSignal();
+            return sig ? 128 + sig : status;
+        }
+    }
     std::fprintf(stderr, "tq7440-cli: unknown verb '%s'\n", argv[1]);
     return UsageError();
 }

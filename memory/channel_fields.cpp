@@ -122,7 +122,13 @@ bool SetFieldText(ChannelRecord& record, int index, ChannelField field, std::str
     if (field != ChannelField::Name || !FieldEditable(record, index, field))
         return false;
     StartIfEmpty(record);
-    record.setName(FilterName(text));
+    std::string stored(record.nameView());
+    while (!stored.empty() && stored.back() == ' ')
+        stored.pop_back();
+    // A stored name is blank-padded; the same name typed again is no change.
+    const std::string name = FilterName(text);
+    if (name != stored)
+        record.setName(name);
     return true;
 }
 

@@ -19,6 +19,9 @@
 
 class ChannelListModel;
 class CMyListCtrl;
+class EditCommands;
+class EditHistory;
+class FindBar;
 class QMenu;
 class QTreeWidget;
 class UserPrompts;
@@ -63,6 +66,10 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
+    EditCommands& editCommands() { return *editCommands_; }
+    // Every change to the memory is a step here; Open and Read From Radio clear it.
+    EditHistory& editHistory() { return *editHistory_; }
+    FindBar* findBar() const { return findBar_; }
     // For the windows this one opens: their messages and file dialogs go through it too.
     UserPrompts& prompts() { return prompts_; }
     RecoveryKeeper& recovery() { return recovery_; }
@@ -108,5 +115,8 @@ class CZenorDlg : public QMainWindow {
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    EditHistory* editHistory_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
 };

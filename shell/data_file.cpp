@@ -96,6 +96,7 @@ bool writeAll(int fd, const std::string& data) {
     }
     return true;
 }
+
 // Where a save goes. Links are followed one by one, so that a dangling link names the file to
 // create rather than being replaced by it. A link in /proc/PID/fd (/dev/stdout, /dev/fd/N) stands
 // for a stream the caller already holds open: it is written, appended to, and never replaced.

@@ -254,7 +254,7 @@ void CZenorDlg::OnSetCom() {
 }
 
 void CZenorDlg::OnReadFromRadio() {
-    if (!ReadFromRadioCommand(this, prompts_, radioLink.relay, comPort, eeprom, buffers))
+    if (!ReadFromRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
         return;
     // The data now come from the radio, whether the read completed or the old image was restored.
     files.fileName.clear();
@@ -266,7 +266,12 @@ void CZenorDlg::OnReadFromRadio() {
 }
 
 void CZenorDlg::OnWriteToRadio() {
-    WriteToRadioCommand(this, prompts_, radioLink.relay, comPort, eeprom, buffers);
+    if (!WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
+        return;
+    // The radio stored something else than was sent: show what it really holds.
+    eeprom.DecodeImage();
+    FillChannelList(0);
+    UpdateTitle();
 }
 
 void CZenorDlg::OnFwUpdate() {

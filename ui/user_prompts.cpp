@@ -40,7 +40,8 @@ void QtUserPrompts::Error(QWidget* parent, const QString& text, const QString& d
     box.exec();
 }
 
-void QtUserPrompts::Warning(QWidget* parent, const QString& text, const QString& details, const QString& title) {
+void QtUserPrompts::Warning(QWidget* parent, const QString& text, const QString& details,
+                            const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     if (!details.isEmpty())
         box.setDetailedText(details);

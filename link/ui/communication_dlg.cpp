@@ -115,7 +115,8 @@ void CCommunication::OnFinished(int result) {
 void CCommunication::OnReadFirstFinished(int result) {
     if (result != kResultOk) {
         prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
-                       result == kResultOpenError ? OpenErrorDetail(port_, relay_.LastOpenError()) : QString());
+                       result == kResultOpenError ? OpenErrorDetail(port_, relay_.LastOpenError())
+                                                  : QString());
         End(result);
         return;
     }

@@ -4,9 +4,9 @@
 // and ends with Accepted only when the transfer's result is 0. It cannot be closed or cancelled
 // while the transfer runs: no close box, Enter and Escape do nothing.
 #include "link/relay.h"
-#include "link/verified_write.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/transfer_runner.h"
+#include "link/verified_write.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
 

@@ -58,14 +58,16 @@ QVariant DifferenceTableModel::headerData(int section, Qt::Orientation orientati
 }
 
 CCompareDlg::CCompareDlg(std::vector<MemoryDifference> differences, const QString& caption,
-                         const QString& beforeTitle, const QString& afterTitle, Buttons buttons, QWidget* parent)
+                         const QString& beforeTitle, const QString& afterTitle, Buttons buttons,
+                         QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("compareDialog"));
     setWindowTitle(caption);
     setAccessibleName(caption);
     const int n = static_cast<int>(differences.size());
     model_ = new DifferenceTableModel(std::move(differences), beforeTitle, afterTitle, this);
-    count_ = new QLabel(n == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(n), this);
+    count_ =
+        new QLabel(n == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(n), this);
     count_->setObjectName(QStringLiteral("differenceCount"));
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("differencesTable"));

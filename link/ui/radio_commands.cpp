@@ -2,8 +2,8 @@
 
 #include "link/ports.h"
 #include "link/ui/com_set_dlg.h"
-#include "link/ui/compare_dlg.h"
 #include "link/ui/communication_dlg.h"
+#include "link/ui/compare_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
 #include "shell/config_location.h"
@@ -29,8 +29,8 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
                           CEeprom& eeprom, ImageBuffers& buffers) {
     if (!prompts.Confirm(parent, QStringLiteral("Read data from radio.\nDo you wish continue?")))
         return false;
-    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, ResolveRadioPort(comPort), prompts,
-                          parent);
+    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
+                          prompts, parent);
     window.exec();
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     return true;
@@ -41,8 +41,8 @@ bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
     if (!prompts.Confirm(parent, QStringLiteral("Write data from radio.\nDo you wish continue?")))
         return false;
     eeprom.EncodeImage();
-    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, ResolveRadioPort(comPort), prompts,
-                          parent);
+    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
+                          prompts, parent);
     if (link.safe.readBeforeWrite)
         window.SetReadFirst([&window](std::vector<MemoryDifference> differences) {
             return PreviewWrite(&window, std::move(differences));

@@ -6,6 +6,7 @@
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
+#include "shell/ui/memory_compare_commands.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -79,6 +80,7 @@ void CZenorDlg::CreateMenus() {
     file->addAction(QStringLiteral("Open"), this, &CZenorDlg::OnOpen);
     file->addAction(QStringLiteral("Save"), this, &CZenorDlg::OnSave);
     file->addAction(QStringLiteral("Save As"), this, &CZenorDlg::OnSaveAs);
+    file->addAction(QStringLiteral("Compare With…"), this, &CZenorDlg::OnCompareWith);
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
     QMenu* set = menuBar()->addMenu(QStringLiteral("Set"));
@@ -86,6 +88,11 @@ void CZenorDlg::CreateMenus() {
     QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
     program->addAction(QStringLiteral("Read From Radio"), this, &CZenorDlg::OnReadFromRadio);
     program->addAction(QStringLiteral("Write To Radio"), this, &CZenorDlg::OnWriteToRadio);
+    readBeforeWrite_ = program->addAction(QStringLiteral("Read Before Write"));
+    readBeforeWrite_->setCheckable(true);
+    connect(readBeforeWrite_, &QAction::toggled, this,
+            [this](bool on) { radioLink.safe.readBeforeWrite = on; });
+    program->addAction(QStringLiteral("Backups…"), this, &CZenorDlg::OnBackups);
     program->addSeparator();
     program->addAction(QStringLiteral("FW Update"), this, &CZenorDlg::OnFwUpdate);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
@@ -97,11 +104,14 @@ void CZenorDlg::ReadIniFile() {
     comPort = values.comPort;
     files.lastFilePath = values.lastFilePath;
     firmwarePath = values.firmwarePath;
+    radioLink.safe.readBeforeWrite = values.readBeforeWrite;
+    readBeforeWrite_->setChecked(values.readBeforeWrite);
 }
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    WriteAppIni(iniPath_, AppIniValues{comPort, files.lastFilePath, firmwarePath});
+    WriteAppIni(iniPath_,
+                AppIniValues{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite});
 }
 
 void CZenorDlg::BuildTree() {
@@ -272,6 +282,27 @@ void CZenorDlg::OnWriteToRadio() {
     eeprom.DecodeImage();
     FillChannelList(0);
     UpdateTitle();
+}
+
+void CZenorDlg::OnCompareWith() {
+    CompareWithCommand(this, prompts_, buffers.image);
+}
+
+void CZenorDlg::OnBackups() {
+    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image))
+        return;
+    // As a read: the data come from the radio, through the backup.
+    files.fileName.clear();
+    files.filePath.clear();
+    files.readOnly = 0;
+    StartNewUndoHistory();
+    eeprom.DecodeImage();
+    FillChannelList(0);
+    UpdateTitle();
+}
+
+void CZenorDlg::StartNewUndoHistory() {
+    // The hook for the undo history: a memory loaded whole (a backup) is where a new one starts.
 }
 
 void CZenorDlg::OnFwUpdate() {

@@ -17,6 +17,7 @@
 
 class ChannelListModel;
 class CMyListCtrl;
+class QAction;
 class QMenu;
 class QTreeWidget;
 class UserPrompts;
@@ -77,6 +78,9 @@ class CZenorDlg : public QMainWindow {
     void OnReadFromRadio();
     void OnWriteToRadio();
     void OnFwUpdate();
+    // Safe writes: the current memory against a file, and the backups of transfers.
+    void OnCompareWith();
+    void OnBackups();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +93,8 @@ class CZenorDlg : public QMainWindow {
     void OnListContextMenu(const QPoint& pos);
     bool HandleKey(QKeyEvent* key);
     void AfterChannelChange(int row);
+    // A memory replaced whole by a backup starts a new undo history.
+    void StartNewUndoHistory();
 
     UserPrompts& prompts_;
     std::string iniPath_;
@@ -98,4 +104,5 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;
     bool closeAccepted_ = false;
+    QAction* readBeforeWrite_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // Several radios programmed at once: one thread, port and progress line per radio, then a summary.
 #include "cli/link_targets.h"
+#include "cli/stop_signals.h"
 #include "link/comm.h"
 
 #include <algorithm>
@@ -86,6 +87,8 @@ int RunFleet(const std::vector<LinkTarget>& targets, int progressMaximum, bool w
         for (std::thread& t : threads)
             t.join();
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     std::string table = writes ? "PORT\tDEVICE\tRESULT\tVERIFIED\n" : "PORT\tDEVICE\tRESULT\n";
     bool allOk = true, allVerified = true;
     for (std::size_t i = 0; i < targets.size(); ++i) {

@@ -1,6 +1,7 @@
 // read, write, flash and ports: the radio transfers from a terminal, through the same calls the
 // application's windows use.
 #include "cli/link_targets.h"
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
@@ -22,34 +23,48 @@
 
 namespace {
 
+// A COM number as the user writes it: decimal digits, 1 to 256.
+std::optional<unsigned> ComNumberArgument(const std::string& text) {
+    constexpr unsigned kHighestCom = 256;
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    unsigned n = static_cast<unsigned>(std::stoul(text));
+    if (n < 1 || n > kHighestCom)
+        return std::nullopt;
+    return n;
+}
+
 // Parses --port N | --device PATH (several when `many`) and the verb's own options; nullopt on a
 // wrong command line.
 std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool takesOutput, bool many = false,
                                       bool takesWriteFlags = false) {
     LinkArgs la;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool hasValue = i + 1 < args.size();
-        bool another = many || la.targets.empty();
-        if (a == "--port" && hasValue && another) {
-            char* end = nullptr;
-            unsigned long n = std::strtoul(args[++i].c_str(), &end, 10);
-            if (*end || args[i].empty())
+        const bool hasFile = i + 1 < args.size() && IsFileName(args[i + 1]);
+        const bool another = many || la.targets.empty();
+        if (optionsEnded) {
+            la.positional.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--port" && i + 1 < args.size() && another) {
+            auto com = ComNumberArgument(args[++i]);
+            if (!com)
                 return std::nullopt;
-            unsigned com = NormalizeComNumber(n > 65535 ? 0 : static_cast<unsigned>(n));
-            la.targets.push_back({ComPortDevice(com, ConfigDirectory()), "COM" + std::to_string(com)});
-        } else if (a == "--device" && hasValue && another) {
+            la.targets.push_back({ComPortDevice(*com, ConfigDirectory()), "COM" + std::to_string(*com)});
+        } else if (a == "--device" && hasFile && another) {
             la.targets.push_back({args[i + 1], args[i + 1]});
             ++i;
-        } else if (a == "--base" && hasValue && takesBase) {
+        } else if (a == "--base" && hasFile && takesBase) {
             la.base = args[++i];
-        } else if (a == "-o" && hasValue && takesOutput) {
+        } else if (a == "-o" && hasFile && takesOutput) {
             la.output = args[++i];
         } else if (a == "--read-first" && takesWriteFlags) {
             la.readFirst = true;
         } else if (a == "--dry-run" && takesWriteFlags) {
             la.dryRun = true;
-        } else if (!a.empty() && a[0] == '-') {
+        } else if (!IsFileName(a)) {
             return std::nullopt;
         } else {
             la.positional.push_back(a);
@@ -114,10 +129,6 @@ void PrintWarning(const std::string& text) {
 std::string SaveBackupOrWarning(const RadioImage& image, BackupKind kind, const LinkTarget& target) {
     BackupResult saved = SaveBackup(image, kind, target.portName);
     return saved.saved ? std::string() : "backup not saved: " + saved.error;
-}
-
-bool WriteStdout(const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
 
 // The image a write sends: the file, decoded and encoded as the application does before a write.
@@ -190,13 +201,16 @@ int ReadVerb(const Args& args) {
     buffers->image = DefaultImage();
     if (!la->base.empty() && !LoadImage(la->base, buffers->image))
         return 1;
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
         code = ReadFromRadio(relay, target.device, *buffers, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(TransferMessage(code), LinkDetail(code, target, relay));
         return 1;
@@ -221,7 +235,8 @@ int WriteVerb(const Args& args) {
     if (la->targets.size() > 1)
         return FleetWrite(*la, *source);
     const LinkTarget& target = la->targets.front();
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     if (la->readFirst || la->dryRun) {
         ReadFirstResult first;
@@ -229,6 +244,8 @@ int WriteVerb(const Args& args) {
             ProgressBar bar(kTransferProgressMaximum);
             first = ReadRadioFirst(relay, target.device, source->image, std::ref(bar));
         }
+        if (int sig = StopSignal())
+            return 128 + sig;
         if (first.result != kResultOk) {
             PrintFailure(TransferMessage(first.result), LinkDetail(first.result, target, relay));
             return 1;
@@ -250,6 +267,8 @@ int WriteVerb(const Args& args) {
         ProgressBar bar(kTransferProgressMaximum);
         report = WriteOne(target, relay, source->eeprom, std::ref(bar), warning);
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (!warning.empty())
         PrintWarning(warning);
     if (report.result != kResultOk) {
@@ -278,7 +297,8 @@ int FlashVerb(const Args& args) {
     const int maximum = FirmwareProgressMaximum(FindLastBlock(*firmware));
     if (la->targets.size() > 1)
         return RunFleet(la->targets, maximum, false, [&](const LinkTarget& target, const ProgressFn& bar) {
-            CComm port;
+            CComm comm;
+            StoppablePort port(comm);
             CRelay relay(port);
             RadioOutcome outcome;
             outcome.code = UpdateFirmware(relay, target.device, *firmware, bar);
@@ -288,13 +308,16 @@ int FlashVerb(const Args& args) {
             return outcome;
         });
     const LinkTarget& target = la->targets.front();
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(maximum);
         code = UpdateFirmware(relay, target.device, *firmware, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(FirmwareMessage(code), LinkDetail(code, target, relay));
         return 1;
@@ -305,8 +328,8 @@ int FlashVerb(const Args& args) {
 int PortsVerb(const Args& args) {
     if (!args.empty())
         return UsageError();
+    std::string out;
     for (const PortInfo& p : DiscoverPorts())
-        std::printf("COM%u\t%s\t%s\n", static_cast<unsigned>(p.comNumber), p.devicePath.c_str(),
-                    p.friendlyName.c_str());
-    return 0;
+        out += "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + p.friendlyName + "\n";
+    return WriteStdout(out) ? 0 : 1;
 }

@@ -18,6 +18,9 @@
 class ChannelListModel;
 class CMyListCtrl;
 class QAction;
+class EditCommands;
+class EditHistory;
+class FindBar;
 class QMenu;
 class QTreeWidget;
 class UserPrompts;
@@ -60,6 +63,10 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
+    EditCommands& editCommands() { return *editCommands_; }
+    // Every change to the memory is a step here; Open and Read From Radio clear it.
+    EditHistory& editHistory() { return *editHistory_; }
+    FindBar* findBar() const { return findBar_; }
     // For the windows this one opens: their messages and file dialogs go through it too.
     UserPrompts& prompts() { return prompts_; }
 
@@ -93,8 +100,6 @@ class CZenorDlg : public QMainWindow {
     void OnListContextMenu(const QPoint& pos);
     bool HandleKey(QKeyEvent* key);
     void AfterChannelChange(int row);
-    // A memory replaced whole by a backup starts a new undo history.
-    void StartNewUndoHistory();
 
     UserPrompts& prompts_;
     std::string iniPath_;
@@ -103,6 +108,9 @@ class CZenorDlg : public QMainWindow {
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    EditHistory* editHistory_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
     QAction* readBeforeWrite_ = nullptr;
 };

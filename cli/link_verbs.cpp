@@ -1,13 +1,16 @@
 // read, write, flash and ports: the radio transfers from a terminal, through the same calls the
 // application's windows use.
+#include "cli/link_targets.h"
 #include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
 #include "link/ports.h"
 #include "link/transfers.h"
+#include "link/verified_write.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
+#include "shell/backups.h"
 #include "shell/config_location.h"
 #include "shell/data_file.h"
 
@@ -20,14 +23,6 @@
 
 namespace {
 
-struct LinkArgs {
-    std::string device;
-    std::string portName; // "COM3", or the device path given
-    std::string base;
-    std::string output;
-    std::vector<std::string> positional;
-};
-
 // A COM number as the user writes it: decimal digits, 1 to 256.
 std::optional<unsigned> ComNumberArgument(const std::string& text) {
     constexpr unsigned kHighestCom = 256;
@@ -39,39 +34,43 @@ std::optional<unsigned> ComNumberArgument(const std::string& text) {
     return n;
 }
 
-// Parses --port N | --device PATH and the verb's own options; nullopt on a wrong command line.
-std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool takesOutput) {
+// Parses --port N | --device PATH (several when `many`) and the verb's own options; nullopt on a
+// wrong command line.
+std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool takesOutput, bool many = false,
+                                      bool takesWriteFlags = false) {
     LinkArgs la;
-    bool havePort = false;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasFile = i + 1 < args.size() && IsFileName(args[i + 1]);
+        const bool another = many || la.targets.empty();
         if (optionsEnded) {
             la.positional.push_back(a);
         } else if (a == "--") {
             optionsEnded = true;
-        } else if (a == "--port" && i + 1 < args.size() && !havePort) {
+        } else if (a == "--port" && i + 1 < args.size() && another) {
             auto com = ComNumberArgument(args[++i]);
             if (!com)
                 return std::nullopt;
-            la.portName = "COM" + std::to_string(*com);
-            la.device = ComPortDevice(*com, ConfigDirectory());
-            havePort = true;
-        } else if (a == "--device" && hasFile && !havePort) {
-            la.device = la.portName = args[++i];
-            havePort = true;
+            la.targets.push_back({ComPortDevice(*com, ConfigDirectory()), "COM" + std::to_string(*com)});
+        } else if (a == "--device" && hasFile && another) {
+            la.targets.push_back({args[i + 1], args[i + 1]});
+            ++i;
         } else if (a == "--base" && hasFile && takesBase) {
             la.base = args[++i];
         } else if (a == "-o" && hasFile && takesOutput) {
             la.output = args[++i];
+        } else if (a == "--read-first" && takesWriteFlags) {
+            la.readFirst = true;
+        } else if (a == "--dry-run" && takesWriteFlags) {
+            la.dryRun = true;
         } else if (!IsFileName(a)) {
             return std::nullopt;
         } else {
             la.positional.push_back(a);
         }
     }
-    if (!havePort)
+    if (la.targets.empty())
         return std::nullopt;
     return la;
 }
@@ -113,20 +112,6 @@ void PrintFailure(const char* message, const std::string& detail) {
         std::fprintf(stderr, "%s\n", detail.c_str());
 }
 
-// The detail line under a link failure: what went wrong with which device.
-std::string LinkDetail(int code, const LinkArgs& la, const CRelay& relay) {
-    if (code == kResultOpenError) {
-        if (la.device.empty())
-            return la.portName + ": no device has this COM number";
-        return OpenFailureDetail(la.device, relay.LastOpenError());
-    }
-    if (code == kResultNoReply)
-        return la.device + ": no reply from the radio";
-    if (code == kResultLineError)
-        return la.device + ": line error";
-    return {};
-}
-
 bool LoadImage(const std::string& path, RadioImage& image) {
     int readOnly = 0;
     DataFileStatus status;
@@ -136,12 +121,82 @@ bool LoadImage(const std::string& path, RadioImage& image) {
     return false;
 }
 
+void PrintWarning(const std::string& text) {
+    std::fprintf(stderr, "tq7440-cli: warning: %s\n", text.c_str());
+}
+
+// Saves a backup; a backup that cannot be written is a warning, never the end of a transfer.
+std::string SaveBackupOrWarning(const RadioImage& image, BackupKind kind, const LinkTarget& target) {
+    BackupResult saved = SaveBackup(image, kind, target.portName);
+    return saved.saved ? std::string() : "backup not saved: " + saved.error;
+}
+
+// The image a write sends: the file, decoded and encoded as the application does before a write.
+struct WriteSource {
+    RadioImage image;
+    CEeprom eeprom{image};
+};
+
+std::unique_ptr<WriteSource> LoadWriteSource(const std::string& path) {
+    auto source = std::make_unique<WriteSource>();
+    if (!LoadImage(path, source->image))
+        return nullptr;
+    source->eeprom.DecodeImage();
+    source->eeprom.EncodeImage();
+    return source;
+}
+
+// One radio's verified write. `warning` collects a backup that could not be saved.
+WriteReport WriteOne(const LinkTarget& target, CRelay& relay, CEeprom& eeprom, const ProgressFn& progress,
+                     std::string& warning) {
+    return VerifiedWrite(relay, target.device, eeprom, progress, [&](const RadioImage& image) {
+        warning = SaveBackupOrWarning(image, BackupKind::Write, target);
+    });
+}
+
+std::vector<std::string> UnverifiedLines(const WriteReport& report) {
+    std::vector<std::string> lines{UnverifiedMessage(report.differingRows)};
+    for (const MemoryDifference& d : report.differences)
+        lines.push_back(d.Text());
+    return lines;
+}
+
+int FleetWrite(const LinkArgs& la, const WriteSource& source) {
+    return RunFleet(
+        la.targets, kTransferProgressMaximum, true, [&](const LinkTarget& target, const ProgressFn& bar) {
+            auto own = std::make_unique<WriteSource>();
+            own->image = source.image;
+            own->eeprom.DecodeImage();
+            CComm port;
+            CRelay relay(port);
+            std::string warning;
+            WriteReport report = WriteOne(target, relay, own->eeprom, bar, warning);
+            RadioOutcome outcome;
+            outcome.code = report.result;
+            outcome.message = report.result == kResultOk ? "OK" : TransferMessage(report.result);
+            outcome.verified = report.verified();
+            if (!warning.empty())
+                outcome.details.push_back("warning: " + warning);
+            if (report.result != kResultOk) {
+                if (std::string detail = LinkDetail(report.result, target, relay); !detail.empty())
+                    outcome.details.push_back(detail);
+                if (report.started)
+                    outcome.details.push_back(PartlyWrittenDetail(target.portName));
+            } else if (!report.verified()) {
+                std::vector<std::string> lines = UnverifiedLines(report);
+                outcome.details.insert(outcome.details.end(), lines.begin(), lines.end());
+            }
+            return outcome;
+        });
+}
+
 } // namespace
 
 int ReadVerb(const Args& args) {
     auto la = ParseLinkArgs(args, true, true);
     if (!la || la->output.empty() || !la->positional.empty())
         return UsageError();
+    const LinkTarget& target = la->targets.front();
     auto buffers = std::make_unique<ImageBuffers>();
     buffers->image = DefaultImage();
     if (!la->base.empty() && !LoadImage(la->base, buffers->image))
@@ -152,14 +207,16 @@ int ReadVerb(const Args& args) {
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
-        code = ReadFromRadio(relay, la->device, *buffers, std::ref(bar));
+        code = ReadFromRadio(relay, target.device, *buffers, std::ref(bar));
     }
     if (int sig = StopSignal())
         return 128 + sig;
     if (code != kResultOk) {
-        PrintFailure(TransferMessage(code), LinkDetail(code, *la, relay));
+        PrintFailure(TransferMessage(code), LinkDetail(code, target, relay));
         return 1;
     }
+    if (std::string warning = SaveBackupOrWarning(buffers->image, BackupKind::Read, target); !warning.empty())
+        PrintWarning(warning);
     DataFileStatus status;
     if (!WriteDataFile(la->output, buffers->image, &status)) {
         std::fprintf(stderr, "%s %s\n", la->output.c_str(), status.message().c_str());
@@ -169,34 +226,67 @@ int ReadVerb(const Args& args) {
 }
 
 int WriteVerb(const Args& args) {
-    auto la = ParseLinkArgs(args, false, false);
-    if (!la || la->positional.size() != 1)
+    auto la = ParseLinkArgs(args, false, false, true, true);
+    if (!la || la->positional.size() != 1 || (la->targets.size() > 1 && (la->readFirst || la->dryRun)))
         return UsageError();
-    auto image = std::make_unique<RadioImage>();
-    if (!LoadImage(la->positional[0], *image))
+    auto source = LoadWriteSource(la->positional[0]);
+    if (!source)
         return 1;
-    auto eeprom = std::make_unique<CEeprom>(*image);
-    eeprom->DecodeImage();
-    eeprom->EncodeImage();
+    if (la->targets.size() > 1)
+        return FleetWrite(*la, *source);
+    const LinkTarget& target = la->targets.front();
     CComm comm;
     StoppablePort port(comm);
     CRelay relay(port);
-    int code;
+    if (la->readFirst || la->dryRun) {
+        ReadFirstResult first;
+        {
+            ProgressBar bar(kTransferProgressMaximum);
+            first = ReadRadioFirst(relay, target.device, source->image, std::ref(bar));
+        }
+        if (int sig = StopSignal())
+            return 128 + sig;
+        if (first.result != kResultOk) {
+            PrintFailure(TransferMessage(first.result), LinkDetail(first.result, target, relay));
+            return 1;
+        }
+        if (std::string warning = SaveBackupOrWarning(*first.radio, BackupKind::BeforeWrite, target);
+            !warning.empty())
+            PrintWarning(warning);
+        if (WrittenRowsEqual(*first.radio, source->image))
+            return WriteStdout(std::string(kRadioHoldsMemory) + '\n') ? 0 : 1;
+        auto after = std::make_unique<RadioImage>(ImageAfterWrite(*first.radio, source->image));
+        if (!WriteStdout(DifferencesText(CompareImages(*first.radio, *after))))
+            return 1;
+        if (la->dryRun)
+            return 0;
+    }
+    std::string warning;
+    WriteReport report;
     {
         ProgressBar bar(kTransferProgressMaximum);
-        code = WriteToRadio(relay, la->device, *eeprom, std::ref(bar));
+        report = WriteOne(target, relay, source->eeprom, std::ref(bar), warning);
     }
     if (int sig = StopSignal())
         return 128 + sig;
-    if (code != kResultOk) {
-        PrintFailure(TransferMessage(code), LinkDetail(code, *la, relay));
+    if (!warning.empty())
+        PrintWarning(warning);
+    if (report.result != kResultOk) {
+        PrintFailure(TransferMessage(report.result), LinkDetail(report.result, target, relay));
+        if (report.started)
+            std::fprintf(stderr, "%s\n", PartlyWrittenDetail(target.portName).c_str());
         return 1;
+    }
+    if (!report.verified()) {
+        for (const std::string& line : UnverifiedLines(report))
+            std::fprintf(stderr, "%s\n", line.c_str());
+        return 3;
     }
     return 0;
 }
 
 int FlashVerb(const Args& args) {
-    auto la = ParseLinkArgs(args, false, false);
+    auto la = ParseLinkArgs(args, false, false, true);
     if (!la || la->positional.size() != 1)
         return UsageError();
     auto firmware = std::make_unique<FirmwareImage>();
@@ -204,18 +294,32 @@ int FlashVerb(const Args& args) {
         PrintFailure("File read error.", la->positional[0]);
         return 1;
     }
+    const int maximum = FirmwareProgressMaximum(FindLastBlock(*firmware));
+    if (la->targets.size() > 1)
+        return RunFleet(la->targets, maximum, false, [&](const LinkTarget& target, const ProgressFn& bar) {
+            CComm comm;
+            StoppablePort port(comm);
+            CRelay relay(port);
+            RadioOutcome outcome;
+            outcome.code = UpdateFirmware(relay, target.device, *firmware, bar);
+            outcome.message = outcome.code == kResultOk ? "OK" : FirmwareMessage(outcome.code);
+            if (std::string detail = LinkDetail(outcome.code, target, relay); !detail.empty())
+                outcome.details.push_back(detail);
+            return outcome;
+        });
+    const LinkTarget& target = la->targets.front();
     CComm comm;
     StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
-        ProgressBar bar(FirmwareProgressMaximum(FindLastBlock(*firmware)));
-        code = UpdateFirmware(relay, la->device, *firmware, std::ref(bar));
+        ProgressBar bar(maximum);
+        code = UpdateFirmware(relay, target.device, *firmware, std::ref(bar));
     }
     if (int sig = StopSignal())
         return 128 + sig;
     if (code != kResultOk) {
-        PrintFailure(FirmwareMessage(code), LinkDetail(code, *la, relay));
+        PrintFailure(FirmwareMessage(code), LinkDetail(code, target, relay));
         return 1;
     }
     return 0;

@@ -18,13 +18,17 @@ const Verb kVerbs[] = {
      "                                read the radio into B (default image), write OUT",
      ReadVerb},
     {"write",
-     "write (--port N | --device PATH) FILE.dat\n"
-     "                                write FILE to the radio",
+     "write (--port N | --device PATH)... [--read-first | --dry-run] FILE.dat\n"
+     "                                write FILE to the radio(s) and verify what they stored;\n"
+     "                                --read-first shows what will change, --dry-run only that",
      WriteVerb},
     {"flash",
-     "flash (--port N | --device PATH) FIRMWARE.hex\n"
+     "flash (--port N | --device PATH)... FIRMWARE.hex\n"
      "                                load new firmware into the radio",
      FlashVerb},
+    {"diff", "diff A.dat B.dat              print what differs from A to B (status 0 same, 1 differ)",
+     DiffVerb},
+    {"backups", "backups                       list the automatic backups, newest first", BackupsVerb},
     {"ports", "ports                         list the serial ports: COM name, device, name", PortsVerb},
 };
 

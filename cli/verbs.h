@@ -16,12 +16,18 @@ int ReadVerb(const Args& args);
 int WriteVerb(const Args& args);
 int FlashVerb(const Args& args);
 int PortsVerb(const Args& args);
+// diff and backups (cli/compare_verbs.cpp).
+int DiffVerb(const Args& args);
+int BackupsVerb(const Args& args);
 
 struct Verb {
     const char* name;
     const char* usage;
     int (*run)(const Args&);
 };
+
+// One line per difference.
+std::string DifferencesText(const std::vector<struct MemoryDifference>& differences);
 
 // Prints the usage of every verb to stderr and returns 2.
 int UsageError();

@@ -20,7 +20,8 @@ int ReadRows(CRelay& relay, RadioImage& image, const ProgressFn& progress) {
     return kResultOk;
 }
 
-int WriteSequence(CRelay& relay, CEeprom& eeprom, const ProgressFn& progress) {
+int WriteSequence(CRelay& relay, CEeprom& eeprom, const ProgressFn& progress,
+                  const BeforeFirstRowFn& beforeFirstRow) {
     int status = relay.SendCommand(kStatusQuery);
     if (status != kResultStatusBase + 4 && status != kResultStatusBase + 5)
         return status;
@@ -32,6 +33,8 @@ int WriteSequence(CRelay& relay, CEeprom& eeprom, const ProgressFn& progress) {
         return kResultBandError;
     if (int r = relay.SendCommand(kStartCommand); r < kResultStatusBase)
         return r;
+    if (beforeFirstRow)
+        beforeFirstRow(eeprom.image());
     // The progress shows the counter before it skips to the next written row: 1, 4, 9..15, 16, 33...
     for (int k = 1; k <= kLastRadioRow; ++k) {
         Report(progress, k);
@@ -65,12 +68,13 @@ int ReadFromRadio(CRelay& relay, const std::string& device, ImageBuffers& buffer
     return result;
 }
 
-int WriteToRadio(CRelay& relay, const std::string& device, CEeprom& eeprom, const ProgressFn& progress) {
+int WriteToRadio(CRelay& relay, const std::string& device, CEeprom& eeprom, const ProgressFn& progress,
+                 const BeforeFirstRowFn& beforeFirstRow) {
     if (!relay.OpenPort(device)) {
         Report(progress, 0);
         return kResultOpenError;
     }
-    int result = WriteSequence(relay, eeprom, progress);
+    int result = WriteSequence(relay, eeprom, progress, beforeFirstRow);
     relay.ClosePort();
     Report(progress, 0);
     return result;

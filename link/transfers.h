@@ -25,8 +25,11 @@ int ReadFromRadio(CRelay& relay, const std::string& device, ImageBuffers& buffer
 // status is 5), start command, rows 3, 8..15 and 32..1091, end command. Run EncodeImage first, as
 // the main window does. 0 on success (the end command's status is not an error); 16 when the port
 // will not open; 149 when the band check refuses the channels; else the failing exchange's code.
-// The image keeps the rows the radio echoed.
-int WriteToRadio(CRelay& relay, const std::string& device, CEeprom& eeprom, const ProgressFn& progress);
+// The image keeps the rows the radio echoed. `beforeFirstRow`, when given, is called with the image
+// about to be sent once the start command has been accepted, before the first row goes out.
+using BeforeFirstRowFn = std::function<void(const RadioImage& image)>;
+int WriteToRadio(CRelay& relay, const std::string& device, CEeprom& eeprom, const ProgressFn& progress,
+                 const BeforeFirstRowFn& beforeFirstRow = {});
 
 // The message shown for a transfer's result code ("Comm Timeout Error", "Start Command Error", ...).
 const char* TransferMessage(int code);

@@ -8,6 +8,7 @@ namespace {
 constexpr const char* kInitialize = "Initialize";
 constexpr const char* kFile = "FILE";
 constexpr std::size_t kComPortTextLength = 15;
+constexpr const char* kReadBeforeWrite = "READ_BEFORE_WRITE";
 } // namespace
 
 std::uint16_t ParseComPort(std::string_view text) {
@@ -34,6 +35,7 @@ AppIniValues ReadAppIni(const std::string& path) {
     values.comPort = ParseComPort(ini.Get(kInitialize, "COM_PORT", "1"));
     values.lastFilePath = ini.Get(kFile, "TQ-7440", values.lastFilePath);
     values.firmwarePath = ini.Get(kFile, "FW", values.firmwarePath);
+    values.readBeforeWrite = ini.Get(kInitialize, kReadBeforeWrite, "0") == "1";
     return values;
 }
 
@@ -43,5 +45,8 @@ bool WriteAppIni(const std::string& path, const AppIniValues& values) {
     ini.Set(kInitialize, "COM_PORT", std::to_string(values.comPort));
     ini.Set(kFile, "TQ-7440", values.lastFilePath);
     ini.Set(kFile, "FW", values.firmwarePath);
+    // A file that never had the key keeps the layout it always had.
+    if (values.readBeforeWrite || !ini.Get(kInitialize, kReadBeforeWrite, "").empty())
+        ini.Set(kInitialize, kReadBeforeWrite, values.readBeforeWrite ? "1" : "0");
     return ini.Save(path);
 }

@@ -11,6 +11,7 @@ struct AppIniValues {
     std::uint16_t comPort = 1;
     std::string lastFilePath = "C:\\";
     std::string firmwarePath = "C:\\";
+    bool readBeforeWrite = false; // READ_BEFORE_WRITE in [Initialize], 0 or 1
 };
 
 // Reads the first 15 characters the way the C library's atoi reads a number (leading blanks, an
@@ -20,5 +21,6 @@ std::uint16_t ParseComPort(std::string_view text);
 
 // Missing file or keys give the defaults above.
 AppIniValues ReadAppIni(const std::string& path);
-// Sets all three keys, keeping whatever else the file holds. False when it cannot be written.
+// Sets the three keys, and READ_BEFORE_WRITE once it is on or already in the file, keeping whatever
+// else the file holds. False when it cannot be written.
 bool WriteAppIni(const std::string& path, const AppIniValues& values);

@@ -49,7 +49,7 @@ void Usage() {
                  "usage: tq7440-radio-sim [--image FILE.dat] [--save FILE.dat] [--firmware-out FILE.bin]\n"
                  "         [--com N] [--status D] [--edition D] [--latency MS] [--pace]\n"
                  "         [--silent] [--drop N] [--bad-status-at N] [--noise] [--corrupt-at N]\n"
-                 "         [--exit-after-idle S]\n");
+                 "         [--weak-row R[,R...]] [--exit-after-idle S]\n");
 }
 
 std::optional<long> Number(const char* text, long lo, long hi) {
@@ -59,6 +59,23 @@ std::optional<long> Number(const char* text, long lo, long hi) {
     if (errno || end == text || *end || v < lo || v > hi)
         return std::nullopt;
     return v;
+}
+
+// "R,R,...": rows of the radio, 0..1091.
+bool ParseRowList(const std::string& text, std::set<int>& rows) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::optional<long> row = Number(item.c_str(), 0, static_cast<long>(kRadioRowCount) - 1);
+        if (!row)
+            return false;
+        rows.insert(static_cast<int>(*row));
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+    return false;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -96,6 +113,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.faults.badStatusAt = *n;
         } else if (a == "--corrupt-at" && (n = number(1, 1L << 30))) {
             o.faults.corruptAt = *n;
+        } else if (a == "--weak-row") {
+            const char* v = value();
+            if (!v || !ParseRowList(v, o.faults.weakRows))
+                return std::nullopt;
         } else if (a == "--exit-after-idle" && (n = number(1, 86400))) {
             o.exitAfterIdle = static_cast<double>(*n);
         } else {

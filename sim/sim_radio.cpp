@@ -100,6 +100,8 @@ bool SimRadio::Answer(std::vector<std::uint8_t>& reply) {
             for (std::size_t j = 0; j < kRowSize; ++j)
                 dest[j] =
                     static_cast<std::uint8_t>(Digit(request_[5 + 2 * j]) * 16 + Digit(request_[6 + 2 * j]));
+            if (faults_.weakRows.count(row))
+                dest[5] ^= 0x01; // the echo below shows what was stored
         }
         RowReply(lead == 0xF0 ? 0xF1 : 0xF3, row, out);
     } else if (lead == 0xFA) {

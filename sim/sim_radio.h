@@ -4,16 +4,18 @@
 #include "memory/image.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 struct SimFaults {
-    int status = 4;       // digit answered to the status query
-    int edition = 6;      // digit answered to the edition query
-    bool silent = false;  // never answer
-    long dropAt = 0;      // ignore the Nth request (1-based; 0 = none)
-    long badStatusAt = 0; // answer the Nth command, block or update request with a wrong status
-    long corruptAt = 0;   // replace the digits of the Nth reply with non-digits
-    bool noise = false;   // stray non-lead bytes before every reply
+    int status = 4;         // digit answered to the status query
+    int edition = 6;        // digit answered to the edition query
+    bool silent = false;    // never answer
+    long dropAt = 0;        // ignore the Nth request (1-based; 0 = none)
+    long badStatusAt = 0;   // answer the Nth command, block or update request with a wrong status
+    long corruptAt = 0;     // replace the digits of the Nth reply with non-digits
+    bool noise = false;     // stray non-lead bytes before every reply
+    std::set<int> weakRows; // rows stored with bit 0 of byte 5 inverted when written
 };
 
 class SimRadio {

@@ -39,6 +39,10 @@ void ScriptedPrompts::Error(QWidget*, const QString& text, const QString& detail
     shown.push_back({"error", title, text, detail, {}});
 }
 
+void ScriptedPrompts::Warning(QWidget*, const QString& text, const QString& details, const QString& title) {
+    shown.push_back({"warning", title, text, details, {}});
+}
+
 std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialog& dialog) {
     shown.push_back({"open", dialog.caption, dialog.filter, dialog.initialName, dialog.defaultSuffix});
     return Next(files, "an open-file dialog");

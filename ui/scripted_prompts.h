@@ -9,10 +9,11 @@
 class ScriptedPrompts : public UserPrompts {
   public:
     struct Shown {
-        QString kind; // "question", "yesno", "confirm", "information", "notice", "error", "open", "save"
+        QString kind; // "question", "yesno", "confirm", "information", "notice", "error", "warning", "open",
+                      // "save"
         QString title;
         QString text;   // message text, or the dialog's filter
-        QString detail; // error detail, or the save dialog's initial name
+        QString detail; // error detail, warning details, or the save dialog's initial name
         QString suffix; // file dialogs: the default suffix
     };
 
@@ -27,6 +28,8 @@ class ScriptedPrompts : public UserPrompts {
     void Notice(QWidget* parent, const QString& text, const QString& title) override;
     void Error(QWidget* parent, const QString& text, const QString& detail = {},
                const QString& title = kErrorTitle) override;
+    void Warning(QWidget* parent, const QString& text, const QString& details = {},
+                 const QString& title = kMessageTitle) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
 

@@ -50,6 +50,14 @@ void QtUserPrompts::Error(QWidget* parent, const QString& text, const QString& d
     box.exec();
 }
 
+void QtUserPrompts::Warning(QWidget* parent, const QString& text, const QString& details,
+                            const QString& title) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+}
+
 namespace {
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog, const UserPrompts::FileDialog& spec) {

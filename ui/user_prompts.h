@@ -34,6 +34,9 @@ class UserPrompts {
     // Error icon, OK. `detail` (may be empty) is the secondary text under the message.
     virtual void Error(QWidget* parent, const QString& text, const QString& detail = {},
                        const QString& title = kErrorTitle) = 0;
+    // Warning icon, OK. `details` (may be empty) behind the box's "Show Details..." button.
+    virtual void Warning(QWidget* parent, const QString& text, const QString& details = {},
+                         const QString& title = kMessageTitle) = 0;
     // The chosen existing file's full path, or nothing when cancelled.
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) = 0;
     // The chosen full path, or nothing when cancelled. The user is asked before an existing file
@@ -51,6 +54,8 @@ class QtUserPrompts : public UserPrompts {
     void Notice(QWidget* parent, const QString& text, const QString& title) override;
     void Error(QWidget* parent, const QString& text, const QString& detail = {},
                const QString& title = kErrorTitle) override;
+    void Warning(QWidget* parent, const QString& text, const QString& details = {},
+                 const QString& title = kMessageTitle) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
 };

@@ -2,6 +2,7 @@
 #include "ui/dialog_keys.h"
 
 #include "link/transfers.h"
+#include "shell/backups.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -53,34 +54,95 @@ void CCommunication::showEvent(QShowEvent* event) {
     }
 }
 
+// Runs on the worker thread; the window reads backupError_ only once the transfer has finished.
+void CCommunication::SaveBackupOnWorker(const RadioImage& image, int kind) {
+    BackupResult saved = SaveBackup(image, static_cast<BackupKind>(kind), port_.name());
+    if (!saved.saved && backupError_.isEmpty())
+        backupError_ = QString::fromStdString(saved.error);
+}
+
 void CCommunication::StartTransfer() {
-    if (mode_ == kWrite) {
+    if (mode_ == kWrite && preview_) {
+        readingFirst_ = true;
         runner_.Start([this](const ProgressFn& progress) {
-            return WriteToRadio(relay_, port_.device, eeprom_, progress);
+            ReadFirstResult first = ReadRadioFirst(relay_, port_.device, eeprom_.image(), progress);
+            if (first.result == kResultOk) {
+                radio_ = std::move(first.radio);
+                SaveBackupOnWorker(*radio_, static_cast<int>(BackupKind::BeforeWrite));
+            }
+            return first.result;
         });
+    } else if (mode_ == kWrite) {
+        StartWrite();
     } else {
         runner_.Start([this](const ProgressFn& progress) {
-            return ReadFromRadio(relay_, port_.device, buffers_, progress);
+            int result = ReadFromRadio(relay_, port_.device, buffers_, progress);
+            if (result == kResultOk)
+                SaveBackupOnWorker(buffers_.image, static_cast<int>(BackupKind::Read));
+            return result;
         });
     }
 }
 
 void CCommunication::OnProgress(int position) {
     // The transfer reports 0 as it closes the port; the bar keeps where it stopped until the
-    // message has been read (OnFinished).
+    // message has been read (End).
     if (position != 0)
         progress_->setValue(position);
 }
 
+void CCommunication::StartWrite() {
+    readingFirst_ = false;
+    progress_->setValue(0);
+    runner_.Start([this](const ProgressFn& progress) {
+        report_ = VerifiedWrite(relay_, port_.device, eeprom_, progress, [this](const RadioImage& image) {
+            SaveBackupOnWorker(image, static_cast<int>(BackupKind::Write));
+        });
+        return report_.result;
+    });
+}
+
 void CCommunication::OnFinished(int result) {
-    result_ = result;
+    if (readingFirst_) {
+        OnReadFirstFinished(result);
+        return;
+    }
     if (result == kResultOpenError) {
         prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)));
+        const QString detail = mode_ == kWrite && report_.started
+                                   ? QString::fromStdString(PartlyWrittenDetail(port_.name()))
+                                   : QString();
+        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)), detail);
     }
+    End(result);
+}
+
+void CCommunication::OnReadFirstFinished(int result) {
+    if (result != kResultOk) {
+        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
+                       result == kResultOpenError ? OpenErrorDetail(port_, relay_.LastOpenError())
+                                                  : QString());
+        End(result);
+        return;
+    }
+    if (WrittenRowsEqual(*radio_, eeprom_.image())) {
+        prompts_.Information(this, QString::fromLatin1(kRadioHoldsMemory));
+        End(kResultOk);
+        return;
+    }
+    auto after = std::make_unique<RadioImage>(ImageAfterWrite(*radio_, eeprom_.image()));
+    if (!preview_(CompareImages(*radio_, *after))) {
+        End(kResultDeclined);
+        return;
+    }
+    StartWrite();
+}
+
+void CCommunication::End(int result) {
     progress_->setValue(0);
+    result_ = result;
     done(result == kResultOk ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -6,10 +6,13 @@
 #include "link/relay.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/transfer_runner.h"
+#include "link/verified_write.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
 
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -19,14 +22,26 @@ class CCommunication : public QDialog {
     Q_OBJECT
   public:
     enum Mode { kRead = 0, kWrite = 1 };
+    // transferResult() when the user declined the write after reading first.
+    static constexpr int kResultDeclined = -2;
 
     // A read fills buffers.image (restored from the backup when it fails); a write sends
     // eeprom.image(), which is buffers.image.
     CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageBuffers& buffers, RadioPort port,
                    UserPrompts& prompts, QWidget* parent = nullptr);
 
+    // Write mode: read the radio first into a buffer of its own, save it as a before-write backup,
+    // and write only when `preview` (given the difference, radio -> to be written) says so. A
+    // radio that already holds the rows a write sends is told so and not written.
+    using Preview = std::function<bool(std::vector<MemoryDifference> differences)>;
+    void SetReadFirst(Preview preview) { preview_ = std::move(preview); }
+
     // The transfer's result code once the window has ended; -1 before.
     int transferResult() const { return result_; }
+    // How the last write went, its verification included.
+    const WriteReport& writeReport() const { return report_; }
+    // Why a backup could not be saved, or empty.
+    const QString& backupError() const { return backupError_; }
     QProgressBar* progressBar() const { return progress_; }
 
   protected:
@@ -37,7 +52,12 @@ class CCommunication : public QDialog {
   private:
     void StartTransfer();
     void OnProgress(int position);
+    void StartWrite();
     void OnFinished(int result);
+    // After the read of a read-before-write: end, or go on to the write.
+    void OnReadFirstFinished(int result);
+    void SaveBackupOnWorker(const RadioImage& image, int kind);
+    void End(int result);
 
     Mode mode_;
     CRelay& relay_;
@@ -50,4 +70,9 @@ class CCommunication : public QDialog {
     TransferRunner runner_;
     bool started_ = false;
     int result_ = -1;
+    Preview preview_;
+    bool readingFirst_ = false;
+    std::unique_ptr<RadioImage> radio_; // what the radio held, read first
+    WriteReport report_;
+    QString backupError_;
 };

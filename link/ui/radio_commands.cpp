@@ -3,29 +3,60 @@
 #include "link/ports.h"
 #include "link/ui/com_set_dlg.h"
 #include "link/ui/communication_dlg.h"
+#include "link/ui/compare_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
 #include "shell/config_location.h"
 #include "ui/user_prompts.h"
 
-bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+namespace {
+void WarnOfBackup(QWidget* parent, UserPrompts& prompts, SafeTransfers& safe, const QString& error) {
+    if (error.isEmpty() || safe.backupWarningShown)
+        return;
+    safe.backupWarningShown = true;
+    prompts.Warning(parent, QStringLiteral("The backup of the radio's memory could not be saved."), error);
+}
+
+// The difference, radio -> to be written, in the compare window with Write and Cancel.
+bool PreviewWrite(QWidget* parent, std::vector<MemoryDifference> differences) {
+    CCompareDlg dialog(std::move(differences), QStringLiteral("Read Before Write"), QStringLiteral("Radio"),
+                       QStringLiteral("To Be Written"), CCompareDlg::Buttons::WriteOrCancel, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+} // namespace
+
+bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
                           CEeprom& eeprom, ImageBuffers& buffers) {
     if (!prompts.Confirm(parent, QStringLiteral("Read data from radio.\nDo you wish continue?")))
         return false;
-    CCommunication window(CCommunication::kRead, relay, eeprom, buffers, ResolveRadioPort(comPort), prompts,
-                          parent);
+    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
+                          prompts, parent);
     window.exec();
+    WarnOfBackup(parent, prompts, link.safe, window.backupError());
     return true;
 }
 
-void WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
                          CEeprom& eeprom, ImageBuffers& buffers) {
     if (!prompts.Confirm(parent, QStringLiteral("Write data from radio.\nDo you wish continue?")))
-        return;
+        return false;
     eeprom.EncodeImage();
-    CCommunication window(CCommunication::kWrite, relay, eeprom, buffers, ResolveRadioPort(comPort), prompts,
-                          parent);
+    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
+                          prompts, parent);
+    if (link.safe.readBeforeWrite)
+        window.SetReadFirst([&window](std::vector<MemoryDifference> differences) {
+            return PreviewWrite(&window, std::move(differences));
+        });
     window.exec();
+    WarnOfBackup(parent, prompts, link.safe, window.backupError());
+    const WriteReport& report = window.writeReport();
+    if (report.result != kResultOk || report.verified())
+        return false;
+    QString entries;
+    for (const MemoryDifference& d : report.differences)
+        entries += QString::fromStdString(d.Text()) + QLatin1Char('\n');
+    prompts.Warning(parent, QString::fromStdString(UnverifiedMessage(report.differingRows)), entries);
+    return true;
 }
 
 void SetComCommand(QWidget* parent, std::uint16_t& comPort) {

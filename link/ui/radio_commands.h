@@ -14,11 +14,18 @@
 class QWidget;
 class UserPrompts;
 
+// What the safe transfers keep for the whole run.
+struct SafeTransfers {
+    bool readBeforeWrite = false;    // Program -> Read Before Write
+    bool backupWarningShown = false; // a backup that failed is told once per run
+};
+
 // The serial port, the protocol on it, and the firmware image kept between FW Updates.
 struct RadioLink {
     CComm port;
     CRelay relay{port};
     FirmwareImage firmware = EmptyFirmware();
+    SafeTransfers safe;
 
     static FirmwareImage EmptyFirmware() {
         FirmwareImage image;
@@ -27,13 +34,17 @@ struct RadioLink {
     }
 };
 
-// Asks, then runs the READ window. False when the user declined: nothing changed. Otherwise the
-// image holds what was read, or what it held before when the read failed.
-bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+// Asks, then runs the READ window; a complete read is saved as a backup. False when the user
+// declined: nothing changed. Otherwise the image holds what was read, or what it held before when
+// the read failed.
+bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
                           CEeprom& eeprom, ImageBuffers& buffers);
 
-// Asks, encodes the model into the image and runs the WRITE window.
-void WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
+// Asks, encodes the model into the image and runs the WRITE window (reading the radio first and
+// showing what will change when Read Before Write is on). True when the radio stored rows
+// differently from what was sent (the user has been told): the image now holds what the radio
+// stores, and the caller decodes it and refills the list.
+bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
                          CEeprom& eeprom, ImageBuffers& buffers);
 
 // The Communication Setting dialog over the ports present now.

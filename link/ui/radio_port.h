@@ -8,6 +8,8 @@
 struct RadioPort {
     std::uint16_t comPort = 1;
     std::string device; // empty when the number maps to no device
+    // "COM3": how backups name the port.
+    std::string name() const { return "COM" + std::to_string(comPort); }
 };
 
 // Through the ports/ links of the configuration folder, else the fixed COM table.

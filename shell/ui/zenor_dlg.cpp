@@ -9,6 +9,7 @@
 #include "shell/ui/edit_commands.h"
 #include "shell/ui/edit_history.h"
 #include "shell/ui/find_bar.h"
+#include "shell/ui/memory_compare_commands.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -51,7 +52,8 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
             model_->FillRows(rows);
     };
     editHistory_->updateTitle = [this] { UpdateTitle(); };
-    editCommands_ = new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
+    editCommands_ =
+        new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
     CreateMenus();
 
     // Queued: the tree is rebuilt after a choice, which must not happen inside its own signal.
@@ -95,6 +97,7 @@ void CZenorDlg::CreateMenus() {
     file->addAction(QStringLiteral("Open"), this, &CZenorDlg::OnOpen);
     file->addAction(QStringLiteral("Save"), this, &CZenorDlg::OnSave);
     file->addAction(QStringLiteral("Save As"), this, &CZenorDlg::OnSaveAs);
+    file->addAction(QStringLiteral("Compare With…"), this, &CZenorDlg::OnCompareWith);
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
     editCommands_->FillEditMenu(menuBar()->addMenu(QStringLiteral("&Edit")));
@@ -103,6 +106,11 @@ void CZenorDlg::CreateMenus() {
     QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
     program->addAction(QStringLiteral("Read From Radio"), this, &CZenorDlg::OnReadFromRadio);
     program->addAction(QStringLiteral("Write To Radio"), this, &CZenorDlg::OnWriteToRadio);
+    readBeforeWrite_ = program->addAction(QStringLiteral("Read Before Write"));
+    readBeforeWrite_->setCheckable(true);
+    connect(readBeforeWrite_, &QAction::toggled, this,
+            [this](bool on) { radioLink.safe.readBeforeWrite = on; });
+    program->addAction(QStringLiteral("Backups…"), this, &CZenorDlg::OnBackups);
     program->addSeparator();
     program->addAction(QStringLiteral("FW Update"), this, &CZenorDlg::OnFwUpdate);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
@@ -114,11 +122,14 @@ void CZenorDlg::ReadIniFile() {
     comPort = values.comPort;
     files.lastFilePath = values.lastFilePath;
     firmwarePath = values.firmwarePath;
+    radioLink.safe.readBeforeWrite = values.readBeforeWrite;
+    readBeforeWrite_->setChecked(values.readBeforeWrite);
 }
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    WriteAppIni(iniPath_, AppIniValues{comPort, files.lastFilePath, firmwarePath});
+    WriteAppIni(iniPath_,
+                AppIniValues{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite});
 }
 
 void CZenorDlg::BuildTree() {
@@ -173,7 +184,8 @@ void CZenorDlg::OpenChannelEditor() {
     if (channel == -1 || !channelEditor)
         return;
     int result = QDialog::Rejected;
-    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}), [&] { result = channelEditor(eeprom, this); });
+    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}),
+                         [&] { result = channelEditor(eeprom, this); });
     if (result != QDialog::Accepted)
         return;
     FillChannelList(channel);
@@ -292,7 +304,7 @@ void CZenorDlg::OnSetCom() {
 }
 
 void CZenorDlg::OnReadFromRadio() {
-    if (!ReadFromRadioCommand(this, prompts_, radioLink.relay, comPort, eeprom, buffers))
+    if (!ReadFromRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
         return;
     // The data now come from the radio, whether the read completed or the old image was restored.
     files.fileName.clear();
@@ -305,7 +317,31 @@ void CZenorDlg::OnReadFromRadio() {
 }
 
 void CZenorDlg::OnWriteToRadio() {
-    WriteToRadioCommand(this, prompts_, radioLink.relay, comPort, eeprom, buffers);
+    if (!WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
+        return;
+    // The radio stored something else than was sent: show what it really holds, which no step of
+    // the history produced.
+    eeprom.DecodeImage();
+    editHistory_->Clear();
+    FillChannelList(0);
+    UpdateTitle();
+}
+
+void CZenorDlg::OnCompareWith() {
+    CompareWithCommand(this, prompts_, buffers.image);
+}
+
+void CZenorDlg::OnBackups() {
+    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image))
+        return;
+    // As a read: the data come from the radio, through the backup.
+    files.fileName.clear();
+    files.filePath.clear();
+    files.readOnly = 0;
+    eeprom.DecodeImage();
+    editHistory_->Clear();
+    FillChannelList(0);
+    UpdateTitle();
 }
 
 void CZenorDlg::OnFwUpdate() {

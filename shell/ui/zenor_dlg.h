@@ -19,6 +19,7 @@
 
 class ChannelListModel;
 class CMyListCtrl;
+class QAction;
 class EditCommands;
 class EditHistory;
 class FindBar;
@@ -94,6 +95,9 @@ class CZenorDlg : public QMainWindow {
     void OnReadFromRadio();
     void OnWriteToRadio();
     void OnFwUpdate();
+    // Safe writes: the current memory against a file, and the backups of transfers.
+    void OnCompareWith();
+    void OnBackups();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -119,4 +123,5 @@ class CZenorDlg : public QMainWindow {
     EditHistory* editHistory_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
+    QAction* readBeforeWrite_ = nullptr;
 };

@@ -307,6 +307,9 @@ TEST_F(CliErrors, WrongCommandLinesGiveStatus2AndUsage) {
         {"normalize", dir.file("good.dat")},
         {"normalize", dir.file("good.dat"), dir.file("x.dat"), dir.file("y.dat")},
         {"new"},
+        {"diff", dir.file("good.dat")},
+        {"diff", dir.file("good.dat"), dir.file("good.dat"), dir.file("good.dat")},
+        {"backups", "extra"},
         {"--bogus"},
         // Where a file is expected, an argument that looks like an option is none.
         {"new", "--bogus"},
@@ -345,6 +348,41 @@ TEST_F(CliErrors, FailedWriteToStdoutIsOneLineAndStatus1) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(r.err, "tq7440-cli: cannot write to standard output: No space left on device\n");
     }
+}
+
+TEST_F(CliErrors, DiffSaysTroubleWithStatus2) {
+    for (const std::string& bad : {dir.file("missing.dat"), dir.file("short.dat")}) {
+        const RunResult r = Cli({"diff", dir.file("good.dat"), bad});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_NE(r.err.find(bad), std::string::npos) << r.err;
+    }
+}
+
+TEST(CliDiff, PrintsTheDifferenceWithDiffsExitStatus) {
+    TempDir dir;
+    Fixture a(5);
+    WriteDataFile(dir.file("a.dat"), a.image);
+    RadioImage b = a.image;
+    b[RecordAddress(kFirstMemoryChannel + 3) + 16] ^= 1;                                   // CH3 power
+    b[0x0202] = b[0x0202] ? 0 : 1;                                                         // beep
+    b[0x02E0 + 8 * 2 + 2] = static_cast<std::uint8_t>(b[0x02E0 + 8 * 2 + 2] == 5 ? 6 : 5); // a bank tone
+    WriteDataFile(dir.file("b.dat"), b);
+    RunResult same = Cli({"diff", dir.file("a.dat"), dir.file("a.dat")});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "");
+    RunResult r = Cli({"diff", dir.file("a.dat"), dir.file("b.dat")});
+    EXPECT_EQ(r.status, 1) << r.err;
+    std::vector<std::string> lines = Split(r.out, '\n');
+    ASSERT_GE(lines.size(), 3u) << r.out;
+    EXPECT_EQ(lines[0].rfind("CH3: power ", 0), 0u) << r.out;
+    EXPECT_EQ(lines[1].rfind("settings: beep ", 0), 0u) << r.out;
+    EXPECT_EQ(lines[2].rfind("settings: twoToneBanks[2].tones[1] ", 0), 0u) << r.out;
+    // Values read as dump prints them.
+    const std::string dumped = Cli({"dump", dir.file("a.dat")}).out;
+    const std::string beep = lines[1].substr(std::string("settings: beep ").size());
+    EXPECT_NE(dumped.find("\"beep\": " + beep.substr(0, beep.find(' '))), std::string::npos);
 }
 
 TEST(CliHelp, PrintsUsageAndSucceeds) {

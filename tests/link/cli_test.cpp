@@ -29,11 +29,18 @@ std::unique_ptr<RadioImage> Load(const std::string& path) {
     return image;
 }
 
-// The ports/ folder lives in the configuration folder; each test gets its own.
+// The ports/ folder lives in the configuration folder, the backups in the data folder; each test
+// gets its own.
 struct CliTest : ::testing::Test {
     TempDir dir;
-    void SetUp() override { setenv("TQ7440_CONFIG_DIR", dir.path().c_str(), 1); }
-    void TearDown() override { unsetenv("TQ7440_CONFIG_DIR"); }
+    void SetUp() override {
+        setenv("TQ7440_CONFIG_DIR", dir.path().c_str(), 1);
+        setenv("TQ7440_DATA_DIR", dir.path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("TQ7440_CONFIG_DIR");
+        unsetenv("TQ7440_DATA_DIR");
+    }
 };
 
 } // namespace

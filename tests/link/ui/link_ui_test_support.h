@@ -14,11 +14,17 @@
 #include <string>
 #include <vector>
 
-// TQ7440_CONFIG_DIR points at `folder` for as long as this lives.
+// TQ7440_CONFIG_DIR and TQ7440_DATA_DIR (the backups) point at `folder` for as long as this lives.
 struct ConfigFolder {
     TestFolder folder;
-    ConfigFolder() { qputenv("TQ7440_CONFIG_DIR", folder.dir.path().toLocal8Bit()); }
-    ~ConfigFolder() { qunsetenv("TQ7440_CONFIG_DIR"); }
+    ConfigFolder() {
+        qputenv("TQ7440_CONFIG_DIR", folder.dir.path().toLocal8Bit());
+        qputenv("TQ7440_DATA_DIR", folder.dir.path().toLocal8Bit());
+    }
+    ~ConfigFolder() {
+        qunsetenv("TQ7440_CONFIG_DIR");
+        qunsetenv("TQ7440_DATA_DIR");
+    }
     std::string Path(const QString& name) const { return folder.Path(name); }
 };
 

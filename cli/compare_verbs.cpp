@@ -1,0 +1,51 @@
+// diff and backups: comparing two memories, and the automatic backups of transfers.
+#include "cli/verbs.h"
+#include "memory/image_compare.h"
+#include "shell/backups.h"
+#include "shell/data_file.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+bool loadImage(const std::string& path, RadioImage& image) {
+    int readOnly = 0;
+    DataFileStatus status;
+    if (LoadDataFile(path, image, readOnly, &status))
+        return true;
+    std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+    return false;
+}
+} // namespace
+
+std::string DifferencesText(const std::vector<MemoryDifference>& differences) {
+    std::string out;
+    for (const MemoryDifference& d : differences)
+        out += d.Text() + '\n';
+    return out;
+}
+
+int DiffVerb(const Args& args) {
+    if (args.size() != 2)
+        return UsageError();
+    auto before = std::make_unique<RadioImage>();
+    auto after = std::make_unique<RadioImage>();
+    if (!loadImage(args[0], *before) || !loadImage(args[1], *after))
+        return 2;
+    const std::vector<MemoryDifference> differences = CompareImages(*before, *after);
+    const std::string text = DifferencesText(differences);
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return 2;
+    return differences.empty() ? 0 : 1;
+}
+
+int BackupsVerb(const Args& args) {
+    if (!args.empty())
+        return UsageError();
+    std::string out;
+    for (const BackupEntry& e : ListBackups())
+        out += e.path + '\t' + e.kind + '\t' + e.port + '\t' + e.time + '\n';
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
+        return 1;
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "link/ui/backups_dlg.h"
+
+#include "link/ui/compare_dlg.h"
+#include "memory/eeprom.h"
+#include "memory/image_compare.h"
+#include "shell/data_file.h"
+#include "ui/user_prompts.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+struct LoadedBackup {
+    RadioImage image;
+    CEeprom eeprom{image};
+};
+
+std::unique_ptr<LoadedBackup> Load(const std::string& path, DataFileStatus* status = nullptr) {
+    auto backup = std::make_unique<LoadedBackup>();
+    int readOnly = 0;
+    if (!LoadDataFile(path, backup->image, readOnly, status))
+        return nullptr;
+    backup->eeprom.DecodeImage();
+    return backup;
+}
+} // namespace
+
+BackupListModel::BackupListModel(std::vector<BackupEntry> backups, QObject* parent)
+    : QAbstractTableModel(parent), backups_(std::move(backups)) {
+    for (const BackupEntry& e : backups_) {
+        auto backup = Load(e.path);
+        int inUse = -1;
+        if (backup) {
+            inUse = 0;
+            for (int k = kCall; k < kChannelCount; ++k)
+                inUse += backup->eeprom.channels[k].invalid == 0 ? 1 : 0;
+        }
+        channelsInUse_.push_back(inUse);
+    }
+}
+
+int BackupListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(backups_.size());
+}
+
+int BackupListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant BackupListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return {};
+    const std::size_t row = static_cast<std::size_t>(index.row());
+    const BackupEntry& e = backups_[row];
+    switch (index.column()) {
+    case kTime:
+        return QString::fromStdString(e.time);
+    case kKind:
+        return QString::fromStdString(e.kind);
+    case kPort:
+        return QString::fromStdString(e.port);
+    case kChannels:
+        return channelsInUse_[row] < 0 ? QStringLiteral("?") : QString::number(channelsInUse_[row]);
+    default:
+        return {};
+    }
+}
+
+QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    switch (section) {
+    case kTime:
+        return QStringLiteral("Time");
+    case kKind:
+        return QStringLiteral("Kind");
+    case kPort:
+        return QStringLiteral("Port");
+    case kChannels:
+        return QStringLiteral("Channels In Use");
+    default:
+        return {};
+    }
+}
+
+CBackupsDlg::CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const std::string& folder,
+                         QWidget* parent)
+    : QDialog(parent), current_(current), prompts_(prompts), folder_(folder) {
+    setObjectName(QStringLiteral("backupsDialog"));
+    setWindowTitle(QStringLiteral("Backups"));
+    setAccessibleName(windowTitle());
+    model_ = new BackupListModel(ListBackups(folder_), this);
+    auto* label = new QLabel(QStringLiteral("&Backups of the radio's memory, newest first:"), this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("backupsTable"));
+    table_->setAccessibleName(QStringLiteral("Backups"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->resizeColumnsToContents();
+    label->setBuddy(table_);
+    if (model_->rowCount() > 0)
+        table_->selectRow(0);
+
+    auto* box = new QDialogButtonBox(this);
+    box->setObjectName(QStringLiteral("backupsButtons"));
+    auto add = [&](const QString& text, const char* name, void (CBackupsDlg::*slot)()) {
+        QPushButton* button = box->addButton(text, QDialogButtonBox::ActionRole);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    QPushButton* open = add(QStringLiteral("Open"), "openButton", &CBackupsDlg::OnOpen);
+    QPushButton* compare = add(QStringLiteral("Compare"), "compareButton", &CBackupsDlg::OnCompare);
+    add(QStringLiteral("Show Folder"), "showFolderButton", &CBackupsDlg::OnShowFolder);
+    box->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const bool any = model_->rowCount() > 0;
+    open->setEnabled(any);
+    compare->setEnabled(any);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(table_);
+    layout->addWidget(box);
+    resize(560, 380);
+}
+
+int CBackupsDlg::selectedRow() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void CBackupsDlg::OnOpen() {
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    chosen_ = model_->entry(row).path;
+    accept();
+}
+
+void CBackupsDlg::OnCompare() {
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const std::string& path = model_->entry(row).path;
+    DataFileStatus status;
+    auto backup = Load(path, &status);
+    if (!backup) {
+        prompts_.Error(this, QStringLiteral("File Read Error"),
+                       QString::fromStdString(path + ' ' + status.message()));
+        return;
+    }
+    CCompareDlg dialog(CompareImages(current_, backup->image), QStringLiteral("Compare"),
+                       QStringLiteral("Current"), QStringLiteral("Backup"), CCompareDlg::Buttons::Close,
+                       this);
+    dialog.exec();
+}
+
+void CBackupsDlg::OnShowFolder() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder_)));
+}

@@ -1,0 +1,115 @@
+#include "link/ui/compare_dlg.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+DifferenceTableModel::DifferenceTableModel(std::vector<MemoryDifference> differences, QString beforeTitle,
+                                           QString afterTitle, QObject* parent)
+    : QAbstractTableModel(parent), differences_(std::move(differences)), beforeTitle_(std::move(beforeTitle)),
+      afterTitle_(std::move(afterTitle)) {}
+
+int DifferenceTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(differences_.size());
+}
+
+int DifferenceTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant DifferenceTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
+        return {};
+    const MemoryDifference& d = differences_[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+    case kElement:
+        return QString::fromStdString(d.element);
+    case kField:
+        return QString::fromStdString(d.field);
+    case kBefore:
+        return QString::fromStdString(d.before);
+    case kAfter:
+        return QString::fromStdString(d.after);
+    default:
+        return {};
+    }
+}
+
+QVariant DifferenceTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    switch (section) {
+    case kElement:
+        return QStringLiteral("Element");
+    case kField:
+        return QStringLiteral("Field");
+    case kBefore:
+        return beforeTitle_;
+    case kAfter:
+        return afterTitle_;
+    default:
+        return {};
+    }
+}
+
+CCompareDlg::CCompareDlg(std::vector<MemoryDifference> differences, const QString& caption,
+                         const QString& beforeTitle, const QString& afterTitle, Buttons buttons,
+                         QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("compareDialog"));
+    setWindowTitle(caption);
+    setAccessibleName(caption);
+    const int n = static_cast<int>(differences.size());
+    model_ = new DifferenceTableModel(std::move(differences), beforeTitle, afterTitle, this);
+    count_ =
+        new QLabel(n == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(n), this);
+    count_->setObjectName(QStringLiteral("differenceCount"));
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("differencesTable"));
+    table_->setAccessibleName(QStringLiteral("Differences"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->resizeColumnsToContents();
+    count_->setBuddy(table_);
+
+    auto* box = new QDialogButtonBox(this);
+    box->setObjectName(QStringLiteral("compareButtons"));
+    QPushButton* copy = box->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    copy->setObjectName(QStringLiteral("copyButton"));
+    copy->setAutoDefault(false);
+    connect(copy, &QPushButton::clicked, this, &CCompareDlg::CopyToClipboard);
+    if (buttons == Buttons::WriteOrCancel) {
+        QPushButton* write = box->addButton(QStringLiteral("Write"), QDialogButtonBox::AcceptRole);
+        write->setObjectName(QStringLiteral("writeButton"));
+        box->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    } else {
+        box->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
+    }
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(count_);
+    layout->addWidget(table_);
+    layout->addWidget(box);
+    resize(640, 420);
+}
+
+QString CCompareDlg::Text() const {
+    QString out;
+    for (const MemoryDifference& d : model_->differences())
+        out += QString::fromStdString(d.Text()) + QLatin1Char('\n');
+    return out;
+}
+
+void CCompareDlg::CopyToClipboard() const {
+    QApplication::clipboard()->setText(Text());
+}

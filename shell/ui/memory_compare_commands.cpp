@@ -1,0 +1,47 @@
+#include "shell/ui/memory_compare_commands.h"
+
+#include "link/ui/backups_dlg.h"
+#include "link/ui/compare_dlg.h"
+#include "memory/image_compare.h"
+#include "shell/data_file.h"
+#include "ui/user_prompts.h"
+
+#include <memory>
+
+namespace {
+bool LoadOrReport(QWidget* parent, UserPrompts& prompts, const std::string& path, RadioImage& image) {
+    int readOnly = 0;
+    DataFileStatus status;
+    if (LoadDataFile(path, image, readOnly, &status))
+        return true;
+    prompts.Error(parent, QStringLiteral("File Read Error"),
+                  QString::fromStdString(path + ' ' + status.message()));
+    return false;
+}
+} // namespace
+
+void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current) {
+    std::optional<QString> path = prompts.OpenFile(
+        parent,
+        {QStringLiteral("Compare With"), QStringLiteral("Dat Files(*.dat)"), QStringLiteral("dat"), {}});
+    if (!path)
+        return;
+    auto file = std::make_unique<RadioImage>();
+    if (!LoadOrReport(parent, prompts, path->toStdString(), *file))
+        return;
+    CCompareDlg dialog(CompareImages(current, *file), QStringLiteral("Compare With ") + *path,
+                       QStringLiteral("Current"), QStringLiteral("File"), CCompareDlg::Buttons::Close,
+                       parent);
+    dialog.exec();
+}
+
+bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded) {
+    CBackupsDlg dialog(current, prompts, BackupFolder(), parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty())
+        return false;
+    auto image = std::make_unique<RadioImage>();
+    if (!LoadOrReport(parent, prompts, dialog.chosenPath(), *image))
+        return false;
+    loaded = *image;
+    return true;
+}

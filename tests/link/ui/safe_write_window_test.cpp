@@ -1,0 +1,170 @@
+// Safe writes in the application: the warning after an unverified write, the partly-written
+// detail, Read Before Write's preview, Backups -> Open and the compare window, against
+// tq7440-radio-sim on a pseudo-terminal.
+#include "link/ui/link_ui_test_support.h"
+
+#include "link/ui/backups_dlg.h"
+#include "link/ui/compare_dlg.h"
+#include "shell/backups.h"
+#include "ui/dialog_test_helpers.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QStringList Kinds(const std::string& folder) {
+    QStringList kinds;
+    for (const BackupEntry& e : ListBackups(folder + "/backups"))
+        kinds << QString::fromStdString(e.kind);
+    return kinds;
+}
+
+// A window over `image`, loaded as its data file.
+std::unique_ptr<CZenorDlg> WindowOver(ConfigFolder& config, ScriptedPrompts& prompts, const RadioImage& image,
+                                      const QByteArray& extraIni = {}) {
+    const std::string path = WriteImage(config.folder, "open.dat", image);
+    config.folder.WriteText("TQ-7440.ini", QByteArray("[Initialize]\n") + extraIni +
+                                               "[FILE]\nTQ-7440=" + path.c_str() + "\n");
+    return MakeWindow(prompts, config.folder);
+}
+
+// Works on the modal dialog called `name` once it is up (the transfer window comes first).
+void WhenDialogNamed(const QString& name, std::function<void(QDialog*)> work) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, name, work] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != name)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        work(dialog);
+    });
+    timer->start();
+}
+
+} // namespace
+
+class SafeWriteWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void unverifiedWriteWarnsAndShowsWhatTheRadioHolds();
+    void writeThatStopsPartWayExplainsTheRadio();
+    void readBeforeWritePreviewsAndWritesOnlyOnWrite();
+    void readBeforeWriteOnARadioThatHoldsTheMemory();
+    void backupsOpenLoadsABackupAsARead();
+    void compareWithListsTheDifference();
+};
+
+void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
+    ConfigFolder config;
+    auto sim = StartSim(1, {"--weak-row", "80"}); // the VFO record: byte 5 is in its offset
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, SampleImage());
+    const QString offsetBefore = Cell(*window, 0, 5);
+    prompts.answers = {UserPrompts::Answer::Yes};
+    window->OnWriteToRadio();
+    QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "warning"}));
+    QCOMPARE(prompts.shown[1].title, QStringLiteral("MESSAGE"));
+    QCOMPARE(prompts.shown[1].text,
+             QStringLiteral("The radio stored 1 rows differently from what was sent."));
+    QVERIFY2(prompts.shown[1].detail.startsWith(QStringLiteral("VFO: offset ")),
+             qPrintable(prompts.shown[1].detail));
+    // The list shows what the radio holds, and the title that it is not what the file holds.
+    QVERIFY(Cell(*window, 0, 5) != offsetBefore);
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("open.dat*")));
+    QCOMPARE(Kinds(config.folder.dir.path().toStdString()), QStringList{"write"});
+}
+
+void SafeWriteWindowTest::writeThatStopsPartWayExplainsTheRadio() {
+    ConfigFolder config;
+    // Status, edition, start, 1,069 rows: the end command is request 1,073.
+    auto sim = StartSim(1, {"--bad-status-at", "1073"});
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, SampleImage());
+    prompts.answers = {UserPrompts::Answer::Yes};
+    window->OnWriteToRadio();
+    QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "error"}));
+    QCOMPARE(prompts.shown[1].text, QStringLiteral("Data Error"));
+    QCOMPARE(prompts.shown[1].detail,
+             QStringLiteral("The radio now holds a partly written memory. Writing again restores it."));
+}
+
+void SafeWriteWindowTest::readBeforeWritePreviewsAndWritesOnlyOnWrite() {
+    ConfigFolder config;
+    auto sim = StartSim(1);
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, SampleImage(), "READ_BEFORE_WRITE=1\n");
+    const std::string folder = config.folder.dir.path().toStdString();
+    for (const char* button : {"cancelButton", "writeButton"}) {
+        QString caption;
+        int rows = 0;
+        WhenDialogNamed(QStringLiteral("compareDialog"), [&](QDialog* dialog) {
+            caption = dialog->windowTitle();
+            rows = Control<QTableView>(dialog, "differencesTable")->model()->rowCount();
+            Control<QPushButton>(dialog, button)->click();
+        });
+        prompts.answers = {UserPrompts::Answer::Yes};
+        window->OnWriteToRadio();
+        QCOMPARE(caption, QStringLiteral("Read Before Write"));
+        QVERIFY(rows > 0);
+        QCOMPARE(prompts.Kinds().last(), QStringLiteral("confirm"));
+    }
+    // Cancel saved what the radio held and wrote nothing; Write wrote, after its own backup.
+    QCOMPARE(Kinds(folder), (QStringList{"write", "before-write", "before-write"}));
+}
+
+void SafeWriteWindowTest::readBeforeWriteOnARadioThatHoldsTheMemory() {
+    ConfigFolder config;
+    auto sim = StartSim(1);
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, DefaultImage(), "READ_BEFORE_WRITE=1\n");
+    prompts.answers = {UserPrompts::Answer::Yes};
+    window->OnWriteToRadio();
+    QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "information"}));
+    QCOMPARE(prompts.shown[1].text, QStringLiteral("The radio already holds this memory."));
+    QCOMPARE(Kinds(config.folder.dir.path().toStdString()), QStringList{"before-write"});
+}
+
+void SafeWriteWindowTest::backupsOpenLoadsABackupAsARead() {
+    ConfigFolder config;
+    const std::string folder = config.folder.dir.path().toStdString() + "/backups";
+    QVERIFY(SaveBackup(SampleImage(), BackupKind::Read, "COM1", folder).saved);
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, DefaultImage());
+    QVERIFY(Cell(*window, 5, 2) != QStringLiteral("145.5000"));
+    QString channels;
+    WhenDialogOpens([&](QDialog* dialog) {
+        QTableView* table = Control<QTableView>(dialog, "backupsTable");
+        channels = table->model()->index(0, BackupListModel::kChannels).data().toString();
+        Control<QPushButton>(dialog, "openButton")->click();
+    });
+    window->OnBackups();
+    QCOMPARE(channels, QStringLiteral("7")); // the default image's one and SampleImage's six
+    QCOMPARE(Cell(*window, 5, 2), QStringLiteral("145.5000"));
+    QVERIFY(window->windowTitle().contains(QStringLiteral("Untitled.dat")));
+    QVERIFY(window->files.filePath.empty());
+}
+
+void SafeWriteWindowTest::compareWithListsTheDifference() {
+    ConfigFolder config;
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, DefaultImage());
+    RadioImage other = DefaultImage();
+    other[0x0202] ^= 1; // beep
+    prompts.files = {QString::fromStdString(WriteImage(config.folder, "other.dat", other))};
+    QString count, text;
+    WhenDialogOpens([&](QDialog* dialog) {
+        count = Control<QLabel>(dialog, "differenceCount")->text();
+        text = static_cast<CCompareDlg*>(dialog)->Text();
+        dialog->reject();
+    });
+    window->OnCompareWith();
+    QCOMPARE(count, QStringLiteral("1 difference"));
+    QCOMPARE(text, QStringLiteral("settings: beep 1 -> 0\n"));
+}
+
+QTEST_MAIN(SafeWriteWindowTest)
+#include "safe_write_window_test.moc"

@@ -47,7 +47,8 @@ std::unique_ptr<CZenorDlg> FullWindow(ScriptedPrompts& prompts) {
 }
 
 void SelectRows(CZenorDlg& window, int first, int last) {
-    QItemSelection selection(window.listModel()->index(first, 0), window.listModel()->index(last, kColumnCount - 1));
+    QItemSelection selection(window.listModel()->index(first, 0),
+                             window.listModel()->index(last, kColumnCount - 1));
     window.list()->selectionModel()->select(selection,
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -105,7 +106,8 @@ void BM_Sort500(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel(undo ? "undo of the sort, with list refresh" : "sort 500 rows by frequency, with list refresh");
+    state.SetLabel(undo ? "undo of the sort, with list refresh"
+                        : "sort 500 rows by frequency, with list refresh");
 }
 BENCHMARK(BM_Sort500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +132,8 @@ void ReportCellEditMemory() {
     const std::size_t heapAfter = mallinfo2().uordblks;
     const long residentAfter = ResidentKiB();
     std::printf("500 single-cell edits: %d undo steps; heap in use +%zu KiB, resident +%ld KiB\n",
-                window->editHistory().stack().count(), (heapAfter - heapBefore) / 1024, residentAfter - residentBefore);
+                window->editHistory().stack().count(), (heapAfter - heapBefore) / 1024,
+                residentAfter - residentBefore);
 }
 
 } // namespace

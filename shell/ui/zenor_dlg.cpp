@@ -49,7 +49,8 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
             model_->FillRows(rows);
     };
     editHistory_->updateTitle = [this] { UpdateTitle(); };
-    editCommands_ = new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
+    editCommands_ =
+        new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
     CreateMenus();
 
     // Queued: the tree is rebuilt after a choice, which must not happen inside its own signal.
@@ -135,7 +136,8 @@ void CZenorDlg::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
     const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
     SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
-    editHistory_->Record(caption, [&] { DispatchSettingsChoice(caption, settingsPages, host); });
+    editHistory_->Record(
+        caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
     BuildTree();
 }
 
@@ -171,7 +173,10 @@ void CZenorDlg::OpenChannelEditor() {
     if (channel == -1 || !channelEditor)
         return;
     int result = QDialog::Rejected;
-    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}), [&] { result = channelEditor(eeprom, this); });
+    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}), [&] {
+        result = channelEditor(eeprom, this);
+        return result == QDialog::Accepted;
+    });
     if (result != QDialog::Accepted)
         return;
     FillChannelList(channel);

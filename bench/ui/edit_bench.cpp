@@ -53,13 +53,17 @@ void SelectRows(CZenorDlg& window, int first, int last) {
                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+bool g_paint = true;
+
 void Repaint(CZenorDlg& window) {
-    window.list()->viewport()->repaint();
+    if (g_paint)
+        window.list()->viewport()->repaint();
 }
 
 // Rows VFO..CH494 pasted onto CH0..CH499: 500 rows change.
 void BM_Paste500(benchmark::State& state) {
     const bool undo = state.range(0) != 0;
+    g_paint = state.range(1) != 0;
     ScriptedPrompts prompts;
     auto window = FullWindow(prompts);
     EditCommands& edit = window->editCommands();
@@ -81,12 +85,14 @@ void BM_Paste500(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel(undo ? "undo of the paste, with list refresh" : "paste 500 rows, with list refresh");
+    state.SetLabel(std::string(undo ? "undo of the paste" : "paste 500 rows") +
+                   (g_paint ? ", list refreshed and repainted" : ", list model refreshed"));
 }
-BENCHMARK(BM_Paste500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Paste500)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_Sort500(benchmark::State& state) {
     const bool undo = state.range(0) != 0;
+    g_paint = state.range(1) != 0;
     ScriptedPrompts prompts;
     auto window = FullWindow(prompts);
     EditCommands& edit = window->editCommands();
@@ -106,10 +112,10 @@ void BM_Sort500(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.SetLabel(undo ? "undo of the sort, with list refresh"
-                        : "sort 500 rows by frequency, with list refresh");
+    state.SetLabel(std::string(undo ? "undo of the sort" : "sort 500 rows by frequency") +
+                   (g_paint ? ", list refreshed and repainted" : ", list model refreshed"));
 }
-BENCHMARK(BM_Sort500)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort500)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");

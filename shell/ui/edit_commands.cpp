@@ -147,12 +147,21 @@ void EditCommands::Select(const std::vector<int>& rows) {
         return;
     CMyListCtrl* list = host_.list;
     list->SelectRow(rows.front());
+    // One range for each run of consecutive rows: a range per row makes selecting a block of
+    // hundreds slow.
     QItemSelection selection;
-    for (int row : rows)
-        selection.select(host_.model->index(row, 0), host_.model->index(row, kColumnCount - 1));
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(host_.model->index(rows[i], 0), host_.model->index(rows[end - 1], kColumnCount - 1));
+        i = end;
+    }
     list->selectionModel()->select(selection,
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    list->viewport()->repaint();
+    // A single row's command has always repainted at once; a range is painted with the next event.
+    if (rows.size() == 1)
+        list->viewport()->repaint();
 }
 
 void EditCommands::PutOnSystemClipboard(const std::vector<int>& rows) {

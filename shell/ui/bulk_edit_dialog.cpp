@@ -65,10 +65,11 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
     bank_ = AddCombo("Bank Select", "bankSelect", banks);
     rxSystem_ = AddCombo("Rx System", "rxSystem", Texts(kRxSystemTexts));
     txType_ = AddCombo("Tx Type", "txType", Texts(kTxTypeTexts));
-    // As in the editor: without a defined bank there is no two-tone function to switch on.
+    // As in the editor: without a defined bank there is no two-tone function to set up.
     if (banks.isEmpty()) {
         for (const Row& row : rows_)
-            if (row.control == twoTone_ || row.control == bank_)
+            if (row.control == twoTone_ || row.control == bank_ || row.control == rxSystem_ ||
+                row.control == txType_)
                 row.check->setEnabled(false);
     }
     SelectIndex(step_, kDefaultStep);

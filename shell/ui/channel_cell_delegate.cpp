@@ -28,6 +28,7 @@ QWidget* ChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         editor = combo;
     } else {
         auto* edit = new QLineEdit(parent);
+        edit->setAlignment(Qt::AlignCenter); // as the list shows the text
         if (*field == ChannelField::Name)
             MakeNameEdit(edit);
         else

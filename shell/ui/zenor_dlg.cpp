@@ -12,6 +12,7 @@
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
@@ -26,9 +27,10 @@ constexpr int kClientWidth = 936;
 constexpr int kClientHeight = 527;
 } // namespace
 
-CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
+CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent, std::string recoveryFolder)
     : QMainWindow(parent), prompts_(prompts), iniPath_(std::move(iniPath)),
-      fileCommands_(buffers, eeprom, files, prompts, this) {
+      fileCommands_(buffers, eeprom, files, prompts, this),
+      recovery_(buffers, files, std::move(recoveryFolder)) {
     setObjectName(QStringLiteral("mainWindow"));
     central_ = new QWidget(this);
     setCentralWidget(central_);
@@ -185,6 +187,29 @@ void CZenorDlg::OpenChannelEditor() {
 
 void CZenorDlg::UpdateTitle() {
     setWindowTitle(FromLocal(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
+    // Every change passes here.
+    recovery_.Changed();
+}
+
+void CZenorDlg::OfferRecovery() {
+    std::optional<LeftCopy> copy = recovery_.AskToRestore(prompts_, this);
+    if (!copy)
+        return;
+    RestoreLeftCopy(*copy, buffers, files);
+    eeprom.DecodeImage();
+    FillChannelList(0);
+    UpdateTitle();
+    // Ours on disk before the old one goes.
+    recovery_.WriteNow();
+    DiscardLeftCopy(*copy);
+}
+
+void CZenorDlg::OnTerminationSignal(int signal) {
+    // Ending without the user's say: the changes wait for the next start.
+    recovery_.KeepOnExit();
+    recovery_.WriteNow();
+    WriteIniFile();
+    QCoreApplication::exit(128 + signal);
 }
 
 int CZenorDlg::QuerySaveChanges() {

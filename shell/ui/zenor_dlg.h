@@ -6,9 +6,11 @@
 #include "memory/eeprom.h"
 #include "memory/image.h"
 #include "shell/channel_clipboard.h"
+#include "shell/config_location.h"
 #include "shell/document_files.h"
 #include "shell/ui/channel_editor_launch.h"
 #include "shell/ui/file_commands.h"
+#include "shell/ui/recovery_keeper.h"
 #include "shell/ui/settings_pages.h"
 
 #include <QMainWindow>
@@ -28,8 +30,10 @@ class CZenorDlg : public QMainWindow {
     Q_OBJECT
   public:
     // Reads the INI file at `iniPath` and loads the remembered data file (or the default image);
-    // the INI file is written back when the window is destroyed.
-    CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent = nullptr);
+    // the INI file is written back when the window is destroyed. Unsaved changes are kept in a
+    // recovery copy in `recoveryFolder` (the per-user data folder by default).
+    CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent = nullptr,
+              std::string recoveryFolder = DataDirectory());
     ~CZenorDlg() override;
 
     // --- State, lent by reference to whatever needs it. ---
@@ -68,6 +72,12 @@ class CZenorDlg : public QMainWindow {
     FindBar* findBar() const { return findBar_; }
     // For the windows this one opens: their messages and file dialogs go through it too.
     UserPrompts& prompts() { return prompts_; }
+    RecoveryKeeper& recovery() { return recovery_; }
+
+    // Once the window is shown: offers the changes a run that did not end normally left behind.
+    void OfferRecovery();
+    // SIGTERM, SIGHUP, SIGINT: keeps the changes and the INI file, then ends the application.
+    void OnTerminationSignal(int signal);
 
   public slots:
     void OnOpen();
@@ -100,6 +110,7 @@ class CZenorDlg : public QMainWindow {
     UserPrompts& prompts_;
     std::string iniPath_;
     FileCommands fileCommands_;
+    RecoveryKeeper recovery_;
     QWidget* central_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;

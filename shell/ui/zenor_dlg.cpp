@@ -197,6 +197,7 @@ void CZenorDlg::OfferRecovery() {
         return;
     RestoreLeftCopy(*copy, buffers, files);
     eeprom.DecodeImage();
+    editHistory_->Clear();
     FillChannelList(0);
     UpdateTitle();
     // Ours on disk before the old one goes.

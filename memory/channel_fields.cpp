@@ -8,9 +8,9 @@
 namespace {
 
 constexpr std::array<ChannelField, 11> kColumnFields{
-    ChannelField::Frequency, ChannelField::Name,     ChannelField::Power, ChannelField::Offset,
-    ChannelField::SquelchType, ChannelField::Tone,   ChannelField::Tsq,   ChannelField::Dcs,
-    ChannelField::Bclo,      ChannelField::ToneCall, ChannelField::Bandwidth};
+    ChannelField::Frequency,   ChannelField::Name,     ChannelField::Power,    ChannelField::Offset,
+    ChannelField::SquelchType, ChannelField::Tone,     ChannelField::Tsq,      ChannelField::Dcs,
+    ChannelField::Bclo,        ChannelField::ToneCall, ChannelField::Bandwidth};
 constexpr int kFirstFieldColumn = 2; // "Frequency"
 
 std::uint8_t* IndexField(ChannelRecord& r, ChannelField field) {

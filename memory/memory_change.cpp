@@ -8,8 +8,8 @@ std::vector<int> MemoryChange::indexes() const {
     return result;
 }
 
-MemoryChange DiffMemory(const ChannelTable& before, const ChannelTable& after, const SettingsBlock& settingsBefore,
-                        const SettingsBlock& settingsAfter) {
+MemoryChange DiffMemory(const ChannelTable& before, const ChannelTable& after,
+                        const SettingsBlock& settingsBefore, const SettingsBlock& settingsAfter) {
     MemoryChange change;
     for (int k = 0; k < kChannelCount; ++k) {
         if (!(before[k] == after[k]))

@@ -29,8 +29,8 @@ struct MemoryChange {
 };
 
 // The differences between two states of the channels 0..504 and the settings.
-MemoryChange DiffMemory(const ChannelTable& before, const ChannelTable& after, const SettingsBlock& settingsBefore,
-                        const SettingsBlock& settingsAfter);
+MemoryChange DiffMemory(const ChannelTable& before, const ChannelTable& after,
+                        const SettingsBlock& settingsBefore, const SettingsBlock& settingsAfter);
 
 // Puts the "after" values (redo) or the "before" values (undo) into the model.
 void ApplyAfter(const MemoryChange& change, ChannelTable& channels, SettingsBlock& settings);

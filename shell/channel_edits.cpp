@@ -37,8 +37,7 @@ std::vector<int> MemoryRows(const std::vector<int>& rows) {
 }
 
 // Applies it to the table and the settings, then reports the difference.
-template <typename Edit>
-MemoryChange Recorded(ChannelTable& channels, SettingsBlock& settings, Edit&& edit) {
+template <typename Edit> MemoryChange Recorded(ChannelTable& channels, SettingsBlock& settings, Edit&& edit) {
     const ChannelTable before = channels;
     const SettingsBlock settingsBefore = settings;
     edit();
@@ -191,11 +190,13 @@ void FollowStartupChannel(SettingsBlock& settings, const std::vector<int>& order
         settings.startupChannel = static_cast<std::int32_t>(at - order.begin());
 }
 
-MemoryChange MoveChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows, int delta) {
+MemoryChange MoveChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows,
+                          int delta) {
     const std::vector<int> moving = MemoryRows(rows);
     if (moving.empty() || (delta != -1 && delta != 1))
         return {};
-    if ((delta < 0 && moving.front() == kFirstMemoryChannel) || (delta > 0 && moving.back() == kLastMemoryChannel))
+    if ((delta < 0 && moving.front() == kFirstMemoryChannel) ||
+        (delta > 0 && moving.back() == kLastMemoryChannel))
         return {};
     std::vector<int> order = IdentityOrder();
     // Each selected row swaps with its neighbour; going away from the edge keeps a block together.
@@ -231,7 +232,8 @@ MemoryChange DeleteAndShiftUp(ChannelTable& channels, SettingsBlock& settings, c
     return Rearrange(channels, settings, order);
 }
 
-MemoryChange SortChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows, SortKey key) {
+MemoryChange SortChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows,
+                          SortKey key) {
     const std::vector<int> slots = MemoryRows(rows);
     if (slots.size() < 2)
         return {};

@@ -52,7 +52,8 @@ BulkResult BulkApply(ChannelTable& channels, const std::vector<int>& rows, const
 
 // Moves the selected memory channels one row up (delta -1) or down (+1). Nothing moves when one
 // of them is already at the edge (CH0 for up, CH499 for down).
-MemoryChange MoveChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows, int delta);
+MemoryChange MoveChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows,
+                          int delta);
 // Shifts the channels from `row` down by one and leaves `row` empty; CH499 drops off the end.
 MemoryChange InsertEmptyChannel(ChannelTable& channels, SettingsBlock& settings, int row);
 // Removes the selected memory channels and closes the gaps; empty channels fill the end.
@@ -66,7 +67,8 @@ void FollowStartupChannel(SettingsBlock& settings, const std::vector<int>& order
 enum class SortKey { Frequency, Name };
 // Sorts the records among the selected memory rows, stable, empty channels last; by name, the
 // unnamed channels come after the named ones.
-MemoryChange SortChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows, SortKey key);
+MemoryChange SortChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows,
+                          SortKey key);
 
 // The next row after `from` (or before it, backwards), wrapping round, whose channel's name
 // contains `query` (any case) or whose frequency as the list shows it starts with `query`;

@@ -65,17 +65,18 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
     bank_ = AddCombo("Bank Select", "bankSelect", banks);
     rxSystem_ = AddCombo("Rx System", "rxSystem", Texts(kRxSystemTexts));
     txType_ = AddCombo("Tx Type", "txType", Texts(kTxTypeTexts));
-    // As in the editor: without a defined bank there is no two-tone function to switch on.
+    // As in the editor: without a defined bank there is no two-tone function to set up.
     if (banks.isEmpty()) {
         for (const Row& row : rows_)
-            if (row.control == twoTone_ || row.control == bank_)
+            if (row.control == twoTone_ || row.control == bank_ || row.control == rxSystem_ ||
+                row.control == txType_)
                 row.check->setEnabled(false);
     }
     SelectIndex(step_, kDefaultStep);
     SelectIndex(tone_, kDefaultTone);
     SelectIndex(tsq_, kDefaultTone);
-    for (QComboBox* c : {power_, offsetShift_, squelchType_, dcs_, bclo_, toneCall_, bandwidth_, skip_, reverse_,
-                         twoTone_, bank_, rxSystem_, txType_})
+    for (QComboBox* c : {power_, offsetShift_, squelchType_, dcs_, bclo_, toneCall_, bandwidth_, skip_,
+                         reverse_, twoTone_, bank_, rxSystem_, txType_})
         if (c->currentIndex() < 0 && c->count() > 0)
             c->setCurrentIndex(0);
 
@@ -110,7 +111,8 @@ void BulkEditDialog::AddRow(const char* label, const char* name, QWidget* contro
     auto* check = new QCheckBox(QString::fromLatin1(label), this);
     check->setObjectName(QString::fromLatin1(name) + QStringLiteral("Check"));
     check->setAccessibleName(check->text());
-    control->setObjectName(QString::fromLatin1(name) + (qobject_cast<QLineEdit*>(control) ? "Edit" : "Combo"));
+    control->setObjectName(QString::fromLatin1(name) +
+                           (qobject_cast<QLineEdit*>(control) ? "Edit" : "Combo"));
     control->setAccessibleName(check->text());
     control->setEnabled(false);
     connect(check, &QCheckBox::toggled, control, &QWidget::setEnabled);

@@ -28,6 +28,7 @@ QWidget* ChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
         editor = combo;
     } else {
         auto* edit = new QLineEdit(parent);
+        edit->setAlignment(Qt::AlignCenter); // as the list shows the text
         if (*field == ChannelField::Name)
             MakeNameEdit(edit);
         else
@@ -53,13 +54,15 @@ void ChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     }
     auto* edit = static_cast<QLineEdit*>(editor);
     if (*field == ChannelField::Name)
-        edit->setText(QString::fromLatin1(record.nameView().data(), qsizetype(record.nameView().size())).trimmed());
+        edit->setText(
+            QString::fromLatin1(record.nameView().data(), qsizetype(record.nameView().size())).trimmed());
     else
         edit->setText(MHzText(*field == ChannelField::Frequency ? record.frequency : record.offset));
     edit->selectAll();
 }
 
-void ChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void ChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         model->setData(index, combo->currentIndex());
     else

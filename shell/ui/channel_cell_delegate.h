@@ -13,7 +13,8 @@ class ChannelCellDelegate : public QStyledItemDelegate {
   public:
     ChannelCellDelegate(const CEeprom& eeprom, QAbstractItemView* view);
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 

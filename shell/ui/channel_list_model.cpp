@@ -34,7 +34,8 @@ void ChannelListModel::FillRows(const std::vector<int>& rows) {
 Qt::ItemFlags ChannelListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     const std::optional<ChannelField> field = FieldOfColumn(index.column());
-    if (cellWriter && index.isValid() && field && FieldEditable(eeprom_.channels[index.row()], index.row(), *field))
+    if (cellWriter && index.isValid() && field &&
+        FieldEditable(eeprom_.channels[index.row()], index.row(), *field))
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -53,7 +53,8 @@ EditCommands::EditCommands(Host host, EditHistory& history, QObject* parent)
     connect(host_.findBar, &FindBar::closed, this, [this] { host_.list->setFocus(Qt::OtherFocusReason); });
 }
 
-QAction* EditCommands::AddAction(QMenu* menu, const QString& text, void (EditCommands::*command)(), bool listOnly) {
+QAction* EditCommands::AddAction(QMenu* menu, const QString& text, void (EditCommands::*command)(),
+                                 bool listOnly) {
     QAction* action = menu->addAction(text, this, command);
     if (listOnly) {
         // Only while the list has the focus: in a cell editor or the find bar these keys are the
@@ -103,11 +104,13 @@ void EditCommands::FillEditMenu(QMenu* menu) {
     };
     auto add = [&](const auto& items) {
         for (const Item& item : items)
-            AddAction(menu, QString::fromLatin1(item.text), item.command, item.listOnly)->setShortcut(item.keys);
+            AddAction(menu, QString::fromLatin1(item.text), item.command, item.listOnly)
+                ->setShortcut(item.keys);
     };
     add(clipboard);
     menu->addSeparator();
-    AddAction(menu, QStringLiteral("Edit Selected Channels\u2026"), &EditCommands::EditSelectedChannels, false);
+    AddAction(menu, QStringLiteral("Edit Selected Channels\u2026"), &EditCommands::EditSelectedChannels,
+              false);
     menu->addSeparator();
     add(arranging);
     menu->addSeparator();
@@ -133,7 +136,9 @@ std::vector<int> EditCommands::SelectedRows() const {
 std::vector<int> EditCommands::SyncRows() {
     std::vector<int> rows = SelectedRows();
     // With one row, as the single-row commands always took it.
-    host_.eeprom.selectedChannel = rows.empty() ? -1 : rows.size() == 1 ? rows.front() : host_.list->SelectedRow();
+    host_.eeprom.selectedChannel = rows.empty()       ? -1
+                                   : rows.size() == 1 ? rows.front()
+                                                      : host_.list->SelectedRow();
     return rows;
 }
 
@@ -142,11 +147,21 @@ void EditCommands::Select(const std::vector<int>& rows) {
         return;
     CMyListCtrl* list = host_.list;
     list->SelectRow(rows.front());
+    // One range for each run of consecutive rows: a range per row makes selecting a block of
+    // hundreds slow.
     QItemSelection selection;
-    for (int row : rows)
-        selection.select(host_.model->index(row, 0), host_.model->index(row, kColumnCount - 1));
-    list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    list->viewport()->repaint();
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(host_.model->index(rows[i], 0), host_.model->index(rows[end - 1], kColumnCount - 1));
+        i = end;
+    }
+    list->selectionModel()->select(selection,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A single row's command has always repainted at once; a range is painted with the next event.
+    if (rows.size() == 1)
+        list->viewport()->repaint();
 }
 
 void EditCommands::PutOnSystemClipboard(const std::vector<int>& rows) {
@@ -200,7 +215,8 @@ void EditCommands::Delete() {
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(deletable), [](int r) { return r >= kP1; });
     if (deletable.empty())
         return;
-    history_.Push(DeleteChannels(host_.eeprom.channels, deletable), QStringLiteral("Delete ") + RowsText(deletable));
+    history_.Push(DeleteChannels(host_.eeprom.channels, deletable),
+                  QStringLiteral("Delete ") + RowsText(deletable));
     Select(rows);
 }
 
@@ -233,8 +249,8 @@ void EditCommands::MoveUp() {
     std::vector<int> after;
     for (int r : rows)
         after.push_back(r >= kFirstMemoryChannel ? r - 1 : r);
-    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, -1), QStringLiteral("Move Up"), rows,
-            after);
+    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, -1), QStringLiteral("Move Up"),
+            rows, after);
 }
 
 void EditCommands::MoveDown() {
@@ -242,8 +258,8 @@ void EditCommands::MoveDown() {
     std::vector<int> after;
     for (int r : rows)
         after.push_back(r >= kFirstMemoryChannel ? r + 1 : r);
-    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, 1), QStringLiteral("Move Down"), rows,
-            after);
+    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, 1), QStringLiteral("Move Down"),
+            rows, after);
 }
 
 void EditCommands::InsertEmptyChannel() {
@@ -326,6 +342,8 @@ bool EditCommands::StoreCell(int row, int column, const QVariant& value) {
     if (!(record == host_.eeprom.channels[row]))
         change.channels.push_back({row, host_.eeprom.channels[row], record});
     host_.eeprom.channels[row] = record;
-    history_.Push(change, QStringLiteral("Edit %1 %2").arg(RowName(row), QString::fromLatin1(kChannelColumns[column].caption)));
+    history_.Push(
+        change,
+        QStringLiteral("Edit %1 %2").arg(RowName(row), QString::fromLatin1(kChannelColumns[column].caption)));
     return true;
 }

@@ -29,7 +29,8 @@ struct ImagePatch {
             std::size_t end = a;
             while (end < kImageSize && before[end] != after[end])
                 ++end;
-            patch.runs.push_back({std::uint32_t(a), {before.begin() + a, before.begin() + end},
+            patch.runs.push_back({std::uint32_t(a),
+                                  {before.begin() + a, before.begin() + end},
                                   {after.begin() + a, after.begin() + end}});
             a = end;
         }
@@ -44,15 +45,23 @@ struct ImagePatch {
     bool empty() const { return runs.empty(); }
 };
 
-// Whether the list must show every row again: the settings change the VFO's and the two-tone
-// columns, and the VFO row is never rebuilt alone.
+// Whether the list must show every row again: the VFO defaults and the two-tone banks change
+// what the VFO's and the two-tone columns show, and the VFO row is never rebuilt alone.
 bool AllRows(const MemoryChange& change) {
-    return change.settings.has_value() || (!change.channels.empty() && change.channels.front().index == kVfo);
+    if (!change.channels.empty() && change.channels.front().index == kVfo)
+        return true;
+    if (!change.settings)
+        return false;
+    const SettingsBlock& a = change.settings->before;
+    const SettingsBlock& b = change.settings->after;
+    return a.toneDefault != b.toneDefault || a.ctcssDefault != b.ctcssDefault ||
+           a.dcsDefault != b.dcsDefault || a.twoToneBanks != b.twoToneBanks;
 }
 
 class MemoryStep : public QUndoCommand {
   public:
-    MemoryStep(EditHistory& history, CEeprom& eeprom, MemoryChange change, ImagePatch patch, const QString& text)
+    MemoryStep(EditHistory& history, CEeprom& eeprom, MemoryChange change, ImagePatch patch,
+               const QString& text)
         : QUndoCommand(text), history_(history), eeprom_(eeprom), change_(std::move(change)),
           patch_(std::move(patch)) {}
 
@@ -110,15 +119,18 @@ void EditHistory::Push(const MemoryChange& change, const QString& text) {
     Add(change, *imageBefore, text);
 }
 
-bool EditHistory::Record(const QString& text, const std::function<void()>& change) {
+bool EditHistory::Record(const QString& text, const std::function<bool()>& change) {
     struct Snapshot {
         ChannelTable channels;
         SettingsBlock settings;
         RadioImage image;
     };
-    const auto before = std::make_unique<Snapshot>(Snapshot{eeprom_.channels, eeprom_.settings, eeprom_.image()});
-    change();
-    const MemoryChange diff = DiffMemory(before->channels, eeprom_.channels, before->settings, eeprom_.settings);
+    const auto before =
+        std::make_unique<Snapshot>(Snapshot{eeprom_.channels, eeprom_.settings, eeprom_.image()});
+    if (!change())
+        return false;
+    const MemoryChange diff =
+        DiffMemory(before->channels, eeprom_.channels, before->settings, eeprom_.settings);
     if (diff.settings)
         eeprom_.EncodeImage();
     else if (!diff.channels.empty())

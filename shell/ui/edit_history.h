@@ -28,9 +28,10 @@ class EditHistory : public QObject {
     // the step "text" (the menu then reads "Undo text"). An empty change adds nothing.
     void Push(const MemoryChange& change, const QString& text);
     // Runs `change`, which may change channels and settings and may encode them itself (a
-    // dialog's OK, an import), then records whatever it changed as one step. True when a step
+    // dialog, an import), then records whatever it changed as one step. `change` answers false
+    // when the user cancelled: then nothing is recorded, encoded or refreshed. True when a step
     // was added.
-    bool Record(const QString& text, const std::function<void()>& change);
+    bool Record(const QString& text, const std::function<bool()>& change);
     // Forgets every step.
     void Clear();
 

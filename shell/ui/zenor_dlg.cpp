@@ -148,7 +148,8 @@ void CZenorDlg::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
     const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
     SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
-    editHistory_->Record(caption, [&] { DispatchSettingsChoice(caption, settingsPages, host); });
+    editHistory_->Record(
+        caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
     BuildTree();
 }
 
@@ -184,8 +185,10 @@ void CZenorDlg::OpenChannelEditor() {
     if (channel == -1 || !channelEditor)
         return;
     int result = QDialog::Rejected;
-    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}),
-                         [&] { result = channelEditor(eeprom, this); });
+    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}), [&] {
+        result = channelEditor(eeprom, this);
+        return result == QDialog::Accepted;
+    });
     if (result != QDialog::Accepted)
         return;
     FillChannelList(channel);
@@ -204,6 +207,7 @@ void CZenorDlg::OfferRecovery() {
         return;
     RestoreLeftCopy(*copy, buffers, files);
     eeprom.DecodeImage();
+    editHistory_->Clear();
     FillChannelList(0);
     UpdateTitle();
     // Ours on disk before the old one goes.

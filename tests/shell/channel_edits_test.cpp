@@ -106,27 +106,92 @@ TEST(ChannelEditsTest, ArrangingMovesRecordsAndTheStartupChannelFollows) {
     };
     const std::vector<Case> cases{
         {"move a block up across the start-up channel",
-         [](auto& t, auto& s) { return MoveChannels(t, s, {11, 12}, -1); }, {}, 10, 13, {11, 12, 10, 13}, 5, 7},
+         [](auto& t, auto& s) {
+             return MoveChannels(t, s, {11, 12}, -1);
+         },
+         {},
+         10,
+         13,
+         {11, 12, 10, 13},
+         5,
+         7},
         {"move down, start-up channel inside the block",
-         [](auto& t, auto& s) { return MoveChannels(t, s, {11, 12}, 1); }, {}, 10, 14, {10, 13, 11, 12, 14}, 6, 7},
-        {"move up at CH0 moves nothing", [](auto& t, auto& s) { return MoveChannels(t, s, {5, 6}, -1); }, {}, 5,
-         6, {5, 6}, 0, 0},
-        {"special rows never move", [](auto& t, auto& s) { return MoveChannels(t, s, {3, 4}, 1); }, {}, 3, 5,
-         {3, 4, 5}, 1002, 1002},
+         [](auto& t, auto& s) {
+             return MoveChannels(t, s, {11, 12}, 1);
+         },
+         {},
+         10,
+         14,
+         {10, 13, 11, 12, 14},
+         6,
+         7},
+        {"move up at CH0 moves nothing",
+         [](auto& t, auto& s) {
+             return MoveChannels(t, s, {5, 6}, -1);
+         },
+         {},
+         5,
+         6,
+         {5, 6},
+         0,
+         0},
+        {"special rows never move",
+         [](auto& t, auto& s) {
+             return MoveChannels(t, s, {3, 4}, 1);
+         },
+         {},
+         3,
+         5,
+         {3, 4, 5},
+         1002,
+         1002},
         {"insert empty shifts down and drops CH499",
-         [](auto& t, auto& s) { return InsertEmptyChannel(t, s, 10); }, {}, 9, 11, {9, -1, 10}, 499, 499},
+         [](auto& t, auto& s) { return InsertEmptyChannel(t, s, 10); },
+         {},
+         9,
+         11,
+         {9, -1, 10},
+         499,
+         499},
         {"insert: start-up channel below follows",
-         [](auto& t, auto& s) { return InsertEmptyChannel(t, s, 10); }, {}, 503, 504, {502, 503}, 7, 8},
-        {"delete and shift up", [](auto& t, auto& s) { return DeleteAndShiftUp(t, s, {10, 12}); }, {}, 9, 12,
-         {9, 11, 13, 14}, 9, 7},
+         [](auto& t, auto& s) { return InsertEmptyChannel(t, s, 10); },
+         {},
+         503,
+         504,
+         {502, 503},
+         7,
+         8},
+        {"delete and shift up",
+         [](auto& t, auto& s) {
+             return DeleteAndShiftUp(t, s, {10, 12});
+         },
+         {},
+         9,
+         12,
+         {9, 11, 13, 14},
+         9,
+         7},
         {"delete and shift up fills the end with empty",
-         [](auto& t, auto& s) { return DeleteAndShiftUp(t, s, {10, 12}); }, {}, 502, 504, {504, -1, -1}, 3, 3},
+         [](auto& t, auto& s) {
+             return DeleteAndShiftUp(t, s, {10, 12});
+         },
+         {},
+         502,
+         504,
+         {504, -1, -1},
+         3,
+         3},
         {"sort by frequency, stable with equals, empty last",
          [](auto& t, auto& s) {
              t[11].frequency = t[13].frequency; // 11 and 13 equal: 11 stays first
              return SortChannels(t, s, {10, 11, 12, 13, 14}, SortKey::Frequency);
          },
-         {12}, 10, 14, {10, 11, 13, 14, -1}, 9, 8},
+         {12},
+         10,
+         14,
+         {10, 11, 13, 14, -1},
+         9,
+         8},
         {"sort by name, unnamed after named, empty last",
          [](auto& t, auto& s) {
              t[10].setName("ZULU");
@@ -134,7 +199,12 @@ TEST(ChannelEditsTest, ArrangingMovesRecordsAndTheStartupChannelFollows) {
              t[13].setName("ALPHA  ");
              return SortChannels(t, s, {10, 11, 12, 13, 14}, SortKey::Name);
          },
-         {12}, 10, 14, {13, 14, 10, 11, -1}, 6, 8},
+         {12},
+         10,
+         14,
+         {13, 14, 10, 11, -1},
+         6,
+         8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,10 +284,10 @@ TEST(ChannelEditsTest, FindMatchesNamesAndFrequencyPrefixesRoundTheTable) {
         bool forward;
         int expected;
     };
-    for (const Case& c : {Case{"146.5", -1, true, 10}, Case{"146.5", 10, true, 30}, Case{"146.5", 30, true, 10},
-                          Case{"rpt", 20, true, 30}, Case{"RPT", 20, false, 30}, Case{"RPT", 30, false, 20},
-                          Case{"plex", 0, true, 10}, Case{"147", -1, true, -1}, Case{"  ", -1, true, -1},
-                          Case{"6.5", -1, true, -1}}) {
+    for (const Case& c : {Case{"146.5", -1, true, 10}, Case{"146.5", 10, true, 30},
+                          Case{"146.5", 30, true, 10}, Case{"rpt", 20, true, 30}, Case{"RPT", 20, false, 30},
+                          Case{"RPT", 30, false, 20}, Case{"plex", 0, true, 10}, Case{"147", -1, true, -1},
+                          Case{"  ", -1, true, -1}, Case{"6.5", -1, true, -1}}) {
         SCOPED_TRACE(testing::Message() << c.query << " from " << c.from);
         EXPECT_EQ(FindChannel(t, c.query, c.from, c.forward), c.expected);
     }

@@ -8,6 +8,9 @@ namespace {
 
 using Window = std::unique_ptr<CZenorDlg>;
 
+// Offered for two or more rows only.
+const QString kBulk = QStringLiteral("Edit Selected Channels\u2026 (greyed)");
+
 Window SampleWindow(ScriptedPrompts& prompts, TestFolder& folder) {
     const std::string path = WriteImage(folder, "s.dat", SampleImage());
     folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
@@ -19,14 +22,15 @@ void Press(CZenorDlg& window, int row, Qt::Key key) {
     QTest::keyClick(window.list(), key, Qt::ControlModifier);
 }
 
-// The enabled state of the context menu's items after a right click on `row`.
+// The enabled state of the context menu's items after a right click on `row` (separators as "-").
 QStringList MenuAfterRightClick(CZenorDlg& window, int row) {
     window.list()->SelectRow(row);
     window.SyncSelectedChannel();
     std::unique_ptr<QMenu> menu(window.CreateListContextMenu());
     QStringList items;
     for (QAction* action : menu->actions())
-        items << action->text() + (action->isEnabled() ? "" : " (greyed)");
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isEnabled() ? "" : " (greyed)"));
     return items;
 }
 
@@ -133,12 +137,13 @@ void ClipboardTest::contextMenuEnablesItsItems() {
     ScriptedPrompts prompts;
     Window window = SampleWindow(prompts, folder);
     QCOMPARE(MenuAfterRightClick(*window, 0),
-             (QStringList{"Copy", "Paste (greyed)", "Cut", "Delete (greyed)"}));
+             (QStringList{"Copy", "Paste (greyed)", "Cut", "Delete (greyed)", "-", kBulk}));
     QCOMPARE(MenuAfterRightClick(*window, 1),
-             (QStringList{"Copy", "Paste (greyed)", "Cut", "Delete (greyed)"}));
-    QCOMPARE(MenuAfterRightClick(*window, 2), (QStringList{"Copy", "Paste (greyed)", "Cut", "Delete"}));
+             (QStringList{"Copy", "Paste (greyed)", "Cut", "Delete (greyed)", "-", kBulk}));
+    QCOMPARE(MenuAfterRightClick(*window, 2),
+             (QStringList{"Copy", "Paste (greyed)", "Cut", "Delete", "-", kBulk}));
     Choose(*window, 6, "Copy");
-    QCOMPARE(MenuAfterRightClick(*window, 504), (QStringList{"Copy", "Paste", "Cut", "Delete"}));
+    QCOMPARE(MenuAfterRightClick(*window, 504), (QStringList{"Copy", "Paste", "Cut", "Delete", "-", kBulk}));
     window->list()->clearSelection();
     window->SyncSelectedChannel();
     std::unique_ptr<QMenu> menu(window->CreateListContextMenu());

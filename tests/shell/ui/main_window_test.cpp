@@ -99,14 +99,21 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
         QStringList items;
         for (QAction* item : menu->menu()->actions()) {
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            QVERIFY(item->isEnabled());
+            // Undo and Redo are greyed while there is nothing to undo or redo.
+            QVERIFY(item->isEnabled() || item->objectName() == "undoAction" ||
+                    item->objectName() == "redoAction");
             QVERIFY(!item->isCheckable());
         }
         seen << menu->text() + ": " + items.join(QLatin1Char('|'));
     }
-    QCOMPARE(seen,
-             (QStringList{"&File: Open|Save|Save As|-|Exit", "Set: Set COM",
-                          "Program: Read From Radio|Write To Radio|-|FW Update", "Help: About TQ-7440"}));
+    QCOMPARE(
+        seen,
+        (QStringList{"&File: Open|Save|Save As|-|Exit",
+                     "&Edit: Undo|Redo|-|Cut|Copy|Paste|Delete|Select All|-|Edit Selected Channels\u2026|-|"
+                     "Move Up|Move Down|Insert Empty Channel|Delete And Shift Up|Sort Selected By Frequency|"
+                     "Sort Selected By Name|-|Find|Find Next|Find Previous",
+                     "Set: Set COM", "Program: Read From Radio|Write To Radio|-|FW Update",
+                     "Help: About TQ-7440"}));
 }
 
 void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree_data() {

@@ -25,16 +25,18 @@ std::string DifferencesText(const std::vector<MemoryDifference>& differences) {
     return out;
 }
 
-int DiffVerb(const Args& args) {
-    if (args.size() != 2)
+int DiffVerb(const Args& given) {
+    auto operands = FileOperands(given);
+    if (!operands || operands->size() != 2)
         return UsageError();
+    const Args& args = *operands;
     auto before = std::make_unique<RadioImage>();
     auto after = std::make_unique<RadioImage>();
     if (!loadImage(args[0], *before) || !loadImage(args[1], *after))
         return 2;
     const std::vector<MemoryDifference> differences = CompareImages(*before, *after);
     const std::string text = DifferencesText(differences);
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+    if (!WriteStdout(text))
         return 2;
     return differences.empty() ? 0 : 1;
 }
@@ -45,7 +47,5 @@ int BackupsVerb(const Args& args) {
     std::string out;
     for (const BackupEntry& e : ListBackups())
         out += e.path + '\t' + e.kind + '\t' + e.port + '\t' + e.time + '\n';
-    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
-        return 1;
-    return 0;
+    return WriteStdout(out) ? 0 : 1;
 }

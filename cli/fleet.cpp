@@ -1,6 +1,7 @@
 // Several radios programmed at once: one thread, port and progress line per radio, then a summary.
 #include "cli/link_targets.h"
 #include "cli/stop_signals.h"
+#include "cli/verbs.h"
 #include "link/comm.h"
 
 #include <algorithm>
@@ -103,8 +104,8 @@ int RunFleet(const std::vector<LinkTarget>& targets, int progressMaximum, bool w
         for (const std::string& line : o.details)
             std::fprintf(stderr, "%s: %s\n", targets[i].portName.c_str(), line.c_str());
     }
-    std::fwrite(table.data(), 1, table.size(), stdout);
-    std::fflush(stdout);
+    if (!WriteStdout(table))
+        return 1;
     if (!allOk)
         return 1;
     return allVerified ? 0 : 3;

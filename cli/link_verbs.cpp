@@ -167,7 +167,8 @@ int FleetWrite(const LinkArgs& la, const WriteSource& source) {
             auto own = std::make_unique<WriteSource>();
             own->image = source.image;
             own->eeprom.DecodeImage();
-            CComm port;
+            CComm comm;
+            StoppablePort port(comm);
             CRelay relay(port);
             std::string warning;
             WriteReport report = WriteOne(target, relay, own->eeprom, bar, warning);

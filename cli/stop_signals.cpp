@@ -1,12 +1,15 @@
 #include "cli/stop_signals.h"
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 
 namespace {
 
-// A signal handler can only reach process-wide state; this is the one piece of it.
-volatile std::sig_atomic_t stopSignal = 0;
+// A signal handler can only reach process-wide state; this is the one piece of it. Lock-free,
+// so that the handler may set it and the threads of a fleet transfer may read it.
+std::atomic<int> stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnStopSignal(int sig) {
     if (stopSignal != 0) {

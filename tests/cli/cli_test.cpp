@@ -317,6 +317,7 @@ TEST_F(CliErrors, WrongCommandLinesGiveStatus2AndUsage) {
         {"dump", "-x"},
         {"normalize", dir.file("good.dat"), "-o"},
         {"normalize", "--", dir.file("good.dat")},
+        {"diff", "-x", dir.file("good.dat")},
     };
     for (const auto& args : cases) {
         const RunResult r = Cli(args);
@@ -342,12 +343,24 @@ TEST_F(CliErrors, DoubleDashEndsTheOptions) {
 }
 
 TEST_F(CliErrors, FailedWriteToStdoutIsOneLineAndStatus1) {
-    for (const char* verb : {"dump", "list"}) {
-        SCOPED_TRACE(verb);
-        const RunResult r = RunProgram(kCli, {verb, dir.file("good.dat")}, "/dev/full");
-        EXPECT_EQ(r.status, 1);
+    WriteFile(dir.file("other.dat"),
+              ReadFile(dir.file("good.dat"))
+                  .replace(48 * 100, 48, "0F,0E,0D,0C,0B,0A,09,08,07,06,05,04,03,02,01,00\n"));
+    struct Case {
+        std::vector<std::string> args;
+        int status; // diff keeps 1 for "they differ"
+    } cases[] = {
+        {{"dump", dir.file("good.dat")}, 1},
+        {{"list", dir.file("good.dat")}, 1},
+        {{"diff", dir.file("good.dat"), dir.file("other.dat")}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const RunResult r = RunProgram(kCli, c.args, "/dev/full");
+        EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err, "tq7440-cli: cannot write to standard output: No space left on device\n");
     }
+    std::filesystem::remove(dir.file("other.dat"));
 }
 
 TEST_F(CliErrors, DiffSaysTroubleWithStatus2) {

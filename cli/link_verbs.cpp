@@ -1,8 +1,9 @@
-// read, write, flash and ports: the radio transfers from a terminal, through the same calls the
+// read, write and flash: the radio transfers from a terminal, through the same calls the
 // application's windows use.
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
+#include "link/open_diagnostics.h"
 #include "link/ports.h"
 #include "link/transfers.h"
 #include "memory/default_image.h"
@@ -194,14 +195,5 @@ int FlashVerb(const Args& args) {
         PrintFailure(FirmwareMessage(code), LinkDetail(code, *la, relay));
         return 1;
     }
-    return 0;
-}
-
-int PortsVerb(const Args& args) {
-    if (!args.empty())
-        return UsageError();
-    for (const PortInfo& p : DiscoverPorts())
-        std::printf("COM%u\t%s\t%s\n", static_cast<unsigned>(p.comNumber), p.devicePath.c_str(),
-                    p.friendlyName.c_str());
     return 0;
 }

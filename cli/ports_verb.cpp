@@ -54,16 +54,16 @@ int PortsVerb(const Args& args) {
     if (!args.empty() && !json)
         return UsageError();
     const std::vector<PortInfo> ports = DiscoverPorts();
+    std::string out;
     if (json) {
-        std::string out = "[";
+        out = "[";
         for (std::size_t i = 0; i < ports.size(); ++i)
             out += (i ? ",\n  " : "\n  ") + PortJson(ports[i]);
         out += ports.empty() ? "]\n" : "\n]\n";
-        std::fputs(out.c_str(), stdout);
-        return 0;
+    } else {
+        for (const PortInfo& p : ports)
+            out +=
+                "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + PortDescription(p) + "\n";
     }
-    for (const PortInfo& p : ports)
-        std::printf("COM%u\t%s\t%s\n", static_cast<unsigned>(p.comNumber), p.devicePath.c_str(),
-                    PortDescription(p).c_str());
-    return 0;
+    return WriteStdout(out) ? 0 : 1;
 }

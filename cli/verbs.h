@@ -1,6 +1,7 @@
 #pragma once
 // The verbs of tq7440-cli. Each takes the arguments after the verb and returns the exit status:
 // 0 success, 1 failure (a line on stderr says why), 2 a wrong command line.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,3 +26,12 @@ struct Verb {
 
 // Prints the usage of every verb to stderr and returns 2.
 int UsageError();
+
+// The operands of a verb that takes only files: "--" ends the options, and any other argument
+// that starts with "-" is not a file name. nullopt means a wrong command line.
+std::optional<Args> FileOperands(const Args& args);
+// A file name given as an option's value must not look like an option either.
+bool IsFileName(const std::string& arg);
+
+// Writes `text` to stdout and flushes it; on failure prints one line naming the error.
+bool WriteStdout(const std::string& text);

@@ -27,12 +27,10 @@ endif()
 # Manual pages go in compressed, without a time stamp, as Debian wants them.
 set(man_pages)
 foreach(page tq7440 tq7440-cli tq7440-radio-sim)
-  set(src ${CMAKE_CURRENT_SOURCE_DIR}/resources/man/${page}.1)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1.gz)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
-    COMMAND gzip -9nc ${src} > ${out}
-    DEPENDS ${src} VERBATIM)
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/man/${page}.1)
+  set(out ${src}.gz)
+  configure_file(resources/man/${page}.1.in ${src} @ONLY)
+  add_custom_command(OUTPUT ${out} COMMAND gzip -9nc ${src} > ${out} DEPENDS ${src} VERBATIM)
   list(APPEND man_pages ${out})
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_pages})

@@ -3,7 +3,8 @@
 // exclusively (TIOCEXCL and flock, so a port another program holds fails even for root) and sets
 // 115,200 baud, 8 data bits, no parity, 2 stop bits, raw, no flow control, DTR and RTS raised.
 // A USB serial adapter is switched to low latency while open (link/low_latency.h).
-// Close() lowers DTR, purges and releases the device. Reads are buffered and waited for with
+// Close() lowers DTR, purges, puts back the line settings the device had before Open(), and
+// releases the device. Reads are buffered and waited for with
 // poll(); nothing spins.
 #include "link/low_latency.h"
 #include "link/transport.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <linux/serial.h>
 #include <string>
+#include <termios.h>
 
 class CComm final : public SerialTransport {
   public:
@@ -44,6 +46,8 @@ class CComm final : public SerialTransport {
     bool haveCounters_ = false;
     serial_icounter_struct counters_{};
     LowLatency lowLatency_;
+    termios foundSettings_{};
+    bool haveFoundSettings_ = false;
     std::array<std::uint8_t, 4096> rx_{};
     std::size_t rxHead_ = 0;
     std::size_t rxTail_ = 0;

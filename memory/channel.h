@@ -54,3 +54,7 @@ using ChannelTable = std::array<ChannelRecord, kChannelTableSize>;
 
 // "VFO", "CALL", "P1", "P2", "PR", then "0".."499".
 std::string ChannelLabel(int index);
+
+// What an empty channel becomes when the user starts editing it: in use at 155 MHz, 0.6 MHz
+// offset, HI power, 12.5 kHz step, 88.5 Hz tones.
+ChannelRecord NewChannelDefaults();

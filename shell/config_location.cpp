@@ -25,3 +25,12 @@ std::string ConfigDirectory() {
     const char* home = std::getenv("HOME");
     return (fs::path(home && *home ? home : ".") / ".config" / "TQ-7440").string();
 }
+
+std::string DataDirectory() {
+    if (const char* dir = std::getenv("TQ7440_DATA_DIR"); dir && *dir)
+        return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "TQ-7440").string();
+    const char* home = std::getenv("HOME");
+    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "TQ-7440").string();
+}

@@ -7,3 +7,6 @@
 std::string ConfigDirectory();
 // The folder of the running executable, without a trailing slash.
 std::string ExecutableDirectory();
+// Per-user data (the recovery copy): TQ7440_DATA_DIR when set; else $XDG_DATA_HOME/TQ-7440
+// (default ~/.local/share/TQ-7440). No trailing slash.
+std::string DataDirectory();

@@ -17,6 +17,11 @@ UserPrompts::Answer ScriptedPrompts::Question(QWidget*, const QString& text, con
     return Next(answers, "a question");
 }
 
+UserPrompts::Answer ScriptedPrompts::YesNo(QWidget*, const QString& text, const QString& title) {
+    shown.push_back({"yesno", title, text, {}, {}});
+    return Next(answers, "a yes/no question");
+}
+
 bool ScriptedPrompts::Confirm(QWidget*, const QString& text, const QString& title) {
     shown.push_back({"confirm", title, text, {}, {}});
     return Next(answers, "a confirmation") == Answer::Yes;

@@ -9,18 +9,19 @@
 class ScriptedPrompts : public UserPrompts {
   public:
     struct Shown {
-        QString kind; // "question", "confirm", "information", "notice", "error", "open", "save"
+        QString kind; // "question", "yesno", "confirm", "information", "notice", "error", "open", "save"
         QString title;
         QString text;   // message text, or the dialog's filter
         QString detail; // error detail, or the save dialog's initial name
         QString suffix; // file dialogs: the default suffix
     };
 
-    std::deque<Answer> answers;               // for Question; Confirm takes Yes as OK
+    std::deque<Answer> answers;               // for Question and YesNo; Confirm takes Yes as OK
     std::deque<std::optional<QString>> files; // for OpenFile and SaveFile; nullopt = Cancel
     std::vector<Shown> shown;
 
     Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Notice(QWidget* parent, const QString& text, const QString& title) override;

@@ -17,6 +17,16 @@ UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text
     }
 }
 
+UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return Answer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return Answer::No;
+    return Answer::Cancel;
+}
+
 bool QtUserPrompts::Confirm(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -23,6 +23,8 @@ class UserPrompts {
     virtual ~UserPrompts() = default;
     // Question icon, Yes/No/Cancel; closing the box answers Cancel.
     virtual Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // Question icon, Yes/No; closing the box without a choice answers Cancel.
+    virtual Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
     // Question icon, OK/Cancel; true for OK. Closing the box answers Cancel.
     virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
     // Information icon, OK.
@@ -43,6 +45,7 @@ class UserPrompts {
 class QtUserPrompts : public UserPrompts {
   public:
     Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Notice(QWidget* parent, const QString& text, const QString& title) override;

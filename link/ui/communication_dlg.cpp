@@ -41,7 +41,7 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
     layout->addWidget(progress_);
     setFixedSize(kWidth, kHeight);
 
-    connect(&runner_, &TransferRunner::progress, progress_, &QProgressBar::setValue);
+    connect(&runner_, &TransferRunner::progress, this, &CCommunication::OnProgress);
     connect(&runner_, &TransferRunner::finished, this, &CCommunication::OnFinished);
 }
 
@@ -65,15 +65,22 @@ void CCommunication::StartTransfer() {
     }
 }
 
+void CCommunication::OnProgress(int position) {
+    // The transfer reports 0 as it closes the port; the bar keeps where it stopped until the
+    // message has been read (OnFinished).
+    if (position != 0)
+        progress_->setValue(position);
+}
+
 void CCommunication::OnFinished(int result) {
     result_ = result;
-    progress_->setValue(0);
     if (result == kResultOpenError) {
         prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
         prompts_.Error(this, QString::fromLatin1(TransferMessage(result)));
     }
+    progress_->setValue(0);
     done(result == kResultOk ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -36,6 +36,7 @@ class CCommunication : public QDialog {
 
   private:
     void StartTransfer();
+    void OnProgress(int position);
     void OnFinished(int result);
 
     Mode mode_;

@@ -50,7 +50,7 @@ CUpdate::CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePa
     connect(readFileButton_, &QPushButton::clicked, this, &CUpdate::OnReadFile);
     connect(updateButton_, &QPushButton::clicked, this, &CUpdate::OnUpdateSoftware);
     connect(exitButton_, &QPushButton::clicked, this, &CUpdate::reject);
-    connect(&runner_, &TransferRunner::progress, progress_, &QProgressBar::setValue);
+    connect(&runner_, &TransferRunner::progress, this, &CUpdate::OnProgress);
     connect(&runner_, &TransferRunner::finished, this, &CUpdate::OnFinished);
 
     // The file of the last run, silently: a file that has gone shows "FILE : Non".
@@ -91,6 +91,8 @@ void CUpdate::OnUpdateSoftware() {
         return;
     if (!FileLoaded()) {
         prompts_.Information(this, QStringLiteral("Please select file."));
+        // As at the end of an update: a second Enter closes the dialog instead of asking again.
+        exitButton_->setFocus();
         return;
     }
     port_ = ResolveRadioPort(comPort_);
@@ -99,6 +101,13 @@ void CUpdate::OnUpdateSoftware() {
     runner_.Start([this](const ProgressFn& progress) {
         return UpdateFirmware(relay_, port_.device, firmware_, progress);
     });
+}
+
+void CUpdate::OnProgress(int position) {
+    // The update reports 0 as it closes the port; the bar keeps where it stopped until the
+    // result has been read (OnFinished).
+    if (position != 0)
+        progress_->setValue(position);
 }
 
 void CUpdate::OnFinished(int result) {

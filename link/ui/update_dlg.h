@@ -48,6 +48,7 @@ class CUpdate : public QDialog {
     void ShowFile(bool loaded);
     bool FileLoaded() const;
     void SetButtonsEnabled(bool enabled);
+    void OnProgress(int position);
     void OnFinished(int result);
 
     CRelay& relay_;

@@ -101,6 +101,14 @@ void CMyListCtrl::SelectRow(int row) {
     scrollTo(index);
 }
 
+void CMyListCtrl::mousePressEvent(QMouseEvent* event) {
+    QTableView::mousePressEvent(event);
+    // A press where there is no row selects nothing, so that the context menu and a double click
+    // never act on a row the user may have scrolled out of sight.
+    if (!indexAt(event->position().toPoint()).isValid())
+        clearSelection();
+}
+
 void CMyListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)

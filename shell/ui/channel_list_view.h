@@ -42,5 +42,6 @@ class CMyListCtrl : public QTableView {
     void doubleClickedAnywhere();
 
   protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

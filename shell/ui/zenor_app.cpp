@@ -2,11 +2,13 @@
 
 #include "shell/app_ini.h"
 #include "shell/config_location.h"
+#include "shell/ui/termination_signals.h"
 #include "shell/ui/zenor_dlg.h"
 #include "ui/user_prompts.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 QIcon ApplicationIcon() {
     QIcon icon(QStringLiteral(":/icons/tq7440.svg"));
@@ -20,7 +22,21 @@ int CZenorApp::InitInstance() {
     QApplication::setDesktopFileName(QStringLiteral("tq7440"));
     QApplication::setWindowIcon(ApplicationIcon());
     QtUserPrompts prompts;
-    CZenorDlg window(prompts, ConfigDirectory() + "/" + kIniFileName);
+    return RunMainWindow(prompts, ConfigDirectory() + "/" + kIniFileName);
+}
+
+int RunMainWindow(UserPrompts& prompts, const std::string& iniPath,
+                  const std::function<void(CZenorDlg&)>& started) {
+    CZenorDlg window(prompts, iniPath);
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window, &CZenorDlg::OnTerminationSignal);
     window.show();
+    // First thing in the event loop, so that a signal that comes while the question is open
+    // also ends the loop.
+    QTimer::singleShot(0, &window, [&window, &started] {
+        window.OfferRecovery();
+        if (started)
+            started(window);
+    });
     return QApplication::exec();
 }

@@ -6,9 +6,11 @@
 #include "memory/eeprom.h"
 #include "memory/image.h"
 #include "shell/channel_clipboard.h"
+#include "shell/config_location.h"
 #include "shell/document_files.h"
 #include "shell/ui/channel_editor_launch.h"
 #include "shell/ui/file_commands.h"
+#include "shell/ui/recovery_keeper.h"
 #include "shell/ui/settings_pages.h"
 
 #include <QMainWindow>
@@ -17,6 +19,9 @@
 
 class ChannelListModel;
 class CMyListCtrl;
+class EditCommands;
+class EditHistory;
+class FindBar;
 class QMenu;
 class QTreeWidget;
 class UserPrompts;
@@ -25,8 +30,10 @@ class CZenorDlg : public QMainWindow {
     Q_OBJECT
   public:
     // Reads the INI file at `iniPath` and loads the remembered data file (or the default image);
-    // the INI file is written back when the window is destroyed.
-    CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent = nullptr);
+    // the INI file is written back when the window is destroyed. Unsaved changes are kept in a
+    // recovery copy in `recoveryFolder` (the per-user data folder by default).
+    CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent = nullptr,
+              std::string recoveryFolder = DataDirectory());
     ~CZenorDlg() override;
 
     // --- State, lent by reference to whatever needs it. ---
@@ -59,8 +66,18 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
+    EditCommands& editCommands() { return *editCommands_; }
+    // Every change to the memory is a step here; Open and Read From Radio clear it.
+    EditHistory& editHistory() { return *editHistory_; }
+    FindBar* findBar() const { return findBar_; }
     // For the windows this one opens: their messages and file dialogs go through it too.
     UserPrompts& prompts() { return prompts_; }
+    RecoveryKeeper& recovery() { return recovery_; }
+
+    // Once the window is shown: offers the changes a run that did not end normally left behind.
+    void OfferRecovery();
+    // SIGTERM, SIGHUP, SIGINT: keeps the changes and the INI file, then ends the application.
+    void OnTerminationSignal(int signal);
 
   public slots:
     void OnOpen();
@@ -93,9 +110,13 @@ class CZenorDlg : public QMainWindow {
     UserPrompts& prompts_;
     std::string iniPath_;
     FileCommands fileCommands_;
+    RecoveryKeeper recovery_;
     QWidget* central_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    EditHistory* editHistory_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
 };

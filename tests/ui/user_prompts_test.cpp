@@ -30,6 +30,8 @@ class UserPromptsTest : public QObject {
   private slots:
     void questionHasYesNoCancel_data();
     void questionHasYesNoCancel();
+    void yesNoHasYesAndNo_data();
+    void yesNoHasYesAndNo();
     void errorAndInformationHaveTheirIcons();
     void openDialogWantsAnExistingDatFile();
     void saveDialogOffersTheNameAndSuffix();
@@ -66,6 +68,32 @@ void UserPromptsTest::questionHasYesNoCancel() {
     QCOMPARE(text, QStringLiteral("Save changes to a.dat"));
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+void UserPromptsTest::yesNoHasYesAndNo_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes") << int(QMessageBox::Yes) << int(UserPrompts::Answer::Yes);
+    QTest::newRow("No") << int(QMessageBox::No) << int(UserPrompts::Answer::No);
+}
+
+void UserPromptsTest::yesNoHasYesAndNo() {
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QtUserPrompts prompts;
+    QString title;
+    QMessageBox::Icon icon{};
+    QMessageBox::StandardButtons buttons{};
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        title = box->windowTitle();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
+    QCOMPARE(int(prompts.YesNo(nullptr, "Restore them?")), answer);
+    QCOMPARE(title, QStringLiteral("MESSAGE"));
+    QCOMPARE(icon, QMessageBox::Question);
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
 void UserPromptsTest::errorAndInformationHaveTheirIcons() {

@@ -7,6 +7,8 @@
 #include "shell/ui/app_test_support.h"
 
 #include <QDir>
+#include <QList>
+#include <QProgressBar>
 #include <QtGlobal>
 #include <memory>
 #include <string>
@@ -18,6 +20,26 @@ struct ConfigFolder {
     ConfigFolder() { qputenv("TQ7440_CONFIG_DIR", folder.dir.path().toLocal8Bit()); }
     ~ConfigFolder() { qunsetenv("TQ7440_CONFIG_DIR"); }
     std::string Path(const QString& name) const { return folder.Path(name); }
+};
+
+// Notes where `bar` stands each time a message box appears.
+class ProgressNotingPrompts : public ScriptedPrompts {
+  public:
+    const QProgressBar* bar = nullptr;
+    QList<int> barAtMessage;
+
+    void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override {
+        Note();
+        ScriptedPrompts::Information(parent, text, title);
+    }
+    void Error(QWidget* parent, const QString& text, const QString& detail = {},
+               const QString& title = kErrorTitle) override {
+        Note();
+        ScriptedPrompts::Error(parent, text, detail, title);
+    }
+
+  private:
+    void Note() { barAtMessage << (bar ? bar->value() : -1); }
 };
 
 // tq7440-radio-sim registered as COM`com` in the current configuration folder.

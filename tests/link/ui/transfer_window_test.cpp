@@ -30,6 +30,8 @@ class TransferWindowTest : public QObject {
     void writeSendsAnEditedChannel();
     void restrictedBandRefusalSendsNoStartCommand();
     void writeShowsTheProgressPositions();
+    void errorShowsWhileTheBarKeepsItsPosition_data();
+    void errorShowsWhileTheBarKeepsItsPosition();
     void eventLoopRunsAndKeysAreSwallowedDuringATransfer();
     void portWithoutDeviceShowsOpenError();
 };
@@ -193,6 +195,45 @@ void TransferWindowTest::writeShowsTheProgressPositions() {
     QCOMPARE(positions, expected);
     QVERIFY(prompts.shown.empty());
     QCOMPARE(window.transferResult(), 0);
+}
+
+void TransferWindowTest::errorShowsWhileTheBarKeepsItsPosition_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("simArgs");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("position");
+    QTest::newRow("read, no reply at row 1")
+        << int(CCommunication::kRead) << QStringList{"--silent"} << "Comm Timeout Error" << 1;
+    // Requests 1-3 are the status, edition and start commands, 4-1072 the rows: 1073 is the end.
+    QTest::newRow("write, end command garbled")
+        << int(CCommunication::kWrite) << QStringList{"--bad-status-at", "1073"} << "Data Error" << 1091;
+}
+
+void TransferWindowTest::errorShowsWhileTheBarKeepsItsPosition() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, simArgs);
+    QFETCH(QString, message);
+    QFETCH(int, position);
+    ConfigFolder config;
+    std::vector<std::string> args;
+    for (const QString& a : simArgs)
+        args.push_back(a.toStdString());
+    auto sim = StartSim(1, args);
+    ImageBuffers buffers;
+    buffers.image = DefaultImage();
+    CEeprom eeprom(buffers.image);
+    eeprom.DecodeImage();
+    CComm port;
+    CRelay relay(port);
+    ProgressNotingPrompts prompts;
+    CCommunication window(CCommunication::Mode(mode), relay, eeprom, buffers, ResolveRadioPort(1), prompts);
+    prompts.bar = window.progressBar();
+    QCOMPARE(window.exec(), int(QDialog::Rejected));
+
+    QCOMPARE(prompts.Kinds(), QStringList{"error"});
+    QCOMPARE(prompts.shown[0].text, message);
+    QCOMPARE(prompts.barAtMessage, QList<int>{position});
+    QCOMPARE(window.progressBar()->value(), 0); // back to 0 once the box is closed
 }
 
 void TransferWindowTest::eventLoopRunsAndKeysAreSwallowedDuringATransfer() {

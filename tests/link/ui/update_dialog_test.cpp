@@ -39,7 +39,7 @@ std::vector<std::uint8_t> TwoBlocks() {
 
 struct UpdateFixture {
     ConfigFolder config;
-    ScriptedPrompts prompts;
+    ProgressNotingPrompts prompts;
     RecordingPort port;
     CRelay relay{port};
     FirmwareImage firmware = RadioLink::EmptyFirmware();
@@ -121,10 +121,14 @@ void UpdateDialogTest::updateWithoutAFileAsksForOne() {
     auto sim = StartSim(1);
     std::string remembered = "C:\\";
     CUpdate dialog(f.relay, f.firmware, remembered, 1, f.prompts);
+    dialog.show();
+    dialog.updateButton()->setFocus();
+    QCOMPARE(dialog.focusWidget(), dialog.updateButton());
     dialog.updateButton()->click();
     QCOMPARE(f.prompts.Kinds(), QStringList{"information"});
     QCOMPARE(f.prompts.shown[0].text, QStringLiteral("Please select file."));
     QCOMPARE(f.prompts.shown[0].title, QStringLiteral("MESSAGE"));
+    QCOMPARE(dialog.focusWidget(), dialog.exitButton()); // a second Enter closes the dialog
     QVERIFY(!dialog.updating());
     QVERIFY(f.port.written.empty());
 }
@@ -133,6 +137,7 @@ void UpdateDialogTest::updateSendsTheFirmware() {
     UpdateFixture f;
     auto sim = StartSim(1, {"--firmware-out", f.config.Path("received.bin")});
     CUpdate dialog(f.relay, f.firmware, f.path, 1, f.prompts);
+    f.prompts.bar = dialog.progressBar();
     dialog.show();
     QList<int> positions;
     connect(dialog.progressBar(), &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
@@ -155,7 +160,8 @@ void UpdateDialogTest::updateSendsTheFirmware() {
         QVERIFY(b->isEnabled());
     QCOMPARE(dialog.focusWidget(), dialog.exitButton());
     QCOMPARE(dialog.progressBar()->maximum(), 3);
-    QCOMPARE(positions, (QList<int>{1, 2, 3, 0})); // start, after each block, end phase, idle
+    QCOMPARE(positions, (QList<int>{1, 2, 3, 0}));   // start, after each block, end phase, idle
+    QCOMPARE(f.prompts.barAtMessage, QList<int>{3}); // the result shows over the full bar
     QVERIFY(f.port.Sent(0xFD, '2'));
     QCOMPARE(sim->Stop(), 0);
     const QByteArray received = f.config.folder.ReadText("received.bin");
@@ -168,11 +174,13 @@ void UpdateDialogTest::failedBlockStopsBeforeTheEndCommand() {
     // Request 1 is the update start command, 2 block 0, 3 block 1.
     auto sim = StartSim(1, {"--bad-status-at", "3"});
     CUpdate dialog(f.relay, f.firmware, f.path, 1, f.prompts);
+    f.prompts.bar = dialog.progressBar();
     QSignalSpy finished(&dialog, &CUpdate::updateFinished);
     dialog.updateButton()->click();
     QVERIFY(finished.wait(10000));
 
     QCOMPARE(f.prompts.Kinds(), QStringList{"error"});
+    QCOMPARE(f.prompts.barAtMessage, QList<int>{1}); // where block 0 left it: block 1 was refused
     QCOMPARE(f.prompts.shown[0].text, QStringLiteral("Comm Data Error"));
     QCOMPARE(f.prompts.shown[0].title, QStringLiteral("ERR MESSAGE"));
     QVERIFY(f.port.Sent(0xFD, '0'));

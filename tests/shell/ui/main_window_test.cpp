@@ -5,6 +5,7 @@
 #include "shell/ui/about_dialog.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -25,6 +26,7 @@ class MainWindowTest : public QObject {
     void twoToneColumnRepairsAChannelWhoseBankIsGone();
     void headerIgnoresTheMouse();
     void enterOpensTheEditorOnlyFromTheList();
+    void pressWhereThereIsNoRowClearsTheSelection();
     void escapeDoesNotClose();
     void closingAsksAboutUnsavedChanges();
     void aboutBoxShowsItsTexts();
@@ -374,6 +376,45 @@ void MainWindowTest::enterOpensTheEditorOnlyFromTheList() {
     QTest::keyClick(window->list(), Qt::Key_Enter);
     QCOMPARE(window->eeprom.selectedChannel, -1);
     QCOMPARE(opened.size(), 2);
+}
+
+void MainWindowTest::pressWhereThereIsNoRowClearsTheSelection() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    WriteImage(folder, "s.dat", SampleImage());
+    folder.WriteText("TQ-7440.ini",
+                     "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("s.dat")) + "\n");
+    auto window = MakeWindow(prompts, folder);
+    QList<int> opened;
+    window->channelEditor = [&](CEeprom& eeprom, QWidget*) {
+        opened << eeprom.selectedChannel;
+        return int(QDialog::Rejected);
+    };
+    // Wider than every column: the list has an empty area right of the last one.
+    window->resize(window->width() + 300, window->height());
+    QVERIFY(FocusList(*window));
+    CMyListCtrl* list = window->list();
+    const QPoint empty(list->viewport()->width() - 5, 5);
+    QVERIFY(!list->indexAt(empty).isValid());
+
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        ClickRow(*window, 7);
+        QCOMPARE(list->SelectedRow(), 7);
+        // The context menu opens on the press and takes the release: look before it.
+        QTest::mousePress(list->viewport(), button, {}, empty);
+        QCOMPARE(list->SelectedRow(), -1);
+        window->SyncSelectedChannel(); // what the context menu does first
+        QCOMPARE(window->eeprom.selectedChannel, -1);
+        std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
+        QCOMPARE(menu->actions().at(3)->text(), QStringLiteral("Delete"));
+        QVERIFY(!menu->actions().at(3)->isEnabled());
+        QTest::mouseRelease(list->viewport(), button, {}, empty);
+    }
+
+    ClickRow(*window, 7);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    QCOMPARE(window->eeprom.selectedChannel, -1);
+    QVERIFY(opened.isEmpty());
 }
 
 void MainWindowTest::escapeDoesNotClose() {

@@ -1,4 +1,4 @@
-#include "memory/ui/step_alignment.h"
+#include "memory/step_alignment.h"
 
 #include "memory/value_tables.h"
 

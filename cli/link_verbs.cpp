@@ -1,10 +1,11 @@
-// read, write, flash and ports: the radio transfers from a terminal, through the same calls the
+// read, write and flash: the radio transfers from a terminal, through the same calls the
 // application's windows use.
 #include "cli/link_targets.h"
 #include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
+#include "link/open_diagnostics.h"
 #include "link/ports.h"
 #include "link/transfers.h"
 #include "link/verified_write.h"
@@ -324,13 +325,4 @@ int FlashVerb(const Args& args) {
         return 1;
     }
     return 0;
-}
-
-int PortsVerb(const Args& args) {
-    if (!args.empty())
-        return UsageError();
-    std::string out;
-    for (const PortInfo& p : DiscoverPorts())
-        out += "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + p.friendlyName + "\n";
-    return WriteStdout(out) ? 0 : 1;
 }

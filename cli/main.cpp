@@ -1,6 +1,7 @@
 // tq7440-cli: the radio's data files and transfers from a terminal.
 #include "cli/stop_signals.h"
 #include "cli/verbs.h"
+#include "shell/version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,11 +30,14 @@ const Verb kVerbs[] = {
     {"diff", "diff A.dat B.dat              print what differs from A to B (status 0 same, 1 differ)",
      DiffVerb},
     {"backups", "backups                       list the automatic backups, newest first", BackupsVerb},
-    {"ports", "ports                         list the serial ports: COM name, device, name", PortsVerb},
+    {"ports",
+     "ports [--json]                list the serial ports: COM name, device, name and details\n"
+     "                                (--json: every detail of each port as JSON)",
+     PortsVerb},
 };
 
 void printUsage(std::FILE* out) {
-    std::fprintf(out, "usage: tq7440-cli VERB ARGS...\n\nverbs:\n");
+    std::fprintf(out, "usage: tq7440-cli VERB ARGS...\n       tq7440-cli --version\n\nverbs:\n");
     for (const Verb& v : kVerbs)
         std::fprintf(out, "  %s\n", v.usage);
 }
@@ -77,6 +81,10 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
         std::strcmp(argv[1], "help") == 0) {
         printUsage(stdout);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tq7440-cli %s\n", ProgramVersion());
         return 0;
     }
     Args args(argv + 2, argv + argc);

@@ -11,10 +11,11 @@ int DumpVerb(const Args& args);
 int ListVerb(const Args& args);
 int NormalizeVerb(const Args& args);
 int NewVerb(const Args& args);
-// read, write, flash and ports: transfers with the radio (cli/link_verbs.cpp).
+// read, write and flash: transfers with the radio (cli/link_verbs.cpp).
 int ReadVerb(const Args& args);
 int WriteVerb(const Args& args);
 int FlashVerb(const Args& args);
+// ports [--json]: the serial ports found (cli/ports_verb.cpp).
 int PortsVerb(const Args& args);
 // diff and backups (cli/compare_verbs.cpp).
 int DiffVerb(const Args& args);

@@ -1,13 +1,10 @@
 #include "link/comm.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,6 +75,7 @@ bool CComm::Open(const std::string& device) {
     // A pseudo-terminal has no modem lines (ENOTTY, EINVAL on older kernels): nothing to raise.
     int lines = TIOCM_DTR | TIOCM_RTS;
     ioctl(fd, TIOCMBIS, &lines);
+    lowLatency_.Enable(fd);
     fd_ = fd;
     failed_ = false;
     lineError_ = false;
@@ -92,6 +90,7 @@ void CComm::Close() {
     int dtr = TIOCM_DTR;
     ioctl(fd_, TIOCMBIC, &dtr);
     tcflush(fd_, TCIOFLUSH);
+    lowLatency_.Restore(fd_);
     // A terminal given by mistake must not be left raw.
     if (haveFoundSettings_)
         tcsetattr(fd_, TCSANOW, &foundSettings_);
@@ -207,29 +206,4 @@ void CComm::PurgeOutput() {
     // request just written; on a real port the queue is empty after the drain.
     if (fd_ >= 0 && tcdrain(fd_) != 0)
         tcflush(fd_, TCOFLUSH);
-}
-
-std::string OpenFailureDetail(const std::string& device, int sysError) {
-    switch (sysError) {
-    case EACCES:
-    case EPERM: {
-        std::string text = device + ": permission denied";
-        struct stat st {};
-        if (stat(device.c_str(), &st) == 0) {
-            if (group* g = getgrgid(st.st_gid))
-                return text + "; the user must be in the group '" + g->gr_name + "' that owns the device";
-        }
-        return text + "; the user must be in the group that owns the device";
-    }
-    case EBUSY:
-        return device + ": another program holds the port";
-    case ENOENT:
-    case ENODEV:
-    case ENXIO:
-        return device + ": no such device";
-    case ENOTTY:
-        return device + ": not a serial port";
-    default:
-        return device + ": " + std::strerror(sysError);
-    }
 }

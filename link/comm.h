@@ -2,9 +2,11 @@
 // CComm: the serial port under the radio link, on POSIX termios. Open() takes the device
 // exclusively (TIOCEXCL and flock, so a port another program holds fails even for root) and sets
 // 115,200 baud, 8 data bits, no parity, 2 stop bits, raw, no flow control, DTR and RTS raised.
+// A USB serial adapter is switched to low latency while open (link/low_latency.h).
 // Close() lowers DTR, purges, puts back the line settings the device had before Open(), and
 // releases the device. Reads are buffered and waited for with
 // poll(); nothing spins.
+#include "link/low_latency.h"
 #include "link/transport.h"
 
 #include <array>
@@ -43,13 +45,10 @@ class CComm final : public SerialTransport {
     bool lineError_ = false;
     bool haveCounters_ = false;
     serial_icounter_struct counters_{};
+    LowLatency lowLatency_;
     termios foundSettings_{};
     bool haveFoundSettings_ = false;
     std::array<std::uint8_t, 4096> rx_{};
     std::size_t rxHead_ = 0;
     std::size_t rxTail_ = 0;
 };
-
-// The text that explains a failed open to the user: the device path and, for a permission error,
-// the group that owns the device; for a busy port, that another program holds it.
-std::string OpenFailureDetail(const std::string& device, int sysError);

@@ -68,36 +68,18 @@ std::optional<unsigned> LinkNumber(const std::string& name) {
     return n;
 }
 
-std::string ReadLine(const fs::path& file) {
-    std::ifstream in(file);
-    std::string line;
-    std::getline(in, line);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
-    return line;
-}
-
-// The USB interface's parent device carries the product and manufacturer names.
-std::string UsbName(const fs::path& ttyEntry) {
-    std::error_code ec;
-    fs::path dev = fs::canonical(ttyEntry / "device", ec);
-    if (ec)
-        return {};
-    for (int up = 0; up < 4 && dev.has_relative_path(); ++up, dev = dev.parent_path()) {
-        std::string product = ReadLine(dev / "product");
-        std::string maker = ReadLine(dev / "manufacturer");
-        if (!product.empty() || !maker.empty())
-            return maker.empty() ? product : product.empty() ? maker : maker + " " + product;
-    }
-    return {};
-}
-
 // The 8250 driver lists every legacy port slot; a slot without a UART reports type 0.
 bool IsPlaceholderUart(const fs::path& ttyEntry) {
     std::error_code ec;
     if (!fs::exists(ttyEntry / "type", ec))
         return false;
-    return ReadLine(ttyEntry / "type") == "0";
+    return ReadFirstLine((ttyEntry / "type").string()) == "0";
+}
+
+// A link through /dev/serial/by-id names the same device as its ttyUSB node.
+bool SameDevice(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return a == b || fs::equivalent(a, b, ec);
 }
 
 // True when `link` was made by a simulator that is no longer running; the link and its record
@@ -194,7 +176,7 @@ std::vector<PortInfo> DiscoverPorts(const std::string& configDir, const std::str
     std::vector<PortInfo> ports;
     auto listed = [&](const std::string& path) {
         return std::any_of(ports.begin(), ports.end(),
-                           [&](const PortInfo& p) { return p.devicePath == path; });
+                           [&](const PortInfo& p) { return SameDevice(p.devicePath, path); });
     };
 
     std::vector<std::pair<unsigned, fs::path>> present;
@@ -212,7 +194,7 @@ std::vector<PortInfo> DiscoverPorts(const std::string& configDir, const std::str
         // A link can claim the device under another number, or take its table number away.
         unsigned com = 0;
         for (const Link& l : links)
-            if (l.target == path) {
+            if (SameDevice(l.target, path)) {
                 com = l.number;
                 break;
             }
@@ -220,14 +202,15 @@ std::vector<PortInfo> DiscoverPorts(const std::string& configDir, const std::str
             com = tableCom;
         if (com == 0)
             continue;
-        ports.push_back({static_cast<std::uint16_t>(com), path, UsbName(entry)});
+        PortDetails details = ReadPortDetails(entry.string(), path, devDir);
+        ports.push_back({static_cast<std::uint16_t>(com), path, UsbFriendlyName(details), details});
     }
     for (const Link& l : links) {
         std::error_code ec2;
         if (listed(l.target) || !fs::exists(l.target, ec2))
             continue;
         std::string name = l.target.rfind(devDir + "/pts/", 0) == 0 ? "pseudo-terminal" : "";
-        ports.push_back({static_cast<std::uint16_t>(l.number), l.target, name});
+        ports.push_back({static_cast<std::uint16_t>(l.number), l.target, name, PortDetails{}});
     }
     return ports;
 }

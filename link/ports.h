@@ -3,6 +3,8 @@
 // "comN" in the ports/ folder of the configuration folder points to; without one, COM1-32 are
 // /dev/ttyUSB0-31, COM33-64 /dev/ttyACM0-31, COM65-96 /dev/ttyS0-31, COM97-128 /dev/rfcomm0-31,
 // and other numbers have no device. COM0 and numbers above 256 mean COM1.
+#include "link/port_details.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@ struct PortInfo {
     std::uint16_t comNumber = 0;
     std::string devicePath;
     std::string friendlyName; // USB manufacturer and product where the device has them
+    PortDetails details;
 };
 
 // The serial devices present (from `sysClassTty`, normally /sys/class/tty) that have a COM number,

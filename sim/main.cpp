@@ -4,6 +4,7 @@
 #include "memory/default_image.h"
 #include "shell/config_location.h"
 #include "shell/data_file.h"
+#include "shell/version.h"
 #include "sim/sim_radio.h"
 
 #include <cerrno>
@@ -49,7 +50,8 @@ void Usage() {
                  "usage: tq7440-radio-sim [--image FILE.dat] [--save FILE.dat] [--firmware-out FILE.bin]\n"
                  "         [--com N] [--status D] [--edition D] [--latency MS] [--pace]\n"
                  "         [--silent] [--drop N] [--bad-status-at N] [--noise] [--corrupt-at N]\n"
-                 "         [--weak-row R[,R...]] [--exit-after-idle S]\n");
+                 "         [--weak-row R[,R...]] [--exit-after-idle S]\n"
+                 "       tq7440-radio-sim --version\n");
 }
 
 std::optional<long> Number(const char* text, long lo, long hi) {
@@ -230,6 +232,10 @@ bool SaveFirmware(const std::string& path, const std::vector<std::uint8_t>& byte
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tq7440-radio-sim %s\n", ProgramVersion());
+        return 0;
+    }
     std::optional<Options> options = ParseOptions(argc, argv);
     if (!options) {
         Usage();

@@ -23,6 +23,14 @@ QString PortText(const PortInfo& port) {
         text += QStringLiteral("  (") + QString::fromStdString(port.friendlyName) + QLatin1Char(')');
     return text;
 }
+
+// The device, its stable path and what the adapter says about itself.
+QStringList DetailLines(const PortInfo& port) {
+    QStringList lines;
+    for (const std::string& line : PortDetailLines(port))
+        lines << QString::fromStdString(line);
+    return lines;
+}
 } // namespace
 
 CComSet::CComSet(std::uint16_t& comPort, const std::vector<PortInfo>& ports, QWidget* parent)
@@ -43,9 +51,16 @@ CComSet::CComSet(std::uint16_t& comPort, const std::vector<PortInfo>& ports, QWi
             continue;
         names << name;
         portBox_->addItem(PortText(port), port.comNumber);
+        const QStringList details = DetailLines(port);
+        portBox_->setItemData(portBox_->count() - 1, details.join(QLatin1Char('\n')), Qt::ToolTipRole);
+        portBox_->setItemData(portBox_->count() - 1, details.join(QStringLiteral("; ")),
+                              Qt::AccessibleDescriptionRole);
     }
+    // The closed box tells the same about the port it shows.
+    connect(portBox_, &QComboBox::currentIndexChanged, this, &CComSet::ShowCurrentDetails);
     // No item when the current port is not present: the box shows empty.
     portBox_->setCurrentIndex(portBox_->findData(comPort_));
+    ShowCurrentDetails();
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -77,6 +92,11 @@ void CComSet::accept() {
     if (portBox_->currentIndex() >= 0)
         comPort_ = static_cast<std::uint16_t>(portBox_->currentData().toUInt());
     QDialog::accept();
+}
+
+void CComSet::ShowCurrentDetails() {
+    portBox_->setToolTip(portBox_->currentData(Qt::ToolTipRole).toString());
+    portBox_->setAccessibleDescription(portBox_->currentData(Qt::AccessibleDescriptionRole).toString());
 }
 
 void CComSet::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // CComSet: the "Communication Setting" dialog. It lists the serial ports found (each COM name
-// once, in the order found, with its device and name), selects the current one, and stores the
+// once, in the order found, with its device and name; the details of each in its tooltip and
+// accessible description), selects the current one, and stores the
 // chosen number on OK. Enter and Escape do nothing; only the buttons and the close box end it.
 #include "link/ports.h"
 
@@ -24,6 +25,8 @@ class CComSet : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void ShowCurrentDetails();
+
     std::uint16_t& comPort_;
     QComboBox* portBox_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "link/ui/radio_port.h"
 
-#include "link/comm.h"
+#include "link/open_diagnostics.h"
 #include "link/ports.h"
 #include "shell/config_location.h"
 

@@ -3,7 +3,9 @@
 #include "memory/default_image.h"
 #include "memory/memory_map.h"
 #include "shell/data_file.h"
+#include "shell/version.h"
 #include "sim_process.h"
+#include "support/json.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -89,18 +91,26 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     ASSERT_TRUE(holder.Open(held.pty()));
     ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
     std::ofstream(dir.file("bad.hex")) << ":0400000001020304F1\r\n"; // checksum off by one
-    std::ofstream(dir.file("empty.hex")) << ":00000001FF\r\n";       // no data: would erase the radio
+    // This test holds the port (and the simulator its own end); the detail names both.
+    const std::string self = tqtest::ReadFile("/proc/self/comm");
+    const std::string us = self.substr(0, self.find('\n')) + " (pid " + std::to_string(getpid()) + ")";
+    std::ofstream(dir.file("empty.hex")) << ":00000001FF\r\n"; // no data: would erase the radio
     struct Case {
         std::vector<std::string> args;
         std::string err;
+        bool machineDependentEnd = false; // what this machine has follows
+        std::string alsoContains;
     } cases[] = {
         {{"read", "--device", silent.pty()},
          "Comm Timeout Error\n" + silent.pty() + ": no reply from the radio\n"},
         {{"read", "--device", "/dev/tq7440-missing"},
-         "Comm Open Error\n/dev/tq7440-missing: no such device\n"},
+         "Comm Open Error\n/dev/tq7440-missing: no such device. ",
+         true},
         {{"read", "--port", "200"}, "Comm Open Error\nCOM200: no device has this COM number\n"},
         {{"read", "--device", held.pty()},
-         "Comm Open Error\n" + held.pty() + ": another program holds the port\n"},
+         "Comm Open Error\n" + held.pty() + ": the port is held by ",
+         true,
+         us},
         {{"write", "--device", xe.pty(), dir.file("in.dat")},
          "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n"},
         {{"flash", "--device", xe.pty(), dir.file("bad.hex")},
@@ -115,7 +125,11 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
         }
         RunResult run = Cli(c.args);
         EXPECT_EQ(run.status, 1) << c.args[2];
-        EXPECT_EQ(run.err, c.err);
+        if (c.machineDependentEnd)
+            EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
+        else
+            EXPECT_EQ(run.err, c.err);
+        EXPECT_NE(run.err.find(c.alsoContains), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(dir.file("out.dat")));
     }
     EXPECT_EQ(Cli({"read", "--device"}).status, 2);
@@ -185,6 +199,44 @@ TEST_F(CliTest, PortsAndComNumbers) {
     }
     // The link is gone when the simulator has ended.
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("ports/com7"))));
+}
+
+TEST_F(CliTest, PortsAsJson) {
+    SimProcess sim({"--com", "7"});
+    RunResult run = Cli({"ports", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const tqtest::Json ports = tqtest::ParseJson(run.out);
+    const tqtest::Json* sim7 = nullptr;
+    for (const tqtest::Json& p : ports.items)
+        if (p["com"].text == "COM7")
+            sim7 = &p;
+    ASSERT_NE(sim7, nullptr) << run.out;
+    EXPECT_EQ((*sim7)["comNumber"].number, 7);
+    EXPECT_EQ((*sim7)["device"].text, sim.pty());
+    EXPECT_EQ((*sim7)["name"].text, "pseudo-terminal");
+    for (const char* key :
+         {"vendorId", "productId", "manufacturer", "product", "serialNumber", "driver", "byId"})
+        EXPECT_EQ((*sim7)[key].text, "") << key;
+    EXPECT_EQ((*sim7)["latencyTimerMs"].kind, tqtest::Json::Kind::Null);
+    EXPECT_EQ(Cli({"ports", "--xml"}).status, 2);
+}
+
+// A /dev/serial/by-id name is a link to the device node; --device takes it as it is.
+TEST_F(CliTest, DeviceThroughAStableLink) {
+    SimProcess sim({});
+    const std::string byId = dir.file("usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0");
+    fs::create_symlink(sim.pty(), byId);
+    RunResult run = Cli({"read", "--device", byId, "-o", dir.file("out.dat")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::exists(dir.file("out.dat")));
+}
+
+TEST(Programs, AnswerVersion) {
+    for (const char* program : {"tq7440-cli", "tq7440-radio-sim"}) {
+        RunResult run = RunProgram(std::string(TQ_BIN_DIR) + "/" + program, {"--version"});
+        EXPECT_EQ(run.status, 0) << program;
+        EXPECT_EQ(run.out, std::string(program) + " " + ProgramVersion() + "\n");
+    }
 }
 
 // Starts tq7440-cli with the stop signals at their defaults, whatever the test runner ignores.

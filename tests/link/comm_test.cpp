@@ -153,19 +153,13 @@ TEST(CComm, OpenFailures) {
     struct Case {
         std::string device;
         int error;
-        const char* detail;
     } cases[] = {
-        {dir.file("missing"), ENOENT, ": no such device"},
-        {dir.file("plain.txt"), ENOTTY, ": not a serial port"},
+        {dir.file("missing"), ENOENT},
+        {dir.file("plain.txt"), ENOTTY},
     };
     for (const auto& c : cases) {
         CComm port;
         EXPECT_FALSE(port.Open(c.device));
         EXPECT_EQ(port.LastOpenError(), c.error);
-        EXPECT_EQ(OpenFailureDetail(c.device, c.error), c.device + c.detail);
     }
-    EXPECT_EQ(OpenFailureDetail("/dev/ttyUSB0", EBUSY), "/dev/ttyUSB0: another program holds the port");
-    // The group named is the one that owns the device.
-    EXPECT_EQ(OpenFailureDetail("/dev/null", EACCES),
-              "/dev/null: permission denied; the user must be in the group 'root' that owns the device");
 }

@@ -54,6 +54,7 @@ TEST(DiscoverPorts, SysfsDevicesThenLinksEachOnce) {
     fs::create_directories(usb / "1-1:1.0/ttyUSB0");
     std::ofstream(usb / "product") << "FT232R USB UART\n";
     std::ofstream(usb / "manufacturer") << "FTDI\n";
+    std::ofstream(usb / "idVendor") << "0403\n";
     fs::create_directories(root / "devices/platform/serial8250");
     auto ttyEntry = [&](const std::string& name, const fs::path& device, const char* type) {
         fs::create_directories(sys / name);

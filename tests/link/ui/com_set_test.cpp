@@ -19,7 +19,7 @@ QStringList Items(const CComSet& dialog) {
 }
 
 PortInfo Port(std::uint16_t com, std::string device, std::string name = {}) {
-    return PortInfo{com, std::move(device), std::move(name)};
+    return PortInfo{com, std::move(device), std::move(name), {}};
 }
 
 } // namespace
@@ -30,6 +30,7 @@ class ComSetTest : public QObject {
     void listsTheSimulatorFoundInPortsAndStoresIt();
     void listSelectionAndOk_data();
     void listSelectionAndOk();
+    void detailsInTooltipsAndAccessibleDescriptions();
     void cancelStoresNothing();
     void enterAndEscapeDoNothing();
 };
@@ -97,6 +98,42 @@ void ComSetTest::listSelectionAndOk() {
         dialog.portBox()->setCurrentIndex(choose);
     dialog.findChild<QPushButton*>("okButton")->click();
     QCOMPARE(int(comPort), stored);
+}
+
+void ComSetTest::detailsInTooltipsAndAccessibleDescriptions() {
+    PortInfo ftdi = Port(5, "/dev/ttyUSB0", "FTDI FT232R USB UART");
+    ftdi.details.vendorId = "0403";
+    ftdi.details.productId = "6001";
+    ftdi.details.manufacturer = "FTDI";
+    ftdi.details.product = "FT232R USB UART";
+    ftdi.details.serialNumber = "A1B2C3";
+    ftdi.details.driver = "ftdi_sio";
+    ftdi.details.byIdPath = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0";
+    ftdi.details.latencyTimerMs = 16;
+    std::uint16_t comPort = 65;
+    CComSet dialog(comPort, {ftdi, Port(65, "/dev/ttyS0")});
+    QComboBox* box = dialog.portBox();
+    const QString ftdiLines =
+        QStringLiteral("Device: /dev/ttyUSB0\n"
+                       "Stable path: /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3-if00-port0\n"
+                       "USB id: 0403:6001\n"
+                       "Manufacturer: FTDI\n"
+                       "Product: FT232R USB UART\n"
+                       "Serial number: A1B2C3\n"
+                       "Driver: ftdi_sio\n"
+                       "Latency timer: 16 ms");
+    QCOMPARE(box->itemData(0, Qt::ToolTipRole).toString(), ftdiLines);
+    QCOMPARE(box->itemData(0, Qt::AccessibleDescriptionRole).toString(),
+             QString(ftdiLines).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    QCOMPARE(box->itemData(1, Qt::ToolTipRole).toString(), QStringLiteral("Device: /dev/ttyS0"));
+    // The closed box describes the port it shows, and follows the choice.
+    QCOMPARE(box->toolTip(), QStringLiteral("Device: /dev/ttyS0"));
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("Device: /dev/ttyS0"));
+    box->setCurrentIndex(0);
+    QCOMPARE(box->toolTip(), ftdiLines);
+    QCOMPARE(box->accessibleDescription(),
+             QString(ftdiLines).replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    QCOMPARE(box->accessibleName(), QStringLiteral("Com Port"));
 }
 
 void ComSetTest::cancelStoresNothing() {

@@ -1,0 +1,69 @@
+// ports: the serial ports found, as COMn<TAB>DEVICE<TAB>DESCRIPTION lines or, with --json, every
+// detail as a JSON array.
+#include "cli/verbs.h"
+#include "link/ports.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string JsonString(std::string_view s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string PortJson(const PortInfo& p) {
+    const PortDetails& d = p.details;
+    const std::pair<const char*, std::string> texts[] = {
+        {"device", p.devicePath},
+        {"name", p.friendlyName},
+        {"vendorId", d.vendorId},
+        {"productId", d.productId},
+        {"manufacturer", d.manufacturer},
+        {"product", d.product},
+        {"serialNumber", d.serialNumber},
+        {"driver", d.driver},
+        {"byId", d.byIdPath},
+    };
+    std::string out = "{\"com\": " + JsonString("COM" + std::to_string(p.comNumber)) +
+                      ", \"comNumber\": " + std::to_string(p.comNumber);
+    for (const auto& [key, value] : texts)
+        out += std::string(", \"") + key + "\": " + JsonString(value);
+    out += ", \"latencyTimerMs\": " + (d.latencyTimerMs ? std::to_string(*d.latencyTimerMs) : "null");
+    return out + "}";
+}
+
+} // namespace
+
+int PortsVerb(const Args& args) {
+    bool json = args.size() == 1 && args[0] == "--json";
+    if (!args.empty() && !json)
+        return UsageError();
+    const std::vector<PortInfo> ports = DiscoverPorts();
+    std::string out;
+    if (json) {
+        out = "[";
+        for (std::size_t i = 0; i < ports.size(); ++i)
+            out += (i ? ",\n  " : "\n  ") + PortJson(ports[i]);
+        out += ports.empty() ? "]\n" : "\n]\n";
+    } else {
+        for (const PortInfo& p : ports)
+            out +=
+                "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + PortDescription(p) + "\n";
+    }
+    return WriteStdout(out) ? 0 : 1;
+}

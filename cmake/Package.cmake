@@ -1,0 +1,45 @@
+# The Debian package (tools/package.sh): CPack's DEB generator over the install rules, with the
+# Depends worked out by dpkg-shlibdeps and maintainer scripts that reload udev's rules.
+set(TQ_MAINTAINER "tq7440 maintainers <maintainers@users.noreply.c-seed-ca6ff683.example>"
+  CACHE STRING "The package's maintainer, \"Name <address>\"")
+
+# Debian's changelog and copyright, in the package's documentation folder.
+configure_file(resources/debian/changelog.in debian/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+  COMMAND gzip -9nc ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog > ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+  DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz)
+install(FILES resources/debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tq7440)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${TQ_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming application for the TQ-7440 VHF FM transceiver")
+# CPack indents these lines and turns the empty one into " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Reads the memory of a TQ-7440 transceiver over its serial programming cable,
+edits its 505 channels and its radio-wide settings, keeps the memory in data
+files and writes it back to the radio; also updates the radio's firmware.
+
+The package holds the desktop application (tq7440), a command-line tool
+(tq7440-cli) and a simulated radio for trying both without one
+(tq7440-radio-sim), with a udev rule that lets the user at the seat open
+common USB serial adapters, keeps ModemManager away from them and sets the
+FTDI latency timer to 1 ms.")
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TQ_HOMEPAGE})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/postinst
+  ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/postrm)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+include(CPack)

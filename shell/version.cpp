@@ -1,0 +1,5 @@
+#include "shell/version.h"
+
+const char* ProgramVersion() {
+    return TQ7440_VERSION;
+}

@@ -3,6 +3,7 @@
 #include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
+#include "link/open_diagnostics.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,8 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace {
-bool loadImage(const std::string& path, RadioImage& image) {
+bool LoadImageFile(const std::string& path, RadioImage& image) {
     int readOnly = 0;
     DataFileStatus status;
     if (LoadDataFile(path, image, readOnly, &status))
@@ -19,6 +18,17 @@ bool loadImage(const std::string& path, RadioImage& image) {
     std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
     return false;
 }
+
+int WriteImageFile(const std::string& path, const RadioImage& image) {
+    DataFileStatus status;
+    if (!WriteDataFile(path, image, &status)) {
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
 
 std::string jsonString(std::string_view s) {
     std::string out = "\"";
@@ -171,19 +181,10 @@ struct DecodedFile {
 
 std::unique_ptr<DecodedFile> loadDecoded(const std::string& path) {
     auto file = std::make_unique<DecodedFile>();
-    if (!loadImage(path, file->image))
+    if (!LoadImageFile(path, file->image))
         return nullptr;
     file->eeprom.DecodeImage();
     return file;
-}
-
-int writeImage(const std::string& path, const RadioImage& image) {
-    DataFileStatus status;
-    if (!WriteDataFile(path, image, &status)) {
-        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
-        return 1;
-    }
-    return 0;
 }
 
 bool writeStdout(const std::string& text) {
@@ -231,7 +232,7 @@ int ListVerb(const Args& args) {
 int NewVerb(const Args& args) {
     if (args.size() != 1)
         return UsageError();
-    return writeImage(args[0], DefaultImage());
+    return WriteImageFile(args[0], DefaultImage());
 }
 
 int NormalizeVerb(const Args& args) {
@@ -242,5 +243,5 @@ int NormalizeVerb(const Args& args) {
         return 1;
     CEeprom& eeprom = file->eeprom;
     eeprom.EncodeImage();
-    return writeImage(args[1], file->image);
+    return WriteImageFile(args[1], file->image);
 }

@@ -23,6 +23,15 @@ const Verb kVerbs[] = {
      "flash (--port N | --device PATH) FIRMWARE.hex\n"
      "                                load new firmware into the radio",
      FlashVerb},
+    {"export-csv", "export-csv FILE.dat OUT.csv   write the memory channels in use as CSV", ExportCsvVerb},
+    {"import-csv",
+     "import-csv IN.csv BASE.dat OUT.dat [--replace]\n"
+     "                                set BASE's channels from IN's rows (--replace: empty the rest)",
+     ImportCsvVerb},
+    {"load",
+     "load FILE.json OUT.dat [--base B.dat]\n"
+     "                                write dump's JSON onto B (default image)",
+     LoadVerb},
     {"ports", "ports                         list the serial ports: COM name, device, name", PortsVerb},
 };
 

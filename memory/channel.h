@@ -54,3 +54,7 @@ using ChannelTable = std::array<ChannelRecord, kChannelTableSize>;
 
 // "VFO", "CALL", "P1", "P2", "PR", then "0".."499".
 std::string ChannelLabel(int index);
+
+// What an empty channel becomes when the user opens it in the editor, and where an imported
+// row starts: 155 MHz, 0.6 MHz offset, HI, 12.5 kHz step, tones 88.5, no two-tone bank.
+ChannelRecord NewChannelRecord();

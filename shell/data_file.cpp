@@ -51,7 +51,8 @@ void setStatus(DataFileStatus* status, DataFileError error, int line = 0, int sy
         *status = DataFileStatus{error, line, sysError};
 }
 
-bool readWholeFile(const std::string& path, std::string& content, DataFileStatus* status) {
+bool readWholeFile(const std::string& path, std::string& content, DataFileStatus* status,
+                   std::size_t enough = kRowCount * kMaxLineChars * 2) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         setStatus(status, DataFileError::CannotOpen, 0, errno);
@@ -77,7 +78,7 @@ bool readWholeFile(const std::string& path, std::string& content, DataFileStatus
             break;
         content.append(buf, static_cast<std::size_t>(n));
         // Only the first 2,048 lines count; stop once enough has been read for them.
-        if (content.size() > kRowCount * kMaxLineChars * 2)
+        if (content.size() > enough)
             break;
     }
     ::close(fd);
@@ -97,6 +98,14 @@ bool writeAll(int fd, const std::string& data) {
     return true;
 }
 } // namespace
+
+bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status) {
+    content.clear();
+    if (!readWholeFile(path, content, status, std::string::npos))
+        return false;
+    setStatus(status, DataFileError::None);
+    return true;
+}
 
 std::string DataFileStatus::message() const {
     switch (error) {
@@ -183,6 +192,10 @@ std::string FormatDataFile(const RadioImage& image) {
 }
 
 int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status) {
+    return WriteTextFile(path, FormatDataFile(image), status);
+}
+
+int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status) {
     // Write through a link to the file it names, so the link survives the rename.
     std::error_code ec;
     fs::path target(path);
@@ -217,7 +230,7 @@ int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStat
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, FormatDataFile(image)) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0;
     int err = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;

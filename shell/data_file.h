@@ -24,5 +24,10 @@ bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* st
 int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status = nullptr);
 std::string FormatDataFile(const RadioImage& image);
 
+// Any text file, written the same crash-safe way, and read whole. Their results follow the data
+// file's: 1 or true on success, with `status` saying why not.
+int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status = nullptr);
+bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status = nullptr);
+
 // Read-only: no write permission bit, or the user may not write the file.
 bool IsFileReadOnly(const std::string& path);

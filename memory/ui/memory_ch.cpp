@@ -1,7 +1,7 @@
 #include "memory/ui/memory_ch.h"
 
 #include "memory/eeprom.h"
-#include "memory/ui/step_alignment.h"
+#include "memory/step_alignment.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
 #include "ui/settings_dialog.h"
@@ -12,32 +12,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-// What an empty channel becomes when the user opens it.
-ChannelRecord NewChannelDefaults() {
-    ChannelRecord r;
-    r.invalid = 0;
-    r.setName("");
-    r.frequency = 155.0;
-    r.offset = 0.6;
-    r.power = 1;
-    r.offsetShift = 0;
-    r.step = kDefaultStep;
-    r.squelchType = 0;
-    r.tone = kDefaultTone;
-    r.tsq = kDefaultTone;
-    r.dcs = 0;
-    r.bclo = 0;
-    r.toneCall = 0;
-    r.bandwidth = 0;
-    r.skip = 0;
-    r.reverse = 0;
-    r.twoTone = 0;
-    r.twoToneBank = 0xFF;
-    r.rxSystem = 0;
-    r.txType = 0;
-    return r;
-}
 
 QString MHzText(double mhz) {
     return QString::number(mhz, 'f', 5);
@@ -122,7 +96,7 @@ void CMemoryCh::LoadRecord() {
     ChannelRecord& r = eeprom_.channels.at(kEditRecord);
     r = eeprom_.channels.at(channel_);
     if (r.isEmpty())
-        r = NewChannelDefaults();
+        r = NewChannelRecord();
 
     ui_->invalidCheck->setChecked(r.invalid == 1);
     ui_->frequencyEdit->setText(MHzText(r.frequency));

@@ -75,8 +75,8 @@ int ImportCsvVerb(const Args& args) {
         std::fprintf(stderr, "tq7440-cli: %s: %s\n", files[0].c_str(), result.error.c_str());
         return 1;
     }
-    for (const std::string& line : result.report)
-        std::fprintf(stderr, "%s\n", line.c_str());
+    for (const CsvReportLine& line : result.report)
+        std::fprintf(stderr, "%s\n", line.text().c_str());
     ApplyChannelChanges(model->eeprom.channels, result.changes);
     model->eeprom.EncodeImage();
     return WriteImageFile(files[2], model->image);

@@ -419,6 +419,11 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
 
 } // namespace
 
+std::string CsvReportLine::text() const {
+    return "line " + std::to_string(line) + " (Location " + location + "): " + (skipped ? "skipped: " : "") +
+           message;
+}
+
 std::string CsvComment(const ChannelRecord& channel) {
     std::string text;
     for (const char* key : kCommentKeys) {
@@ -467,12 +472,11 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
     for (std::size_t k = 1; k < records.size(); ++k) {
         const CsvRecord& record = records[k];
         RowReader row(record, columns);
-        const std::string prefix =
-            "line " + std::to_string(record.line) + " (Location " + row.Get("location") + "): ";
+        const std::string locationText = row.Get("location");
         int location = -1;
         const std::optional<ChannelRecord> channel = row.Read(location);
         if (!channel) {
-            result.report.push_back(prefix + "skipped: " + row.skipReason);
+            result.report.push_back({record.line, locationText, true, row.skipReason});
             continue;
         }
         if (setByLine[location] != 0)
@@ -480,7 +484,7 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
                                 "Location " + std::to_string(location) + " was also set on line " +
                                     std::to_string(setByLine[location]) + ": this row replaces it");
         for (const std::string& w : row.warnings)
-            result.report.push_back(prefix + w);
+            result.report.push_back({record.line, locationText, false, w});
         setByLine[location] = record.line;
         after[kFirstMemoryChannel + location] = *channel;
     }

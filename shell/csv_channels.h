@@ -17,12 +17,21 @@ std::string ExportCsv(const ChannelTable& channels);
 // The fields without a column of their own, as "bclo=0 toneCall=0 ... txType=0".
 std::string CsvComment(const ChannelRecord& channel);
 
+// A skipped row or a warning: "line N (Location L): skipped: REASON" or "line N (Location L): REASON".
+struct CsvReportLine {
+    int line = 0;
+    std::string location; // the row's Location text
+    bool skipped = false;
+    std::string message;
+    std::string text() const;
+};
+
 struct CsvImport {
     bool read = false; // false: the text has no usable header (`error` says why)
     std::string error;
-    std::vector<std::string> report; // one line per skipped row and per warning, in file order
-    ChannelChanges changes;          // every channel whose record differs, in channel order
-    int imported = 0;                // channels that a row set
+    std::vector<CsvReportLine> report; // one per skipped row and per warning, in file order
+    ChannelChanges changes;            // every channel whose record differs, in channel order
+    int imported = 0;                  // channels that a row set
 };
 
 // Reads a channel plan onto `channels` (which it does not change). Each usable row sets the

@@ -25,7 +25,7 @@ constexpr int kClientHeight = 527;
 
 CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
     : QMainWindow(parent), prompts_(prompts), iniPath_(std::move(iniPath)),
-      fileCommands_(buffers, eeprom, files, prompts, this) {
+      fileCommands_(buffers, eeprom, files, prompts, this), exchangeCommands_(eeprom, files, prompts, this) {
     setObjectName(QStringLiteral("mainWindow"));
     central_ = new QWidget(this);
     setCentralWidget(central_);
@@ -79,6 +79,11 @@ void CZenorDlg::CreateMenus() {
     file->addAction(QStringLiteral("Open"), this, &CZenorDlg::OnOpen);
     file->addAction(QStringLiteral("Save"), this, &CZenorDlg::OnSave);
     file->addAction(QStringLiteral("Save As"), this, &CZenorDlg::OnSaveAs);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Import CSV\u2026"), this, &CZenorDlg::OnImportCsv);
+    file->addAction(QStringLiteral("Export CSV\u2026"), this, &CZenorDlg::OnExportCsv);
+    file->addAction(QStringLiteral("Print\u2026"), this, &CZenorDlg::OnPrint);
+    file->addAction(QStringLiteral("Export PDF\u2026"), this, &CZenorDlg::OnExportPdf);
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
     QMenu* set = menuBar()->addMenu(QStringLiteral("Set"));
@@ -189,6 +194,32 @@ void CZenorDlg::OnExit() {
     closeAccepted_ = true;
     close();
     closeAccepted_ = false;
+}
+
+void CZenorDlg::OnExportCsv() {
+    exchangeCommands_.ExportCsv();
+}
+
+void CZenorDlg::OnImportCsv() {
+    if (const std::optional<ChannelChanges> changes = exchangeCommands_.ImportCsv())
+        ApplyChannelChangeSet(*changes);
+}
+
+void CZenorDlg::ApplyChannelChangeSet(const ChannelChanges& changes) {
+    if (changes.empty())
+        return;
+    ApplyChannelChanges(eeprom.channels, changes);
+    FillChannelList(0);
+    eeprom.EncodeChannels();
+    UpdateTitle();
+}
+
+void CZenorDlg::OnPrint() {
+    exchangeCommands_.Print();
+}
+
+void CZenorDlg::OnExportPdf() {
+    exchangeCommands_.ExportPdf();
 }
 
 void CZenorDlg::closeEvent(QCloseEvent* event) {

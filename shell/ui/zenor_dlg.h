@@ -8,6 +8,7 @@
 #include "shell/channel_clipboard.h"
 #include "shell/document_files.h"
 #include "shell/ui/channel_editor_launch.h"
+#include "shell/ui/exchange_commands.h"
 #include "shell/ui/file_commands.h"
 #include "shell/ui/settings_pages.h"
 
@@ -59,6 +60,7 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
+    ExchangeCommands& exchangeCommands() { return exchangeCommands_; }
     // For the windows this one opens: their messages and file dialogs go through it too.
     UserPrompts& prompts() { return prompts_; }
 
@@ -67,6 +69,12 @@ class CZenorDlg : public QMainWindow {
     void OnSave();
     void OnSaveAs();
     void OnExit();
+    void OnExportCsv();
+    void OnImportCsv();
+    void OnPrint();
+    void OnExportPdf();
+    // Puts a set of channel changes (an import) into the table as one step: list, image, title.
+    void ApplyChannelChangeSet(const ChannelChanges& changes);
     void OnAbout();
     void OnCopy();
     void OnPaste();
@@ -93,6 +101,7 @@ class CZenorDlg : public QMainWindow {
     UserPrompts& prompts_;
     std::string iniPath_;
     FileCommands fileCommands_;
+    ExchangeCommands exchangeCommands_;
     QWidget* central_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;

@@ -97,10 +97,10 @@ void Expect(const RowCase& c) {
     ASSERT_TRUE(r.read) << c.what;
     const bool skipped = std::string(c.report).rfind("skipped:", 0) == 0;
     if (*c.report == '\0') {
-        EXPECT_TRUE(r.report.empty()) << c.what << ": " << (r.report.empty() ? "" : r.report[0]);
+        EXPECT_TRUE(r.report.empty()) << c.what << ": " << (r.report.empty() ? "" : r.report[0].text());
     } else {
         ASSERT_EQ(r.report.size(), 1u) << c.what;
-        const std::string& line = r.report[0];
+        const std::string line = r.report[0].text();
         EXPECT_EQ(line.substr(line.find("): ") + 3), c.report) << c.what;
         EXPECT_EQ(line.rfind("line 2 (Location ", 0), 0u) << line;
     }
@@ -279,7 +279,8 @@ TEST(CsvImport, ALocationGivenTwiceTakesTheLaterRow) {
     const CsvImport r =
         ImportCsv("Location,Frequency,Name\n4,146.0,FIRST\n4,147.0,SECOND\n", m.eeprom.channels, false);
     ASSERT_EQ(r.report.size(), 1u);
-    EXPECT_EQ(r.report[0], "line 3 (Location 4): Location 4 was also set on line 2: this row replaces it");
+    EXPECT_EQ(r.report[0].text(),
+              "line 3 (Location 4): Location 4 was also set on line 2: this row replaces it");
     EXPECT_EQ(r.imported, 1);
     ASSERT_EQ(r.changes.size(), 1u);
     EXPECT_EQ(r.changes[0].index, kCh0 + 4);
@@ -303,7 +304,7 @@ TEST(CsvImport, TextForms) {
         Model m;
         const CsvImport r = ImportCsv(c.text, m.eeprom.channels, false);
         ASSERT_TRUE(r.read) << c.what;
-        EXPECT_TRUE(r.report.empty()) << c.what << ": " << r.report.front();
+        EXPECT_TRUE(r.report.empty()) << c.what << ": " << r.report.front().text();
         ASSERT_EQ(r.changes.size(), 1u) << c.what;
         EXPECT_EQ(r.changes[0].index, kCh0 + 7) << c.what;
         EXPECT_EQ(r.changes[0].after.nameView(), "A B") << c.what;
@@ -316,8 +317,9 @@ TEST(CsvImport, ReportLinesCountTheLinesOfTheFile) {
     const CsvImport r = ImportCsv("Location,Frequency,Name\n# a comment\n1,146.0,\"TWO\nLINES\"\n\n2,200,B\n",
                                   m.eeprom.channels, false);
     ASSERT_EQ(r.report.size(), 2u);
-    EXPECT_EQ(r.report[0], "line 3 (Location 1): Name \"TWO\nLINES\" became \"TWOLINE\"");
-    EXPECT_EQ(r.report[1], "line 6 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz");
+    EXPECT_EQ(r.report[0].text(), "line 3 (Location 1): Name \"TWO\nLINES\" became \"TWOLINE\"");
+    EXPECT_EQ(r.report[1].text(),
+              "line 6 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz");
 }
 
 TEST(CsvImport, UnusableHeaders) {
@@ -341,7 +343,7 @@ TEST(CsvImport, AnUnclosedQuoteSkipsItsRow) {
     const CsvImport r =
         ImportCsv("Location,Frequency,Name\n1,146.0,\"OPEN\n2,147.0,B\n", m.eeprom.channels, false);
     ASSERT_EQ(r.report.size(), 1u);
-    EXPECT_EQ(r.report[0], "line 2 (Location 1): skipped: a quoted field is not closed");
+    EXPECT_EQ(r.report[0].text(), "line 2 (Location 1): skipped: a quoted field is not closed");
     EXPECT_EQ(r.imported, 0);
 }
 
@@ -390,7 +392,7 @@ TEST(CsvImport, OurExportComesBackFieldForFieldOntoAnyImage) {
 
         const CsvImport r = ImportCsv(ExportCsv(source.channels), target.channels, seed % 2 == 0);
         ASSERT_TRUE(r.read);
-        EXPECT_TRUE(r.report.empty()) << seed << ": " << r.report.front();
+        EXPECT_TRUE(r.report.empty()) << seed << ": " << r.report.front().text();
         ApplyChannelChanges(target.channels, r.changes);
         target.EncodeImage();
         target.DecodeImage();

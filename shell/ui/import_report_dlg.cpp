@@ -86,6 +86,7 @@ ImportReportDlg::ImportReportDlg(const CsvImport& result, const QString& fileNam
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->horizontalHeader()->setStretchLastSection(true);
     table->resizeColumnsToContents();
     table->setVisible(!result.report.empty());

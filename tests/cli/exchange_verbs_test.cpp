@@ -103,4 +103,30 @@ TEST(CsvVerbs, ExitStatusAndReport) {
     EXPECT_EQ(Cli({"export-csv", dir / "missing.dat", dir / "x.csv"}).status, 1);
 }
 
+TEST(DemoPlan, ImportsWithoutAReportLine) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "radio.dat"}).status, 0);
+    const RunResult r = Cli({"import-csv", TQ_TEST_DIR "/../../resources/demo/channels.csv", dir / "radio.dat",
+                             dir / "radio.dat"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    RadioImage image{};
+    int readOnly = 0;
+    ASSERT_EQ(LoadDataFile(dir / "radio.dat", image, readOnly), 1);
+    CEeprom e(image);
+    e.DecodeImage();
+    int inUse = 0;
+    for (int k = kFirstMemoryChannel; k < kChannelCount; ++k) {
+        const ChannelRecord& c = e.channels[k];
+        if (c.invalid != 0)
+            continue;
+        ++inUse;
+        EXPECT_GE(c.frequency, 136.0);
+        EXPECT_LT(c.frequency, 174.0);
+        EXPECT_FALSE(c.nameView().empty()) << k;
+    }
+    EXPECT_GE(inUse, 35);
+    EXPECT_LE(inUse, 45);
+}
+
 } // namespace

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Every channel and setting as one JSON document, as `tq7440-cli dump` prints it.
+std::string DumpModelJson(const CEeprom& eeprom);
+
 // Applies the channels (by "index") and settings (by name) that the document gives onto
 // `eeprom`'s decoded model; every field it does not give keeps its value. Returns an empty string
 // on success; otherwise one line naming the JSON path and what is wrong with it

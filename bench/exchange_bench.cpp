@@ -19,7 +19,7 @@ struct FullModel {
     FullModel() {
         eeprom.DecodeImage();
         for (int n = 0; n < 500; ++n) {
-            ChannelRecord c = NewChannelRecord();
+            ChannelRecord c = NewChannelDefaults();
             c.frequency = (144000000 + 12500 * n) / 1000000.0;
             c.setName("CH" + std::to_string(n));
             c.offsetShift = static_cast<std::uint8_t>(n % 3);
@@ -46,7 +46,7 @@ void BM_ImportCsv500(benchmark::State& state) {
     auto target = std::make_unique<FullModel>();
     for (auto _ : state) {
         CsvImport r = ImportCsv(csv, target->eeprom.channels, true);
-        benchmark::DoNotOptimize(r.changes.data());
+        benchmark::DoNotOptimize(r.change.channels.data());
     }
 }
 BENCHMARK(BM_ImportCsv500)->Unit(benchmark::kMillisecond);

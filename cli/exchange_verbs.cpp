@@ -37,33 +37,35 @@ bool ReadText(const std::string& path, std::string& text) {
 
 } // namespace
 
-int ExportCsvVerb(const Args& args) {
-    if (args.size() != 2)
+int ExportCsvVerb(const Args& given) {
+    const auto args = FileOperands(given);
+    if (!args || args->size() != 2)
         return UsageError();
-    auto model = LoadModel(args[0]);
+    const Args& files = *args;
+    auto model = LoadModel(files[0]);
     if (!model)
         return 1;
     DataFileStatus status;
-    if (!WriteTextFile(args[1], ExportCsv(model->eeprom.channels), &status)) {
-        std::fprintf(stderr, "tq7440-cli: %s %s\n", args[1].c_str(), status.message().c_str());
+    if (!WriteTextFile(files[1], ExportCsv(model->eeprom.channels), &status)) {
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", files[1].c_str(), status.message().c_str());
         return 1;
     }
     return 0;
 }
 
 int ImportCsvVerb(const Args& args) {
-    Args files;
+    Args rest;
     bool replace = false;
     for (const std::string& a : args) {
         if (a == "--replace")
             replace = true;
-        else if (!a.empty() && a[0] == '-')
-            return UsageError();
         else
-            files.push_back(a);
+            rest.push_back(a);
     }
-    if (files.size() != 3)
+    const auto operands = FileOperands(rest);
+    if (!operands || operands->size() != 3)
         return UsageError();
+    const Args& files = *operands;
     std::string text;
     if (!ReadText(files[0], text))
         return 1;
@@ -77,24 +79,27 @@ int ImportCsvVerb(const Args& args) {
     }
     for (const CsvReportLine& line : result.report)
         std::fprintf(stderr, "%s\n", line.text().c_str());
-    ApplyChannelChanges(model->eeprom.channels, result.changes);
+    ApplyAfter(result.change, model->eeprom.channels, model->eeprom.settings);
     model->eeprom.EncodeImage();
     return WriteImageFile(files[2], model->image);
 }
 
 int LoadVerb(const Args& args) {
-    Args files;
+    Args rest;
     std::string base;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--base" && i + 1 < args.size())
+        if (args[i] == "--base") {
+            if (i + 1 == args.size() || !IsFileName(args[i + 1]))
+                return UsageError();
             base = args[++i];
-        else if (!args[i].empty() && args[i][0] == '-')
-            return UsageError();
-        else
-            files.push_back(args[i]);
+        } else {
+            rest.push_back(args[i]);
+        }
     }
-    if (files.size() != 2)
+    const auto operands = FileOperands(rest);
+    if (!operands || operands->size() != 2)
         return UsageError();
+    const Args& files = *operands;
     std::string text;
     if (!ReadText(files[0], text))
         return 1;

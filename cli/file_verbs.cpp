@@ -44,25 +44,23 @@ std::unique_ptr<DecodedFile> loadDecoded(const std::string& path) {
     file->eeprom.DecodeImage();
     return file;
 }
-
-bool writeStdout(const std::string& text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-}
 } // namespace
 
-int DumpVerb(const Args& args) {
-    if (args.size() != 1)
+int DumpVerb(const Args& given) {
+    auto args = FileOperands(given);
+    if (!args || args->size() != 1)
         return UsageError();
-    auto file = loadDecoded(args[0]);
+    auto file = loadDecoded((*args)[0]);
     if (!file)
         return 1;
-    return writeStdout(DumpModelJson(file->eeprom)) ? 0 : 1;
+    return WriteStdout(DumpModelJson(file->eeprom)) ? 0 : 1;
 }
 
-int ListVerb(const Args& args) {
-    if (args.size() != 1)
+int ListVerb(const Args& given) {
+    auto args = FileOperands(given);
+    if (!args || args->size() != 1)
         return UsageError();
-    auto file = loadDecoded(args[0]);
+    auto file = loadDecoded((*args)[0]);
     if (!file)
         return 1;
     CEeprom& eeprom = file->eeprom;
@@ -74,22 +72,24 @@ int ListVerb(const Args& args) {
             out += c + 1 < kColumnCount ? '\t' : '\n';
         }
     }
-    return writeStdout(out) ? 0 : 1;
+    return WriteStdout(out) ? 0 : 1;
 }
 
-int NewVerb(const Args& args) {
-    if (args.size() != 1)
+int NewVerb(const Args& given) {
+    auto args = FileOperands(given);
+    if (!args || args->size() != 1)
         return UsageError();
-    return WriteImageFile(args[0], DefaultImage());
+    return WriteImageFile((*args)[0], DefaultImage());
 }
 
-int NormalizeVerb(const Args& args) {
-    if (args.size() != 2)
+int NormalizeVerb(const Args& given) {
+    auto args = FileOperands(given);
+    if (!args || args->size() != 2)
         return UsageError();
-    auto file = loadDecoded(args[0]);
+    auto file = loadDecoded((*args)[0]);
     if (!file)
         return 1;
     CEeprom& eeprom = file->eeprom;
     eeprom.EncodeImage();
-    return WriteImageFile(args[1], file->image);
+    return WriteImageFile((*args)[1], file->image);
 }

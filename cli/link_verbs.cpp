@@ -1,5 +1,6 @@
 // read, write, flash and ports: the radio transfers from a terminal, through the same calls the
 // application's windows use.
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
@@ -27,30 +28,44 @@ struct LinkArgs {
     std::vector<std::string> positional;
 };
 
+// A COM number as the user writes it: decimal digits, 1 to 256.
+std::optional<unsigned> ComNumberArgument(const std::string& text) {
+    constexpr unsigned kHighestCom = 256;
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    unsigned n = static_cast<unsigned>(std::stoul(text));
+    if (n < 1 || n > kHighestCom)
+        return std::nullopt;
+    return n;
+}
+
 // Parses --port N | --device PATH and the verb's own options; nullopt on a wrong command line.
 std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool takesOutput) {
     LinkArgs la;
     bool havePort = false;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        bool hasValue = i + 1 < args.size();
-        if (a == "--port" && hasValue && !havePort) {
-            char* end = nullptr;
-            unsigned long n = std::strtoul(args[++i].c_str(), &end, 10);
-            if (*end || args[i].empty())
+        const bool hasFile = i + 1 < args.size() && IsFileName(args[i + 1]);
+        if (optionsEnded) {
+            la.positional.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--port" && i + 1 < args.size() && !havePort) {
+            auto com = ComNumberArgument(args[++i]);
+            if (!com)
                 return std::nullopt;
-            unsigned com = NormalizeComNumber(n > 65535 ? 0 : static_cast<unsigned>(n));
-            la.portName = "COM" + std::to_string(com);
-            la.device = ComPortDevice(com, ConfigDirectory());
+            la.portName = "COM" + std::to_string(*com);
+            la.device = ComPortDevice(*com, ConfigDirectory());
             havePort = true;
-        } else if (a == "--device" && hasValue && !havePort) {
+        } else if (a == "--device" && hasFile && !havePort) {
             la.device = la.portName = args[++i];
             havePort = true;
-        } else if (a == "--base" && hasValue && takesBase) {
+        } else if (a == "--base" && hasFile && takesBase) {
             la.base = args[++i];
-        } else if (a == "-o" && hasValue && takesOutput) {
+        } else if (a == "-o" && hasFile && takesOutput) {
             la.output = args[++i];
-        } else if (!a.empty() && a[0] == '-') {
+        } else if (!IsFileName(a)) {
             return std::nullopt;
         } else {
             la.positional.push_back(a);
@@ -131,13 +146,16 @@ int ReadVerb(const Args& args) {
     buffers->image = DefaultImage();
     if (!la->base.empty() && !LoadImage(la->base, buffers->image))
         return 1;
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
         code = ReadFromRadio(relay, la->device, *buffers, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(TransferMessage(code), LinkDetail(code, *la, relay));
         return 1;
@@ -160,13 +178,16 @@ int WriteVerb(const Args& args) {
     auto eeprom = std::make_unique<CEeprom>(*image);
     eeprom->DecodeImage();
     eeprom->EncodeImage();
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
         code = WriteToRadio(relay, la->device, *eeprom, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(TransferMessage(code), LinkDetail(code, *la, relay));
         return 1;
@@ -183,13 +204,16 @@ int FlashVerb(const Args& args) {
         PrintFailure("File read error.", la->positional[0]);
         return 1;
     }
-    CComm port;
+    CComm comm;
+    StoppablePort port(comm);
     CRelay relay(port);
     int code;
     {
         ProgressBar bar(FirmwareProgressMaximum(FindLastBlock(*firmware)));
         code = UpdateFirmware(relay, la->device, *firmware, std::ref(bar));
     }
+    if (int sig = StopSignal())
+        return 128 + sig;
     if (code != kResultOk) {
         PrintFailure(FirmwareMessage(code), LinkDetail(code, *la, relay));
         return 1;
@@ -200,8 +224,8 @@ int FlashVerb(const Args& args) {
 int PortsVerb(const Args& args) {
     if (!args.empty())
         return UsageError();
+    std::string out;
     for (const PortInfo& p : DiscoverPorts())
-        std::printf("COM%u\t%s\t%s\n", static_cast<unsigned>(p.comNumber), p.devicePath.c_str(),
-                    p.friendlyName.c_str());
-    return 0;
+        out += "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + p.friendlyName + "\n";
+    return WriteStdout(out) ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 // tq7440-cli: the radio's data files and transfers from a terminal.
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -47,6 +49,33 @@ int UsageError() {
     return 2;
 }
 
+bool IsFileName(const std::string& arg) {
+    return !arg.empty() && arg[0] != '-';
+}
+
+std::optional<Args> FileOperands(const Args& args) {
+    Args operands;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            operands.insert(operands.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            break;
+        }
+        if (!IsFileName(args[i]))
+            return std::nullopt;
+        operands.push_back(args[i]);
+    }
+    return operands;
+}
+
+bool WriteStdout(const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0)
+        return true;
+    std::fprintf(stderr, "tq7440-cli: cannot write to standard output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return false;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2)
         return UsageError();
@@ -56,9 +85,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     Args args(argv + 2, argv + argc);
-    for (const Verb& v : kVerbs)
-        if (std::strcmp(argv[1], v.name) == 0)
-            return v.run(args);
+    InstallStopSignals();
+    for (const Verb& v : kVerbs) {
+        if (std::strcmp(argv[1], v.name) == 0) {
+            int status = v.run(args);
+            // A file being written when the signal came has been finished, never left half.
+            int sig = StopSignal();
+            return sig ? 128 + sig : status;
+        }
+    }
     std::fprintf(stderr, "tq7440-cli: unknown verb '%s'\n", argv[1]);
     return UsageError();
 }

@@ -3,6 +3,7 @@
 // 0 success, 1 failure (a line on stderr says why), 2 a wrong command line.
 #include "memory/image.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,12 @@ int WriteImageFile(const std::string& path, const RadioImage& image);
 
 // Prints the usage of every verb to stderr and returns 2.
 int UsageError();
+
+// The operands of a verb that takes only files: "--" ends the options, and any other argument
+// that starts with "-" is not a file name. nullopt means a wrong command line.
+std::optional<Args> FileOperands(const Args& args);
+// A file name given as an option's value must not look like an option either.
+bool IsFileName(const std::string& arg);
+
+// Writes `text` to stdout and flushes it; on failure prints one line naming the error.
+bool WriteStdout(const std::string& text);

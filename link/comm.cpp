@@ -68,6 +68,7 @@ bool CComm::Open(const std::string& device) {
         return false;
     }
     ioctl(fd, TIOCEXCL);
+    haveFoundSettings_ = tcgetattr(fd, &foundSettings_) == 0;
     if (!Configure(fd)) {
         openError_ = errno ? errno : EIO;
         ioctl(fd, TIOCNXCL);
@@ -91,6 +92,9 @@ void CComm::Close() {
     int dtr = TIOCM_DTR;
     ioctl(fd_, TIOCMBIC, &dtr);
     tcflush(fd_, TCIOFLUSH);
+    // A terminal given by mistake must not be left raw.
+    if (haveFoundSettings_)
+        tcsetattr(fd_, TCSANOW, &foundSettings_);
     // The exclusive flag outlives our descriptor while anyone else holds the tty.
     ioctl(fd_, TIOCNXCL);
     ::close(fd_);

@@ -2,13 +2,15 @@
 // CComm: the serial port under the radio link, on POSIX termios. Open() takes the device
 // exclusively (TIOCEXCL and flock, so a port another program holds fails even for root) and sets
 // 115,200 baud, 8 data bits, no parity, 2 stop bits, raw, no flow control, DTR and RTS raised.
-// Close() lowers DTR, purges and releases the device. Reads are buffered and waited for with
+// Close() lowers DTR, purges, puts back the line settings the device had before Open(), and
+// releases the device. Reads are buffered and waited for with
 // poll(); nothing spins.
 #include "link/transport.h"
 
 #include <array>
 #include <linux/serial.h>
 #include <string>
+#include <termios.h>
 
 class CComm final : public SerialTransport {
   public:
@@ -41,6 +43,8 @@ class CComm final : public SerialTransport {
     bool lineError_ = false;
     bool haveCounters_ = false;
     serial_icounter_struct counters_{};
+    termios foundSettings_{};
+    bool haveFoundSettings_ = false;
     std::array<std::uint8_t, 4096> rx_{};
     std::size_t rxHead_ = 0;
     std::size_t rxTail_ = 0;

@@ -1,8 +1,9 @@
 #include "link/firmware_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +57,8 @@ LineOutcome ParseLine(std::string_view line, FirmwareImage& image, std::size_t& 
 bool ParseFirmwareHex(std::string_view content, FirmwareImage& image) {
     image.fill(0xFF);
     std::size_t writePos = 0;
+    // A file that places no data byte would flash an all-0xFF image: the radio's firmware erased.
+    auto someData = [&] { return writePos > 0; };
     while (!content.empty()) {
         std::size_t end = content.find('\n');
         std::string_view line = content.substr(0, end);
@@ -66,29 +69,41 @@ bool ParseFirmwareHex(std::string_view content, FirmwareImage& image) {
         case LineOutcome::Bad:
             return false;
         case LineOutcome::End:
-            return true;
+            return someData();
         default:
             break;
         }
     }
-    return true;
+    return someData();
 }
 
 bool ReadFirmwareFile(const std::string& path, FirmwareImage& image) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
+    // Reads one byte past the limit, so that a larger file (or /dev/zero) is refused without
+    // being held in memory.
     std::string content;
-    // A path naming a folder opens but fails on the first read, and libstdc++ reports that by
-    // throwing from the stream buffer.
-    try {
-        content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return false;
+    char buf[65536];
+    bool ok = true;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = false; // a folder, or a device that fails
+            break;
+        }
+        if (n == 0)
+            break;
+        content.append(buf, static_cast<std::size_t>(n));
+        if (content.size() > kFirmwareMaxFileSize) {
+            ok = false;
+            break;
+        }
     }
-    if (in.bad())
-        return false;
-    return ParseFirmwareHex(content, image);
+    ::close(fd);
+    return ok && ParseFirmwareHex(content, image);
 }
 
 int FindLastBlock(const FirmwareImage& image) {

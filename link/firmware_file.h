@@ -14,6 +14,8 @@ inline constexpr std::size_t kFirmwareBlockSize = 64;
 inline constexpr int kFirmwareBlockCount = 3072;
 inline constexpr int kFirmwareLastSendableBlock = 3039;
 inline constexpr std::size_t kFirmwareMaxLine = 255;
+// A full image takes about 535 KB of HEX text; anything much larger is not a firmware file.
+inline constexpr std::size_t kFirmwareMaxFileSize = 4 * 1024 * 1024;
 
 using FirmwareImage = std::array<std::uint8_t, kFirmwareSize>;
 
@@ -25,9 +27,10 @@ struct Firmware {
     Firmware() { image.fill(0xFF); }
 };
 
-// True when the file was read. A file that cannot be opened leaves `image` as it was; any other
-// failure (bad checksum, a line longer than 255 characters or shorter than its byte count needs,
-// more data than the image holds) leaves the records read before it over 0xFF.
+// True when the file was read. A file that cannot be opened or read, or is larger than 4 MiB,
+// leaves `image` as it was; any other failure (bad checksum, a line longer than 255 characters or
+// shorter than its byte count needs, more data than the image holds, no data byte at all) leaves
+// the records read before it over 0xFF.
 bool ReadFirmwareFile(const std::string& path, FirmwareImage& image);
 // The reader's rules on the file's bytes.
 bool ParseFirmwareHex(std::string_view content, FirmwareImage& image);

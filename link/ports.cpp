@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -98,6 +100,30 @@ bool IsPlaceholderUart(const fs::path& ttyEntry) {
     return ReadLine(ttyEntry / "type") == "0";
 }
 
+// True when `link` was made by a simulator that is no longer running; the link and its record
+// are then removed, unless the link has been replaced meanwhile.
+bool RemoveIfStale(const fs::path& link) {
+    const std::string target = LinkTarget(link);
+    const std::string recordPath = SimulatorRecordPath(link.string());
+    std::ifstream in(recordPath);
+    if (!in)
+        return false;
+    const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long pid = 0;
+    try {
+        pid = std::stol(record);
+    } catch (const std::exception&) {
+        pid = 0;
+    }
+    if (pid > 0 && ProcessRecord(pid) == record)
+        return false;
+    std::error_code ec;
+    if (LinkTarget(link) == target)
+        fs::remove(link, ec);
+    fs::remove(recordPath, ec);
+    return true;
+}
+
 struct Link {
     unsigned number;
     std::string target;
@@ -108,6 +134,8 @@ std::vector<Link> PortLinks(const std::string& configDir) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(PortsFolder(configDir), ec)) {
         if (auto n = LinkNumber(entry.path().filename().string())) {
+            if (RemoveIfStale(entry.path()))
+                continue;
             std::string target = LinkTarget(entry.path());
             if (!target.empty())
                 links.push_back({*n, target});
@@ -131,9 +159,29 @@ std::string ComPortDevice(unsigned comNumber, const std::string& configDir) {
     unsigned com = NormalizeComNumber(comNumber);
     fs::path link = fs::path(PortsFolder(configDir)) / ("com" + std::to_string(com));
     std::error_code ec;
-    if (fs::is_symlink(link, ec))
+    if (fs::is_symlink(link, ec) && !RemoveIfStale(link))
         return LinkTarget(link);
     return TableDevice(com, "/dev");
+}
+
+std::string SimulatorRecordPath(const std::string& link) {
+    return link + ".pid";
+}
+
+std::string ProcessRecord(long pid) {
+    // Field 22 of /proc/PID/stat is the start time; the name before it may hold spaces and ')'.
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return {};
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    for (int n = 3; n <= 22 && fields >> field; ++n) {
+        if (n == 22)
+            return std::to_string(pid) + " " + field + "\n";
+    }
+    return {};
 }
 
 std::vector<PortInfo> DiscoverPorts(const std::string& configDir, const std::string& sysClassTty,

@@ -18,6 +18,14 @@ std::string ComPortDevice(unsigned comNumber);
 // Where `tq7440-radio-sim --com N` and the user put their links.
 std::string PortsFolder(const std::string& configDir);
 
+// tq7440-radio-sim records itself beside its link ports/comN, in comN.pid: its pid and start
+// time, so that a link whose simulator is gone (killed, or its pid taken by another process) is
+// recognised. Such a stale link is never followed: looking a COM number up removes it and falls
+// back to the table. Links without a record are the user's own and always count.
+std::string SimulatorRecordPath(const std::string& link);
+// "PID START\n" for a running process; "" when there is none.
+std::string ProcessRecord(long pid);
+
 struct PortInfo {
     std::uint16_t comNumber = 0;
     std::string devicePath;

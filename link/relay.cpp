@@ -112,6 +112,11 @@ int CRelay::TakeByte(std::uint8_t& byte) {
     return -1;
 }
 
+void CRelay::ResetAssembler() {
+    frame_[0] = 0;
+    frameCount_ = 0;
+}
+
 int CRelay::Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2) {
     if (frameCount_ == 0) {
         if (byte == lead1 || byte == lead2) {
@@ -130,8 +135,7 @@ int CRelay::Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2) 
         return 0;
     }
     // LF, or a frame that filled the buffer without one: back to idle either way.
-    frame_[0] = 0;
-    frameCount_ = 0;
+    ResetAssembler();
     return complete;
 }
 
@@ -195,12 +199,21 @@ int CRelay::Exchange(const std::vector<std::uint8_t>& request, std::chrono::mill
         // throw away a reply that comes back before the purge would have run (a fast radio, a
         // simulator, or this thread preempted just after the write).
         port_.PurgeInput();
+        // A frame cut short in an earlier attempt must not be completed by this attempt's reply.
+        ResetAssembler();
         port_.Write(request);
         port_.PurgeOutput();
         const auto deadline = clock::now() + timeout;
-        while (clock::now() <= deadline) {
-            if (port_.InputCount() == 0 && port_.WaitInput(deadline) != WaitResult::Ready)
-                break; // time-out, or a device failure counted like one
+        std::size_t lateBytes = 0;
+        for (;;) {
+            if (port_.InputCount() == 0) {
+                if (port_.WaitInput(deadline) != WaitResult::Ready)
+                    break; // time-out, or a device failure counted like one
+            } else if (clock::now() > deadline && ++lateBytes > kFrameBufferSize) {
+                // Bytes that were already waiting when the deadline passed (this process was
+                // stopped or starved) still count; a line that never falls silent does not.
+                break;
+            }
             int r = step();
             if (r == kResultPending)
                 continue;

@@ -1,7 +1,8 @@
 #pragma once
 // CRelay: the radio's programming protocol over a SerialTransport. Each exchange sends one request
 // frame and waits for one reply frame, at most three times; the outcome is a result code (below).
-// The frame assembler (the Receive* steps) is shared by every exchange, as the radio expects.
+// The frame assembler (the Receive* steps) starts empty at every attempt, so that a reply cut short
+// in one attempt is never joined to the next one's.
 #include "link/firmware_file.h"
 #include "link/transport.h"
 #include "memory/image.h"
@@ -83,6 +84,7 @@ class CRelay : public CSupport {
     // Assembles one byte for a reply kind; the length of a frame of that kind that an LF has just
     // ended, else 0.
     int Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2);
+    void ResetAssembler();
     template <typename Step>
     int Exchange(const std::vector<std::uint8_t>& request, std::chrono::milliseconds timeout, Step step);
 

@@ -55,6 +55,6 @@ using ChannelTable = std::array<ChannelRecord, kChannelTableSize>;
 // "VFO", "CALL", "P1", "P2", "PR", then "0".."499".
 std::string ChannelLabel(int index);
 
-// What an empty channel becomes when the user opens it in the editor, and where an imported
-// row starts: 155 MHz, 0.6 MHz offset, HI, 12.5 kHz step, tones 88.5, no two-tone bank.
-ChannelRecord NewChannelRecord();
+// What an empty channel becomes when the user starts editing it: in use at 155 MHz, 0.6 MHz
+// offset, HI power, 12.5 kHz step, 88.5 Hz tones.
+ChannelRecord NewChannelDefaults();

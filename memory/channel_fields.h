@@ -1,21 +1,51 @@
 #pragma once
-// The whole-number fields of a channel record, by the names `dump` prints, with their ranges.
-// Name, frequency and offset are not among them.
+// The channel fields that can be edited one at a time (in the channel list's cells): what kind
+// of value each holds, which value table a table-valued field indexes, and how a new value is
+// stored with the Memory CH editor's rules.
 #include "memory/channel.h"
-#include "memory/field_range.h"
 
-#include <array>
+#include <optional>
+#include <span>
 #include <string_view>
 
-using ChannelIntField = IntField<ChannelRecord>;
+enum class ChannelField {
+    Frequency,
+    Name,
+    Power,
+    Offset,
+    SquelchType,
+    Tone,
+    Tsq,
+    Dcs,
+    Bclo,
+    ToneCall,
+    Bandwidth,
+};
 
-extern const std::array<ChannelIntField, 17> kChannelIntFields;
+// The list column (1.."WIDE/NARROW") that shows `field`, and back; columns without a field give
+// nothing.
+int ColumnOfField(ChannelField field);
+std::optional<ChannelField> FieldOfColumn(int column);
 
-// The field of that name, or nullptr.
-const ChannelIntField* FindChannelField(std::string_view name);
+// The texts a table-valued field chooses from, in index order; empty for Frequency, Name, Offset.
+std::span<const char* const> FieldTable(ChannelField field);
+bool IsTableField(ChannelField field);
 
-// A frequency in use lies within 136..173.995 MHz (0.0 marks an empty record); an offset within
-// 0..99 MHz, above which the decoder replaces it by 0.6 MHz.
-inline constexpr double kDecodedLowestMHz = 136.0;
-inline constexpr double kDecodedHighestMHz = 173.995;
-inline constexpr double kDecodedHighestOffsetMHz = 99.0;
+// The table index a table-valued field holds.
+int FieldIndex(const ChannelRecord& record, ChannelField field);
+
+// Whether the editor would let the user change `field` of channel `index` as it stands: an empty
+// channel can be started, a channel not in use is locked, and the VFO has no name.
+bool FieldEditable(const ChannelRecord& record, int index, ChannelField field);
+
+// Stores one field with the editor's rules: an empty channel first takes the new-channel values;
+// frequency and offset are clamped and moved down onto the channel's step; a name is upper-cased
+// and keeps only the radio's characters; a table index outside its table changes nothing.
+// Returns false when the field may not be edited (see FieldEditable).
+bool SetFieldNumber(ChannelRecord& record, int index, ChannelField field, double value);
+bool SetFieldIndex(ChannelRecord& record, int index, ChannelField field, int tableIndex);
+bool SetFieldText(ChannelRecord& record, int index, ChannelField field, std::string_view text);
+
+// The name as the editor's filter leaves it: a-z upper-cased, other characters outside the
+// radio's set dropped, at most 7 characters.
+std::string FilterName(std::string_view text);

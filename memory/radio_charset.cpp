@@ -1,6 +1,5 @@
 #include "memory/radio_charset.h"
 
-#include "memory/channel.h"
 #include "memory/value_tables.h"
 
 namespace {
@@ -38,8 +37,4 @@ std::string UpperAndKeep(std::string_view text, std::string_view allowed) {
             kept += c;
     }
     return kept;
-}
-
-std::string FilterChannelName(std::string_view text) {
-    return UpperAndKeep(text, kNameCharacterSet).substr(0, kNameLength);
 }

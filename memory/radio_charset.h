@@ -16,6 +16,3 @@ std::optional<std::uint8_t> CharToRadioCode(char c);
 // What the radio's text edits make of typed text: a-z become A-Z (ASCII only, so that no other
 // letter turns into an allowed one), then every character outside `allowed` is dropped.
 std::string UpperAndKeep(std::string_view text, std::string_view allowed);
-// A channel name as the editor's name filter leaves it: upper case, name characters only, at
-// most 7 characters.
-std::string FilterChannelName(std::string_view text);

@@ -16,11 +16,23 @@ void Empty(ChannelRecord& record) {
 void CopyChannel(ChannelMarks& marks, int selected) {
     marks.copySource = selected;
     marks.cutSource = -1;
+    marks.rows = {selected};
 }
 
 void CutChannel(ChannelMarks& marks, int selected) {
     marks.cutSource = selected;
     marks.copySource = -1;
+    marks.rows = {selected};
+}
+
+void CopyChannels(ChannelMarks& marks, std::vector<int> rows) {
+    CopyChannel(marks, rows.empty() ? -1 : rows.front());
+    marks.rows = std::move(rows);
+}
+
+void CutChannels(ChannelMarks& marks, std::vector<int> rows) {
+    CutChannel(marks, rows.empty() ? -1 : rows.front());
+    marks.rows = std::move(rows);
 }
 
 std::vector<int> PasteChannel(ChannelMarks& marks, ChannelTable& channels, int target) {
@@ -35,6 +47,7 @@ std::vector<int> PasteChannel(ChannelMarks& marks, ChannelTable& channels, int t
     if (marks.cutSource != -1) {
         int source = marks.cutSource;
         marks.cutSource = -1;
+        marks.rows.clear();
         if (!IsChannel(source))
             return {};
         channels[target] = channels[source];

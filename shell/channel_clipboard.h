@@ -9,11 +9,16 @@
 struct ChannelMarks {
     int copySource = -1;
     int cutSource = -1;
+    // Every marked row in the order of the list; the source above is its first.
+    std::vector<int> rows;
     bool any() const { return copySource != -1 || cutSource != -1; }
 };
 
 void CopyChannel(ChannelMarks& marks, int selected);
 void CutChannel(ChannelMarks& marks, int selected);
+// Marks several rows (ascending) at once; with one row the same as CopyChannel and CutChannel.
+void CopyChannels(ChannelMarks& marks, std::vector<int> rows);
+void CutChannels(ChannelMarks& marks, std::vector<int> rows);
 // The rows whose records changed, in the order the list must refresh them (empty: nothing
 // happened). A cut source is emptied after the copy, so cutting a row onto itself empties it.
 std::vector<int> PasteChannel(ChannelMarks& marks, ChannelTable& channels, int target);

@@ -1,5 +1,6 @@
 #include "shell/csv_channels.h"
 
+#include "memory/channel_field_ranges.h"
 #include "memory/channel_fields.h"
 #include "memory/radio_charset.h"
 #include "memory/step_alignment.h"
@@ -374,7 +375,7 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
     }
     location = static_cast<int>(*number);
 
-    ChannelRecord r = NewChannelRecord();
+    ChannelRecord r = NewChannelDefaults();
     if (!ReadFrequencies(r))
         return std::nullopt;
 
@@ -397,7 +398,7 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
             n.pop_back();
         return n;
     }();
-    const std::string name = FilterChannelName(nameText);
+    const std::string name = FilterName(nameText);
     if (name != Upper(nameText))
         warnings.push_back("Name \"" + nameText + "\" became \"" + name + "\"");
     r.setName(name);
@@ -496,6 +497,6 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
     }
     for (int k = 0; k < kChannelCount; ++k)
         if (!(after[k] == channels[k]))
-            result.changes.push_back({k, channels[k], after[k]});
+            result.change.channels.push_back({k, channels[k], after[k]});
     return result;
 }

@@ -2,7 +2,7 @@
 // Channel plans as the CSV layout that radio programming tools and repeater directories share:
 // one row per memory channel, the columns named by the header line.
 #include "memory/eeprom.h"
-#include "shell/channel_change.h"
+#include "memory/memory_change.h"
 
 #include <string>
 #include <string_view>
@@ -30,7 +30,7 @@ struct CsvImport {
     bool read = false; // false: the text has no usable header (`error` says why)
     std::string error;
     std::vector<CsvReportLine> report; // one per skipped row and per warning, in file order
-    ChannelChanges changes;            // every channel whose record differs, in channel order
+    MemoryChange change;               // every channel whose record differs, in channel order
     int imported = 0;                  // channels that a row set
 };
 

@@ -19,10 +19,15 @@ int LoadDataFile(const std::string& path, RadioImage& image, int& readOnly, Data
 bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* status = nullptr);
 
 // 1 when the image was written to `path`, 0 otherwise. Crash-safe: a temporary file in the
-// same folder is written, flushed, synced and renamed over the target, so a failure leaves the
-// old file as it was.
+// same folder is written, flushed, synced and renamed over the target (keeping its mode, owner
+// and group), so a failure leaves the old file as it was. Links are followed, a dangling one to
+// the file it names. Where the folder refuses the temporary file or the rename but the file may
+// be written, the file is written in place (truncated, written, synced). A target that is not a
+// regular file (a device, a FIFO, /dev/stdout) is written directly and never replaced.
 int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status = nullptr);
 std::string FormatDataFile(const RadioImage& image);
+// The steps of WriteDataFile for any content; 0 or the errno of the failure.
+int SaveFileContents(const std::string& path, const std::string& content);
 
 // Any text file, written the same crash-safe way, and read whole. Their results follow the data
 // file's: 1 or true on success, with `status` saying why not.

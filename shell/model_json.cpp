@@ -1,6 +1,6 @@
 #include "shell/model_json.h"
 
-#include "memory/channel_fields.h"
+#include "memory/channel_field_ranges.h"
 #include "memory/radio_charset.h"
 #include "memory/value_tables.h"
 #include "settings/settings_fields.h"

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -140,6 +141,8 @@ void SendPaced(int fd, const std::vector<std::uint8_t>& reply, Clock::time_point
     }
 }
 
+// The link ports/comN to the pty, with the record beside it that tells a live simulator's link
+// from one left by a simulator that was killed.
 class ComRegistration {
   public:
     ComRegistration(unsigned com, const std::string& target) {
@@ -147,11 +150,17 @@ class ComRegistration {
         std::error_code ec;
         fs::create_directories(folder, ec);
         link_ = folder / ("com" + std::to_string(com));
+        recordPath_ = SimulatorRecordPath(link_.string());
+        record_ = ProcessRecord(getpid());
         fs::remove(link_, ec);
-        fs::create_symlink(target, link_, ec);
-        if (ec) {
+        // The record goes first, so that the link never appears without it.
+        int err = SaveFileContents(recordPath_, record_);
+        if (err == 0)
+            fs::create_symlink(target, link_, ec);
+        if (err != 0 || ec) {
             std::fprintf(stderr, "tq7440-radio-sim: cannot register %s: %s\n", link_.c_str(),
-                         ec.message().c_str());
+                         err ? std::strerror(err) : ec.message().c_str());
+            fs::remove(recordPath_, ec);
             link_.clear();
         }
         target_ = target;
@@ -159,8 +168,13 @@ class ComRegistration {
     ~ComRegistration() {
         std::error_code ec;
         // Leave a link alone that another simulator has taken over since.
-        if (!link_.empty() && fs::read_symlink(link_, ec) == target_)
-            fs::remove(link_, ec);
+        if (link_.empty() || fs::read_symlink(link_, ec) != target_)
+            return;
+        fs::remove(link_, ec);
+        std::ifstream in(recordPath_);
+        std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (record == record_)
+            fs::remove(recordPath_, ec);
     }
     ComRegistration(const ComRegistration&) = delete;
     ComRegistration& operator=(const ComRegistration&) = delete;
@@ -168,12 +182,28 @@ class ComRegistration {
   private:
     fs::path link_;
     fs::path target_;
+    std::string recordPath_;
+    std::string record_;
 };
 
+// Waits `time` unless a stop signal comes first; true when one came.
+bool StopSignalWithin(int sigFd, std::chrono::milliseconds time) {
+    const auto end = Clock::now() + time;
+    for (;;) {
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd p{sigFd, POLLIN, 0};
+        int r = poll(&p, 1, static_cast<int>(left));
+        if (r > 0)
+            return true;
+        if (r < 0 && errno != EINTR)
+            return false;
+    }
+}
+
 bool SaveFirmware(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out.flush());
+    return SaveFileContents(path, std::string(bytes.begin(), bytes.end())) == 0;
 }
 
 } // namespace
@@ -216,6 +246,7 @@ int main(int argc, char** argv) {
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP);
     sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
     int sigFd = signalfd(-1, &stopSignals, SFD_CLOEXEC);
 
@@ -231,7 +262,7 @@ int main(int argc, char** argv) {
     std::uint8_t buffer[512];
     auto lastRequest = Clock::now(); // any traffic counts as activity
     Clock::time_point requestStart = lastRequest;
-    for (;;) {
+    for (bool stop = false; !stop;) {
         pollfd fds[2] = {{master, POLLIN, 0}, {sigFd, POLLIN, 0}};
         int timeout = -1;
         if (options->exitAfterIdle > 0) {
@@ -258,8 +289,10 @@ int main(int argc, char** argv) {
                 requestStart = arrived;
             if (!radio.Feed(buffer[i], reply))
                 continue;
-            if (options->latency.count() > 0)
-                std::this_thread::sleep_for(options->latency);
+            if (options->latency.count() > 0 && StopSignalWithin(sigFd, options->latency)) {
+                stop = true;
+                break;
+            }
             if (options->pace) {
                 auto replyStart = std::max(
                     Clock::now(), requestStart + kByteTime * static_cast<long>(radio.LastRequestLength()));

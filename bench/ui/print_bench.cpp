@@ -16,7 +16,7 @@ void BM_Pdf500Channels(benchmark::State& state) {
     CEeprom eeprom(*image);
     eeprom.DecodeImage();
     for (int n = 0; n < 500; ++n) {
-        ChannelRecord c = NewChannelRecord();
+        ChannelRecord c = NewChannelDefaults();
         c.frequency = (144000000 + 12500 * n) / 1000000.0;
         c.setName("CH" + std::to_string(n));
         eeprom.channels[kFirstMemoryChannel + n] = c;

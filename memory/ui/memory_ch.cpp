@@ -2,20 +2,16 @@
 
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
+#include "memory/ui/channel_field_widgets.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
 #include "ui/settings_dialog.h"
-#include "ui/text_filter.h"
 #include "ui_memory_ch.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace {
-
-QString MHzText(double mhz) {
-    return QString::number(mhz, 'f', 5);
-}
 
 double TextValue(const QLineEdit* edit) {
     return DecimalValue(edit->text().toStdString());
@@ -35,9 +31,9 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     ui_->channelGroup->setTitle(channel_ < kFirstMemoryChannel
                                     ? QStringLiteral("%1 Data").arg(kSpecialChannelLabels.at(channel_))
                                     : QStringLiteral("CH%1 Data").arg(channel_ - kFirstMemoryChannel));
-    ui_->frequencyEdit->setMaxLength(9);
-    ui_->nameEdit->setMaxLength(kNameLength);
-    ui_->offsetEdit->setMaxLength(8);
+    MakeMHzEdit(ui_->frequencyEdit, kFrequencyTextLength);
+    MakeNameEdit(ui_->nameEdit);
+    MakeMHzEdit(ui_->offsetEdit, kOffsetTextLength);
 
     FillLists();
     LoadRecord();
@@ -46,13 +42,6 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
 
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);
     connect(ui_->twoToneCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyTwoToneRule);
-    connect(ui_->nameEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
-        ReplaceKeepingCaret(ui_->nameEdit, UpperAndKeep(text, kNameCharacterSet));
-    });
-    for (QLineEdit* edit : {ui_->frequencyEdit, ui_->offsetEdit}) {
-        connect(edit, &QLineEdit::textEdited, this,
-                [edit](const QString& text) { ReplaceKeepingCaret(edit, KeepDecimalNumber(text)); });
-    }
     for (QWidget* w : {static_cast<QWidget*>(ui_->frequencyEdit), static_cast<QWidget*>(ui_->offsetEdit),
                        static_cast<QWidget*>(ui_->stepCombo)})
         w->installEventFilter(this);
@@ -67,16 +56,16 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
 CMemoryCh::~CMemoryCh() = default;
 
 void CMemoryCh::FillLists() {
-    FillCombo(ui_->powerCombo, kPowerTexts);
+    FillFieldCombo(ui_->powerCombo, ChannelField::Power);
     FillCombo(ui_->offsetShiftCombo, kShiftTexts);
     FillCombo(ui_->stepCombo, StepTexts());
-    FillCombo(ui_->squelchTypeCombo, kSquelchTypeTexts);
-    FillCombo(ui_->toneCombo, kCtcssTones);
-    FillCombo(ui_->tsqCombo, kCtcssTones);
-    FillCombo(ui_->dcsCombo, kDcsCodes);
-    FillCombo(ui_->bcloCombo, kOnOffTexts);
-    FillCombo(ui_->toneCallCombo, kToneCallTexts);
-    FillCombo(ui_->bandwidthCombo, kBandwidthTexts);
+    FillFieldCombo(ui_->squelchTypeCombo, ChannelField::SquelchType);
+    FillFieldCombo(ui_->toneCombo, ChannelField::Tone);
+    FillFieldCombo(ui_->tsqCombo, ChannelField::Tsq);
+    FillFieldCombo(ui_->dcsCombo, ChannelField::Dcs);
+    FillFieldCombo(ui_->bcloCombo, ChannelField::Bclo);
+    FillFieldCombo(ui_->toneCallCombo, ChannelField::ToneCall);
+    FillFieldCombo(ui_->bandwidthCombo, ChannelField::Bandwidth);
 
     // Only defined banks can be chosen, by their numbers 1..16.
     QStringList banks;
@@ -96,7 +85,7 @@ void CMemoryCh::LoadRecord() {
     ChannelRecord& r = eeprom_.channels.at(kEditRecord);
     r = eeprom_.channels.at(channel_);
     if (r.isEmpty())
-        r = NewChannelRecord();
+        r = NewChannelDefaults();
 
     ui_->invalidCheck->setChecked(r.invalid == 1);
     ui_->frequencyEdit->setText(MHzText(r.frequency));

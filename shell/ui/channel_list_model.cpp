@@ -1,5 +1,6 @@
 #include "shell/ui/channel_list_model.h"
 
+#include "memory/channel_fields.h"
 #include "memory/eeprom.h"
 
 ChannelListModel::ChannelListModel(CEeprom& eeprom, QObject* parent)
@@ -16,6 +17,33 @@ void ChannelListModel::Fill(int row) {
     }
     texts_[row] = ChannelRowText(eeprom_, row);
     emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+void ChannelListModel::FillRows(const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    if (texts_.empty() || rows.front() <= 0 || rows.back() >= kChannelCount) {
+        Fill(0);
+        return;
+    }
+    for (int row : rows)
+        texts_[row] = ChannelRowText(eeprom_, row);
+    emit dataChanged(index(rows.front(), 0), index(rows.back(), kColumnCount - 1));
+}
+
+Qt::ItemFlags ChannelListModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    const std::optional<ChannelField> field = FieldOfColumn(index.column());
+    if (cellWriter && index.isValid() && field &&
+        FieldEditable(eeprom_.channels[index.row()], index.row(), *field))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool ChannelListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !cellWriter || !index.isValid())
+        return false;
+    return cellWriter(index.row(), index.column(), value);
 }
 
 int ChannelListModel::rowCount(const QModelIndex& parent) const {

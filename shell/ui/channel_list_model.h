@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <functional>
 #include <vector>
 
 class CEeprom;
@@ -21,10 +22,18 @@ class ChannelListModel : public QAbstractTableModel {
 
     // Row 0 (or any row out of range) rebuilds all rows in one model reset; 1..504 only that row.
     void Fill(int row);
+    // Rebuilds the rows given (ascending) with one change notice for the span they cover.
+    void FillRows(const std::vector<int>& rows);
+
+    // What storing an edited cell does (row, column, the editor's value); true when stored.
+    // While it is unset no cell is editable.
+    std::function<bool(int row, int column, const QVariant& value)> cellWriter;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   private:

@@ -62,7 +62,7 @@ bool ExchangeCommands::ExportCsv() {
     return true;
 }
 
-std::optional<ChannelChanges> ExchangeCommands::ImportCsv() {
+std::optional<MemoryChange> ExchangeCommands::ImportCsv() {
     UserPrompts::FileDialog dialog{QStringLiteral("Import CSV"), kCsvFilter, QString(), QString()};
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
@@ -87,7 +87,7 @@ std::optional<ChannelChanges> ExchangeCommands::ImportCsv() {
     }
     if (showReport)
         showReport(parent_, result, QFileInfo(*chosen).fileName());
-    return result.changes;
+    return result.change;
 }
 
 void ExchangeCommands::Print() {

@@ -2,7 +2,6 @@
 // File menu commands that move the channel plan to and from other forms: CSV export and import,
 // printing and the PDF export. They borrow the main window's model and prompts; the window applies
 // an import's changes itself, as one step.
-#include "shell/channel_change.h"
 #include "shell/csv_channels.h"
 
 #include <QString>
@@ -30,7 +29,7 @@ class ExchangeCommands {
     // The changes of the chosen file's rows, read onto the model's channels (which are not
     // changed), after the report window; nothing when the user cancelled or the file could not be
     // read (shown). Whether channels that no row names are emptied is asked first.
-    std::optional<ChannelChanges> ImportCsv();
+    std::optional<MemoryChange> ImportCsv();
     // The system's print dialog, then the pages.
     void Print();
     bool ExportPdf();

@@ -6,6 +6,9 @@
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
+#include "shell/ui/edit_commands.h"
+#include "shell/ui/edit_history.h"
+#include "shell/ui/find_bar.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -37,6 +40,17 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_ = new CMyListCtrl(central_);
     model_ = new ChannelListModel(eeprom, this);
+    findBar_ = new FindBar(central_);
+    editHistory_ = new EditHistory(eeprom, this);
+    editHistory_->refreshRows = [this](const std::vector<int>& rows, bool allRows) {
+        if (allRows)
+            FillChannelList(0);
+        else
+            model_->FillRows(rows);
+    };
+    editHistory_->updateTitle = [this] { UpdateTitle(); };
+    editCommands_ =
+        new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
     CreateMenus();
 
     // Queued: the tree is rebuilt after a choice, which must not happen inside its own signal.
@@ -50,6 +64,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent)
     for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(tree_),
                              static_cast<QObject*>(list_), static_cast<QObject*>(central_)})
         watched->installEventFilter(this);
+    findBar_->installEventFilter(this);
 
     InitMainWindow();
     // The classic size, or wider where the user's font needs it to show every column.
@@ -86,6 +101,7 @@ void CZenorDlg::CreateMenus() {
     file->addAction(QStringLiteral("Export PDF\u2026"), this, &CZenorDlg::OnExportPdf);
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
+    editCommands_->FillEditMenu(menuBar()->addMenu(QStringLiteral("&Edit")));
     QMenu* set = menuBar()->addMenu(QStringLiteral("Set"));
     set->addAction(QStringLiteral("Set COM"), this, &CZenorDlg::OnSetCom);
     QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
@@ -125,7 +141,7 @@ void CZenorDlg::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
     const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
     SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
-    DispatchSettingsChoice(caption, settingsPages, host);
+    editHistory_->Record(caption, [&] { DispatchSettingsChoice(caption, settingsPages, host); });
     BuildTree();
 }
 
@@ -135,7 +151,10 @@ void CZenorDlg::LayoutControls() {
     const int width = central_->width();
     const int height = central_->height();
     tree_->setGeometry(0, 0, kTreeWidth, height);
-    list_->setGeometry(kTreeWidth, 0, std::max(0, width - kTreeWidth), height);
+    // The find bar, while open, takes the bottom of the list's place.
+    const int findHeight = !findBar_->isHidden() ? findBar_->sizeHint().height() : 0;
+    list_->setGeometry(kTreeWidth, 0, std::max(0, width - kTreeWidth), height - findHeight);
+    findBar_->setGeometry(kTreeWidth, height - findHeight, std::max(0, width - kTreeWidth), findHeight);
 }
 
 void CZenorDlg::FillChannelList(int row) {
@@ -157,7 +176,10 @@ void CZenorDlg::OpenChannelEditor() {
     const int channel = eeprom.selectedChannel;
     if (channel == -1 || !channelEditor)
         return;
-    if (channelEditor(eeprom, this) != QDialog::Accepted)
+    int result = QDialog::Rejected;
+    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}),
+                         [&] { result = channelEditor(eeprom, this); });
+    if (result != QDialog::Accepted)
         return;
     FillChannelList(channel);
     AfterChannelChange(channel);
@@ -174,6 +196,7 @@ int CZenorDlg::QuerySaveChanges() {
 void CZenorDlg::OnOpen() {
     if (!fileCommands_.Open())
         return;
+    editHistory_->Clear();
     FillChannelList(0);
     UpdateTitle();
 }
@@ -201,17 +224,14 @@ void CZenorDlg::OnExportCsv() {
 }
 
 void CZenorDlg::OnImportCsv() {
-    if (const std::optional<ChannelChanges> changes = exchangeCommands_.ImportCsv())
-        ApplyChannelChangeSet(*changes);
+    if (const std::optional<MemoryChange> change = exchangeCommands_.ImportCsv())
+        ApplyImport(*change);
 }
 
-void CZenorDlg::ApplyChannelChangeSet(const ChannelChanges& changes) {
-    if (changes.empty())
-        return;
-    ApplyChannelChanges(eeprom.channels, changes);
-    FillChannelList(0);
-    eeprom.EncodeChannels();
-    UpdateTitle();
+void CZenorDlg::ApplyImport(const MemoryChange& change) {
+    // One undo step; the history encodes it and refreshes the rows and the title.
+    ApplyAfter(change, eeprom.channels, eeprom.settings);
+    editHistory_->Push(change, QStringLiteral("Import CSV"));
 }
 
 void CZenorDlg::OnPrint() {
@@ -236,29 +256,19 @@ void CZenorDlg::OnAbout() {
 }
 
 void CZenorDlg::OnCopy() {
-    CopyChannel(marks, eeprom.selectedChannel);
+    editCommands_->Copy();
 }
 
 void CZenorDlg::OnCut() {
-    CutChannel(marks, eeprom.selectedChannel);
+    editCommands_->Cut();
 }
 
 void CZenorDlg::OnPaste() {
-    const int target = eeprom.selectedChannel;
-    const std::vector<int> changed = PasteChannel(marks, eeprom.channels, target);
-    if (changed.empty())
-        return;
-    for (int row : changed)
-        FillChannelList(row);
-    AfterChannelChange(target);
+    editCommands_->Paste();
 }
 
 void CZenorDlg::OnDelete() {
-    const int target = eeprom.selectedChannel;
-    if (!DeleteChannel(eeprom.channels, target))
-        return;
-    FillChannelList(target);
-    AfterChannelChange(target);
+    editCommands_->Delete();
 }
 
 QMenu* CZenorDlg::CreateListContextMenu() {
@@ -266,8 +276,10 @@ QMenu* CZenorDlg::CreateListContextMenu() {
     menu->addAction(QStringLiteral("Copy"), this, &CZenorDlg::OnCopy);
     menu->addAction(QStringLiteral("Paste"), this, &CZenorDlg::OnPaste)->setEnabled(marks.any());
     menu->addAction(QStringLiteral("Cut"), this, &CZenorDlg::OnCut);
+    const std::vector<int> rows = editCommands_->SelectedRows();
     menu->addAction(QStringLiteral("Delete"), this, &CZenorDlg::OnDelete)
-        ->setEnabled(eeprom.selectedChannel >= kP1);
+        ->setEnabled(eeprom.selectedChannel >= kP1 || (rows.size() > 1 && rows.back() >= kP1));
+    editCommands_->AddContextItems(menu);
     return menu;
 }
 
@@ -292,6 +304,7 @@ void CZenorDlg::OnReadFromRadio() {
     files.filePath.clear();
     files.readOnly = 0;
     eeprom.DecodeImage();
+    editHistory_->Clear();
     FillChannelList(0);
     UpdateTitle();
 }
@@ -315,20 +328,6 @@ bool CZenorDlg::HandleKey(QKeyEvent* key) {
         }
         return true;
     case Qt::Key_Escape:
-        return true;
-    case Qt::Key_C:
-    case Qt::Key_V:
-    case Qt::Key_X:
-        if (!(key->modifiers() & Qt::ControlModifier) || listHasFocus != 1)
-            return false;
-        SyncSelectedChannel();
-        if (key->key() == Qt::Key_C)
-            OnCopy();
-        else if (key->key() == Qt::Key_V)
-            OnPaste();
-        else
-            OnCut();
-        // Consumed: the list would otherwise put the cell's text on the system clipboard.
         return true;
     default:
         return false;
@@ -357,6 +356,11 @@ bool CZenorDlg::eventFilter(QObject* watched, QEvent* event) {
         return false;
     case QEvent::Resize:
         if (watched == central_)
+            LayoutControls();
+        return false;
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        if (watched == findBar_)
             LayoutControls();
         return false;
     default:

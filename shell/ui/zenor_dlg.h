@@ -18,6 +18,9 @@
 
 class ChannelListModel;
 class CMyListCtrl;
+class EditCommands;
+class EditHistory;
+class FindBar;
 class QMenu;
 class QTreeWidget;
 class UserPrompts;
@@ -61,6 +64,10 @@ class CZenorDlg : public QMainWindow {
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
     ExchangeCommands& exchangeCommands() { return exchangeCommands_; }
+    EditCommands& editCommands() { return *editCommands_; }
+    // Every change to the memory is a step here; Open and Read From Radio clear it.
+    EditHistory& editHistory() { return *editHistory_; }
+    FindBar* findBar() const { return findBar_; }
     // For the windows this one opens: their messages and file dialogs go through it too.
     UserPrompts& prompts() { return prompts_; }
 
@@ -73,8 +80,8 @@ class CZenorDlg : public QMainWindow {
     void OnImportCsv();
     void OnPrint();
     void OnExportPdf();
-    // Puts a set of channel changes (an import) into the table as one step: list, image, title.
-    void ApplyChannelChangeSet(const ChannelChanges& changes);
+    // Puts an import's changes into the model as one undo step.
+    void ApplyImport(const MemoryChange& change);
     void OnAbout();
     void OnCopy();
     void OnPaste();
@@ -106,5 +113,8 @@ class CZenorDlg : public QMainWindow {
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;
+    FindBar* findBar_ = nullptr;
+    EditHistory* editHistory_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
 };

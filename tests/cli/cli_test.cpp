@@ -308,6 +308,12 @@ TEST_F(CliErrors, WrongCommandLinesGiveStatus2AndUsage) {
         {"normalize", dir.file("good.dat"), dir.file("x.dat"), dir.file("y.dat")},
         {"new"},
         {"--bogus"},
+        // Where a file is expected, an argument that looks like an option is none.
+        {"new", "--bogus"},
+        {"new", "-"},
+        {"dump", "-x"},
+        {"normalize", dir.file("good.dat"), "-o"},
+        {"normalize", "--", dir.file("good.dat")},
     };
     for (const auto& args : cases) {
         const RunResult r = Cli(args);
@@ -317,6 +323,28 @@ TEST_F(CliErrors, WrongCommandLinesGiveStatus2AndUsage) {
         EXPECT_NE(r.err.find("usage"), std::string::npos) << r.err;
     }
     EXPECT_FALSE(FileExists(dir.file("x.dat")));
+    EXPECT_EQ(dir.entries(),
+              (std::vector<std::string>{"fields.dat", "folder.dat", "good.dat", "ro.dat", "short.dat"}));
+}
+
+TEST_F(CliErrors, DoubleDashEndsTheOptions) {
+    const std::string cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    const RunResult made = Cli({"new", "--", "--odd.dat"});
+    const RunResult listed = Cli({"list", "--", "--odd.dat"});
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(ReadFile(dir.file("--odd.dat")), ReadFile(dir.file("good.dat")));
+    EXPECT_EQ(listed.status, 0) << listed.err;
+}
+
+TEST_F(CliErrors, FailedWriteToStdoutIsOneLineAndStatus1) {
+    for (const char* verb : {"dump", "list"}) {
+        SCOPED_TRACE(verb);
+        const RunResult r = RunProgram(kCli, {verb, dir.file("good.dat")}, "/dev/full");
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "tq7440-cli: cannot write to standard output: No space left on device\n");
+    }
 }
 
 TEST(CliHelp, PrintsUsageAndSucceeds) {

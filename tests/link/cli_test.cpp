@@ -10,6 +10,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/ioctl.h>
+#include <termios.h>
 
 namespace fs = std::filesystem;
 
@@ -80,6 +82,7 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     ASSERT_TRUE(holder.Open(held.pty()));
     ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
     std::ofstream(dir.file("bad.hex")) << ":0400000001020304F1\r\n"; // checksum off by one
+    std::ofstream(dir.file("empty.hex")) << ":00000001FF\r\n";       // no data: would erase the radio
     struct Case {
         std::vector<std::string> args;
         std::string err;
@@ -95,6 +98,8 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
          "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n"},
         {{"flash", "--device", xe.pty(), dir.file("bad.hex")},
          "File read error.\n" + (dir.file("bad.hex")) + "\n"},
+        {{"flash", "--device", xe.pty(), dir.file("empty.hex")},
+         "File read error.\n" + (dir.file("empty.hex")) + "\n"},
     };
     for (auto c : cases) {
         if (c.args[0] == "read") {
@@ -108,6 +113,38 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     }
     EXPECT_EQ(Cli({"read", "--device"}).status, 2);
     EXPECT_EQ(Cli({"write", dir.file("in.dat")}).status, 2);
+}
+
+TEST_F(CliTest, WrongCommandLinesGiveStatus2) {
+    const std::string out = dir.file("out.dat");
+    const std::vector<std::vector<std::string>> cases = {
+        {"read", "--port", "-1", "-o", out},
+        {"read", "--port", "18446744073709551616", "-o", out},
+        {"read", "--port", "0", "-o", out},
+        {"read", "--port", "257", "-o", out},
+        {"read", "--port", "0x1", "-o", out},
+        {"read", "--port", "", "-o", out},
+        {"read", "--port", "1", "-o", "-x"},
+        {"read", "--device", "-x", "-o", out},
+        {"read", "--port", "1", "--base", "--", "-o", out},
+        {"write", "--port", "1", "-"},
+        {"flash", "--port", "1", "--fw"},
+        {"write", "--port", "1", "--", dir.file("a.dat"), dir.file("b.dat")},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        RunResult run = Cli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliTest, PortsToAFullStdout) {
+    SimProcess sim({"--com", "3"});
+    RunResult run = RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", {"ports"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "tq7440-cli: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(CliTest, Flash) {
@@ -141,4 +178,63 @@ TEST_F(CliTest, PortsAndComNumbers) {
     }
     // The link is gone when the simulator has ended.
     EXPECT_FALSE(fs::is_symlink(fs::symlink_status(dir.file("ports/com7"))));
+}
+
+// Starts tq7440-cli with the stop signals at their defaults, whatever the test runner ignores.
+pid_t StartCli(std::vector<std::string> args) {
+    std::string program = std::string(TQ_BIN_DIR) + "/tq7440-cli";
+    auto argv = test_process::Argv(program, args);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&defaults, sig);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    posix_spawnattr_destroy(&attr);
+    return pid;
+}
+
+// Ctrl-C, SIGTERM or SIGHUP in the middle of a read at the real wire rate: no OUT and no
+// temporary file, the old OUT intact, exit status 128 + the signal, and the port left as found:
+// not exclusive (every later open by an ordinary user would fail) and not left raw at 115,200.
+TEST_F(CliTest, InterruptedReadLeavesNothingAndFreesThePort) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        SimProcess sim({"--pace"});
+        int probe = open(sim.pty().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(probe, 0);
+        termios found{};
+        ASSERT_EQ(tcgetattr(probe, &found), 0);
+        tqtest::WriteFile(dir.file("out.dat"), "the old file");
+
+        pid_t cli = StartCli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
+        ASSERT_GT(cli, 0);
+        usleep(700000); // the paced read takes about 5 s
+        kill(cli, sig);
+        int ws = 0;
+        ASSERT_EQ(waitpid(cli, &ws, 0), cli);
+        ASSERT_TRUE(WIFEXITED(ws)) << "ended by the signal";
+        EXPECT_EQ(WEXITSTATUS(ws), 128 + sig);
+        EXPECT_EQ(tqtest::ReadFile(dir.file("out.dat")), "the old file");
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"out.dat"});
+
+        int exclusive = -1;
+        ASSERT_EQ(ioctl(probe, TIOCGEXCL, &exclusive), 0);
+        EXPECT_EQ(exclusive, 0);
+        termios after{};
+        ASSERT_EQ(tcgetattr(probe, &after), 0);
+        EXPECT_EQ(after.c_cflag, found.c_cflag);
+        close(probe);
+        CComm again;
+        EXPECT_TRUE(again.Open(sim.pty()));
+    }
 }

@@ -62,6 +62,37 @@ TEST(CComm, OpensRawAt115200With2StopBitsAndNoFlowControl) {
     EXPECT_FALSE(tio.c_oflag & OPOST);
 }
 
+TEST(CComm, CloseRestoresTheSettingsItFound) {
+    Pty pty;
+    ASSERT_FALSE(pty.path.empty());
+    // A terminal's settings, as if the user's own terminal were given as the device.
+    int fd = open(pty.path.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios before{};
+    tcgetattr(fd, &before);
+    before.c_lflag |= ICANON | ECHO | ISIG;
+    before.c_iflag |= ICRNL;
+    before.c_oflag |= OPOST;
+    cfsetspeed(&before, B9600);
+    ASSERT_EQ(tcsetattr(fd, TCSANOW, &before), 0);
+    tcgetattr(fd, &before);
+
+    CComm port;
+    ASSERT_TRUE(port.Open(pty.path));
+    termios during{};
+    tcgetattr(fd, &during);
+    EXPECT_FALSE(during.c_lflag & ECHO);
+    port.Close();
+    termios after{};
+    ASSERT_EQ(tcgetattr(fd, &after), 0);
+    close(fd);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    EXPECT_EQ(after.c_iflag, before.c_iflag);
+    EXPECT_EQ(after.c_oflag, before.c_oflag);
+    EXPECT_EQ(after.c_cflag, before.c_cflag);
+    EXPECT_EQ(cfgetospeed(&after), B9600);
+}
+
 TEST(CComm, BytesBothWays) {
     Pty pty;
     CComm port;

@@ -1,11 +1,15 @@
 // The Intel HEX reader, the last block and the order of blocks sent.
 #include "link/firmware_file.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
 namespace {
+
+using tqtest::TempDir;
+using tqtest::WriteFile;
 
 // A data record (type 00) of the given bytes, with its checksum.
 std::string DataRecord(const std::vector<int>& bytes, int type = 0, int address = 0) {
@@ -53,11 +57,19 @@ TEST_F(FirmwareFileTest, AddressRecordsDoNotMoveTheWritePosition) {
 }
 
 TEST_F(FirmwareFileTest, EndRecordEndsTheFile) {
-    image->fill(0);
-    ASSERT_TRUE(Parse(kEof + DataRecord(Range(0, 16))));
-    EXPECT_TRUE(AllFfFrom(0));
-    ASSERT_TRUE(Parse(""));
-    EXPECT_TRUE(AllFfFrom(0));
+    ASSERT_TRUE(Parse(DataRecord({0x42}) + kEof + DataRecord(Range(0, 16))));
+    EXPECT_EQ((*image)[0], 0x42);
+    EXPECT_TRUE(AllFfFrom(1));
+    ASSERT_TRUE(Parse(DataRecord({0x43})));
+    EXPECT_EQ((*image)[0], 0x43);
+}
+
+// Flashing an all-0xFF image would erase the radio's firmware.
+TEST_F(FirmwareFileTest, FileWithNoDataIsRefused) {
+    const std::string cases[] = {"", kEof, kEof + DataRecord(Range(0, 16)), DataRecord({}) + kEof,
+                                 DataRecord({0x00, 0x01}, 4) + kEof};
+    for (const auto& text : cases)
+        EXPECT_FALSE(Parse(text)) << text;
 }
 
 TEST_F(FirmwareFileTest, RefusedFiles) {
@@ -93,10 +105,24 @@ TEST_F(FirmwareFileTest, DataBeyondTheImageIsRefused) {
     EXPECT_FALSE(Parse(text + DataRecord({0x42}) + kEof));
 }
 
-TEST_F(FirmwareFileTest, MissingFileLeavesTheImage) {
-    image->fill(0x5A);
-    EXPECT_FALSE(ReadFirmwareFile("/nonexistent/firmware.hex", *image));
-    EXPECT_EQ((*image)[0], 0x5A);
+TEST_F(FirmwareFileTest, UnreadableFilesLeaveTheImage) {
+    TempDir dir;
+    // Over 4 MiB, though every line is a good record: no firmware file is that large.
+    std::string big;
+    while (big.size() <= kFirmwareMaxFileSize)
+        big += DataRecord({});
+    WriteFile(dir.file("big.hex"), big + DataRecord({1}) + kEof);
+    const std::string paths[] = {"/nonexistent/firmware.hex", "/dev/zero", "/dev/null", dir.path(),
+                                 dir.file("big.hex")};
+    for (const auto& path : paths) {
+        image->fill(0x5A);
+        EXPECT_FALSE(ReadFirmwareFile(path, *image)) << path;
+        if (path != "/dev/null")
+            EXPECT_EQ((*image)[0], 0x5A) << path;
+    }
+    WriteFile(dir.file("fw.hex"), DataRecord({7}) + kEof);
+    EXPECT_TRUE(ReadFirmwareFile(dir.file("fw.hex"), *image));
+    EXPECT_EQ((*image)[0], 7);
 }
 
 TEST(FindLastBlock, ScansBlocks3039DownTo1) {

@@ -85,3 +85,38 @@ TEST(DiscoverPorts, SysfsDevicesThenLinksEachOnce) {
     EXPECT_EQ(ports[2].devicePath, (dev / "pts/3").string());
     EXPECT_EQ(ports[2].friendlyName, "pseudo-terminal");
 }
+
+// A simulator killed with SIGKILL leaves its link; the pty number may since belong to someone
+// else's terminal, so the link is dropped rather than followed.
+TEST(ComPortDevice, LinkOfASimulatorThatIsGoneIsRemovedNotFollowed) {
+    TempDir config;
+    setenv("TQ7440_CONFIG_DIR", config.path().c_str(), 1);
+    SimProcess killed({"--com", "5"});
+    SimProcess live({"--com", "6"});
+    unsetenv("TQ7440_CONFIG_DIR");
+    ASSERT_EQ(ComPortDevice(5, config.path()), killed.pty());
+    killed.Kill();
+    ASSERT_TRUE(fs::is_symlink(config.file("ports/com5")));
+
+    EXPECT_EQ(ComPortDevice(5, config.path()), "/dev/ttyUSB4");
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(config.file("ports/com5"))));
+    EXPECT_FALSE(fs::exists(config.file("ports/com5.pid")));
+    EXPECT_EQ(ComPortDevice(6, config.path()), live.pty());
+
+    // A record whose pid now names another process (this test) is stale as well, and so is one
+    // that cannot be read; the ports list drops such links too.
+    fs::create_symlink("/dev/pts/99", config.file("ports/com7"));
+    tqtest::WriteFile(config.file("ports/com7.pid"), std::to_string(getpid()) + " 1\n");
+    fs::create_symlink("/dev/pts/98", config.file("ports/com8"));
+    tqtest::WriteFile(config.file("ports/com8.pid"), "garbage");
+    auto ports = DiscoverPorts(config.path(), config.file("no-sys"), "/dev");
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(ports[0].comNumber, 6);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(config.file("ports/com7"))));
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(config.file("ports/com8"))));
+    EXPECT_EQ(ComPortDevice(7, config.path()), "/dev/ttyUSB6");
+
+    // A link of the user's own has no record and always counts.
+    fs::create_symlink("/dev/pts/97", config.file("ports/com9"));
+    EXPECT_EQ(ComPortDevice(9, config.path()), "/dev/pts/97");
+}

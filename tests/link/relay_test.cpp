@@ -1,9 +1,14 @@
 // The protocol byte for byte, over the in-memory port.
 #include "fake_port.h"
+#include "link/comm.h"
 #include "link/relay.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -229,4 +234,104 @@ TEST_F(RelayFixture, StaleBytesBeforeTheRequestAreDiscarded) {
     port.Queue(Frame(0xFB, "11111"));
     AnswerWith(port, Frame(0xFB, "66666"));
     EXPECT_EQ(relay.SendCommand(kEditionQuery), 134);
+}
+
+// The radio's row 40 as it sends it; a line loss cuts the first reply after 20 bytes.
+TEST_F(RelayFixture, CutReplyIsNeverJoinedToTheRetrysReply) {
+    const Bytes full = Frame(0xF1, "0280" + CountingDigits());
+    int attempts = 0;
+    port.respond = [&](const Bytes&, FakePort& p) {
+        p.Queue(++attempts == 1 ? Bytes(full.begin(), full.begin() + 20) : full);
+    };
+    EXPECT_EQ(relay.ReadRow(*image, 40), kResultOk);
+    EXPECT_EQ(port.requests.size(), 2u);
+    for (int j = 0; j < 16; ++j)
+        EXPECT_EQ((*image)[40 * 16 + j], j + 1) << j;
+}
+
+// This process stalls (stopped, starved) after each request until past the attempt's deadline;
+// the reply has arrived meanwhile and is already waiting.
+class StallingPort : public FakePort {
+  public:
+    std::chrono::milliseconds stall{0};
+    void Write(std::span<const std::uint8_t> bytes) override {
+        FakePort::Write(bytes);
+        stallNext_ = true;
+    }
+    std::size_t InputCount() override {
+        if (stallNext_) {
+            stallNext_ = false;
+            std::this_thread::sleep_for(stall);
+        }
+        return FakePort::InputCount();
+    }
+
+  private:
+    bool stallNext_ = false;
+};
+
+TEST(RelayDeadline, ReplyWaitingWhenTheDeadlinePassesIsTaken) {
+    StallingPort port;
+    CRelay relay(port, LinkTimeouts{std::chrono::milliseconds(20), std::chrono::milliseconds(20)});
+    port.stall = std::chrono::milliseconds(60);
+    ASSERT_TRUE(relay.OpenPort("fake"));
+    AnswerWith(port, Frame(0xFB, "33333"));
+    EXPECT_EQ(relay.SendCommand(kEndCommand), 131);
+    EXPECT_EQ(port.requests.size(), 1u);
+
+    // A block carries no address: sent twice, the radio would store it twice.
+    port.requests.clear();
+    auto fw = std::make_unique<FirmwareImage>();
+    fw->fill(0xFF);
+    AnswerWith(port, Frame(0xF5, "00000"));
+    EXPECT_EQ(relay.SendFirmwareBlock(*fw, 0), kResultOk);
+    EXPECT_EQ(port.requests.size(), 1u);
+}
+
+TEST(RelayDeadline, NoiseThatNeverEndsStillTimesOut) {
+    StallingPort port;
+    CRelay relay(port, LinkTimeouts{std::chrono::milliseconds(20), std::chrono::milliseconds(20)});
+    port.stall = std::chrono::milliseconds(30);
+    ASSERT_TRUE(relay.OpenPort("fake"));
+    AnswerWith(port, Bytes(3 * CRelay::kFrameBufferSize, 0x55));
+    EXPECT_EQ(relay.SendCommand(kStatusQuery), kResultNoReply);
+    EXPECT_EQ(port.requests.size(), 3u);
+}
+
+// The same cut reply over a real pseudo-terminal, the peer answering as a radio would.
+TEST(RelayOverPty, CutReplyThenFullRetryStoresTheRadiosRow) {
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string pty = ptsname(master);
+    const Bytes full = Frame(0xF1, "0280" + CountingDigits());
+    std::thread peer([&] {
+        for (int request = 0; request < 2; ++request) {
+            Bytes got;
+            std::uint8_t buf[64];
+            pollfd p{master, POLLIN, 0};
+            while ((got.empty() || got.back() != 0x0A) && poll(&p, 1, 5000) == 1) {
+                ssize_t n = read(master, buf, sizeof buf);
+                if (n <= 0)
+                    return;
+                got.insert(got.end(), buf, buf + n);
+            }
+            std::size_t length = request == 0 ? 20 : full.size();
+            if (write(master, full.data(), length) != static_cast<ssize_t>(length))
+                return;
+        }
+    });
+    CComm port;
+    CRelay relay(port, LinkTimeouts{std::chrono::milliseconds(300), std::chrono::milliseconds(300)});
+    auto image = std::make_unique<RadioImage>();
+    image->fill(0xEE);
+    ASSERT_TRUE(relay.OpenPort(pty));
+    const int result = relay.ReadRow(*image, 40);
+    relay.ClosePort();
+    peer.join();
+    close(master);
+    EXPECT_EQ(result, kResultOk);
+    for (int j = 0; j < 16; ++j)
+        EXPECT_EQ((*image)[40 * 16 + j], j + 1) << j;
 }

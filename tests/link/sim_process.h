@@ -69,8 +69,7 @@ class SimProcess {
     // SIGTERM and wait; the exit status, or -1.
     int Stop() { return Signal(SIGTERM); }
     int Kill() { return Signal(SIGKILL); }
-
-  private:
+    // Sends `sig` and waits; the exit status, or -1 when the signal ended the process.
     int Signal(int sig) {
         if (pid_ <= 0)
             return -1;
@@ -84,6 +83,7 @@ class SimProcess {
         return WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
     }
 
+  private:
     pid_t pid_ = -1;
     int out_ = -1;
     std::string pty_;

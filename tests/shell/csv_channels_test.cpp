@@ -106,20 +106,20 @@ void Expect(const RowCase& c) {
     }
     if (skipped) {
         EXPECT_EQ(r.imported, 0) << c.what;
-        EXPECT_TRUE(r.changes.empty()) << c.what;
+        EXPECT_TRUE(r.change.channels.empty()) << c.what;
         return;
     }
     ASSERT_EQ(r.imported, 1) << c.what;
-    ASSERT_EQ(r.changes.size(), 1u) << c.what;
+    ASSERT_EQ(r.change.channels.size(), 1u) << c.what;
     if (c.check)
-        c.check(r.changes[0].after);
+        c.check(r.change.channels[0].after);
 }
 
 TEST(CsvImport, RowRules) {
     const RowCase cases[] = {
         {"plain row from the new-channel values", "5,rpt,146.94,,,,,,,,,,,,", "",
          [](const ChannelRecord& r) {
-             ChannelRecord expected = NewChannelRecord();
+             ChannelRecord expected = NewChannelDefaults();
              expected.frequency = 146.94;
              expected.setName("RPT");
              EXPECT_EQ(r, expected);
@@ -282,9 +282,9 @@ TEST(CsvImport, ALocationGivenTwiceTakesTheLaterRow) {
     EXPECT_EQ(r.report[0].text(),
               "line 3 (Location 4): Location 4 was also set on line 2: this row replaces it");
     EXPECT_EQ(r.imported, 1);
-    ASSERT_EQ(r.changes.size(), 1u);
-    EXPECT_EQ(r.changes[0].index, kCh0 + 4);
-    EXPECT_EQ(r.changes[0].after.nameView(), "SECOND");
+    ASSERT_EQ(r.change.channels.size(), 1u);
+    EXPECT_EQ(r.change.channels[0].index, kCh0 + 4);
+    EXPECT_EQ(r.change.channels[0].after.nameView(), "SECOND");
 }
 
 TEST(CsvImport, TextForms) {
@@ -305,10 +305,10 @@ TEST(CsvImport, TextForms) {
         const CsvImport r = ImportCsv(c.text, m.eeprom.channels, false);
         ASSERT_TRUE(r.read) << c.what;
         EXPECT_TRUE(r.report.empty()) << c.what << ": " << r.report.front().text();
-        ASSERT_EQ(r.changes.size(), 1u) << c.what;
-        EXPECT_EQ(r.changes[0].index, kCh0 + 7) << c.what;
-        EXPECT_EQ(r.changes[0].after.nameView(), "A B") << c.what;
-        EXPECT_EQ(r.changes[0].after.frequency, 146.52) << c.what;
+        ASSERT_EQ(r.change.channels.size(), 1u) << c.what;
+        EXPECT_EQ(r.change.channels[0].index, kCh0 + 7) << c.what;
+        EXPECT_EQ(r.change.channels[0].after.nameView(), "A B") << c.what;
+        EXPECT_EQ(r.change.channels[0].after.frequency, 146.52) << c.what;
     }
 }
 
@@ -334,7 +334,7 @@ TEST(CsvImport, UnusableHeaders) {
         const CsvImport r = ImportCsv(text, m.eeprom.channels, false);
         EXPECT_FALSE(r.read) << text;
         EXPECT_EQ(r.error, error) << text;
-        EXPECT_TRUE(r.changes.empty());
+        EXPECT_TRUE(r.change.channels.empty());
     }
 }
 
@@ -355,22 +355,23 @@ TEST(CsvImport, ChannelsNoRowNamesAreKeptOrWithReplaceEmptied) {
     const std::string text = "Location,Frequency,Name\n2,147.0,NEW\n";
 
     const CsvImport kept = ImportCsv(text, m.eeprom.channels, false);
-    ASSERT_EQ(kept.changes.size(), 1u);
-    EXPECT_EQ(kept.changes[0].index, kCh0 + 2);
-    EXPECT_EQ(kept.changes[0].before, m.eeprom.channels[kCh0 + 2]);
+    ASSERT_EQ(kept.change.channels.size(), 1u);
+    EXPECT_EQ(kept.change.channels[0].index, kCh0 + 2);
+    EXPECT_EQ(kept.change.channels[0].before, m.eeprom.channels[kCh0 + 2]);
 
     const CsvImport replaced = ImportCsv(text, m.eeprom.channels, true);
-    ASSERT_EQ(replaced.changes.size(), 2u);
-    EXPECT_EQ(replaced.changes[0].index, kCh0 + 1);
-    EXPECT_TRUE(replaced.changes[0].after.isEmpty());
-    EXPECT_EQ(replaced.changes[1].index, kCh0 + 2);
+    ASSERT_EQ(replaced.change.channels.size(), 2u);
+    EXPECT_EQ(replaced.change.channels[0].index, kCh0 + 1);
+    EXPECT_TRUE(replaced.change.channels[0].after.isEmpty());
+    EXPECT_EQ(replaced.change.channels[1].index, kCh0 + 2);
 
     // Applied and taken back, the table is what it was; the special channels are never touched.
     ChannelTable table = m.eeprom.channels;
-    ApplyChannelChanges(table, replaced.changes);
+    SettingsBlock settings = m.eeprom.settings;
+    ApplyAfter(replaced.change, table, settings);
     EXPECT_EQ(table[kCh0 + 2].nameView(), "NEW");
     EXPECT_EQ(table[kCall], m.eeprom.channels[kCall]);
-    RevertChannelChanges(table, replaced.changes);
+    ApplyBefore(replaced.change, table, settings);
     EXPECT_EQ(table, m.eeprom.channels);
 }
 
@@ -393,7 +394,7 @@ TEST(CsvImport, OurExportComesBackFieldForFieldOntoAnyImage) {
         const CsvImport r = ImportCsv(ExportCsv(source.channels), target.channels, seed % 2 == 0);
         ASSERT_TRUE(r.read);
         EXPECT_TRUE(r.report.empty()) << seed << ": " << r.report.front().text();
-        ApplyChannelChanges(target.channels, r.changes);
+        ApplyAfter(r.change, target.channels, target.settings);
         target.EncodeImage();
         target.DecodeImage();
         for (int k = kCh0; k < kChannelCount; ++k) {

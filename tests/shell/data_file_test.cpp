@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -357,30 +361,121 @@ TEST_F(DataFileWrite, ReadOnlyFileIsRefused) {
     ExpectOldFileIntact();
 }
 
-TEST_F(DataFileWrite, UnwritableFolderIsReported) {
-    // The file itself may be written; only the folder refuses new entries. Root ignores
-    // permissions, so then the write runs in a child that has become an ordinary user.
+// Runs `write` as the user nobody (in a child, when this test runs as root) and returns its result.
+int AsOrdinaryUser(const std::function<int()>& write) {
+    if (geteuid() != 0)
+        return write();
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(99);
+        _exit(write());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(DataFileWrite, UnwritableFolderWritesTheFileInPlace) {
+    // The file itself may be written; only the folder refuses new entries.
     ASSERT_EQ(chmod(target.c_str(), 0666), 0);
     ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    int result = -1;
-    if (geteuid() != 0) {
-        result = WriteDataFile(target, newImage);
-    } else {
-        const pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            if (setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(99);
-            _exit(WriteDataFile(target, newImage));
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        result = WEXITSTATUS(status);
-    }
+    const int result = AsOrdinaryUser([&] { return WriteDataFile(target, newImage); });
+    // A file that may not be written is still refused there.
+    ASSERT_EQ(WriteDataFile(dir.file("other.dat"), newImage), geteuid() == 0 ? 1 : 0);
+    ASSERT_EQ(chmod(dir.file("other.dat").c_str(), 0644), 0);
+    const int refused = AsOrdinaryUser([&] { return WriteDataFile(dir.file("other.dat"), oldImage); });
+    const int created = AsOrdinaryUser([&] { return WriteDataFile(dir.file("new.dat"), oldImage); });
     chmod(dir.path().c_str(), 0755);
-    EXPECT_EQ(result, 0);
-    ExpectOldFileIntact();
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(ReadFile(target) == FormatDataFile(newImage));
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(created, 0);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"other.dat", "radio.dat"}));
+}
+
+TEST_F(DataFileWrite, DanglingLinkCreatesItsTarget) {
+    ASSERT_EQ(symlink("made.dat", dir.file("link.dat").c_str()), 0);
+    ASSERT_EQ(WriteDataFile(dir.file("link.dat"), newImage), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.dat")));
+    EXPECT_TRUE(ReadFile(dir.file("made.dat")) == FormatDataFile(newImage));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link.dat", "made.dat", "radio.dat"}));
+}
+
+TEST_F(DataFileWrite, NameOf255Bytes) {
+    const std::string name(255, 'n');
+    ASSERT_EQ(WriteDataFile(dir.file(name), newImage), 1);
+    ASSERT_EQ(WriteDataFile(dir.file(name), oldImage), 1);
+    EXPECT_TRUE(ReadFile(dir.file(name)) == oldText);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{name, "radio.dat"}));
+}
+
+TEST_F(DataFileWrite, RootKeepsTheOwnerOfAnotherUsersFile) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can save another user's file";
+    ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(WriteDataFile(target, newImage), 1);
+    struct stat st {};
+    ASSERT_EQ(stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_TRUE(ReadFile(target) == FormatDataFile(newImage));
+    // ... so its owner can save it again, in a folder of their own.
+    ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
+    EXPECT_EQ(AsOrdinaryUser([&] { return WriteDataFile(target, oldImage); }), 1);
+    EXPECT_TRUE(ReadFile(target) == oldText);
+}
+
+TEST_F(DataFileWrite, FifoIsWrittenAndStaysAFifo) {
+    const std::string fifo = dir.file("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The test holds both ends, so that neither open blocks and the reader sees the end only
+    // once the test lets go of its own writing end.
+    const int readEnd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    const int writeEnd = open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(writeEnd, 0);
+    fcntl(readEnd, F_SETFL, 0);
+    std::string received;
+    std::thread reader([&] {
+        char buf[4096];
+        for (ssize_t n; (n = read(readEnd, buf, sizeof buf)) > 0;)
+            received.append(buf, static_cast<std::size_t>(n));
+    });
+    const int result = WriteDataFile(fifo, newImage);
+    close(writeEnd);
+    reader.join();
+    close(readEnd);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(received == FormatDataFile(newImage));
+    struct stat st {};
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(DataFileWrite, DeviceNodeStaysADevice) {
+    const std::string node = dir.file("null");
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here";
+    EXPECT_EQ(WriteDataFile(node, newImage), 1);
+    struct stat st {};
+    ASSERT_EQ(lstat(node.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// `normalize IN /dev/stdout >> log`: the stream is appended to, the log is neither replaced nor cut.
+TEST_F(DataFileWrite, OpenStreamIsAppendedTo) {
+    const std::string log = dir.file("log");
+    WriteFile(log, "before\n");
+    const int fd = open(log.c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(fd, 0);
+    const int result = WriteDataFile("/dev/fd/" + std::to_string(fd), newImage);
+    close(fd);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(ReadFile(log) == "before\n" + FormatDataFile(newImage));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"log", "radio.dat"}));
 }
 
 TEST_F(DataFileWrite, PathsThatCannotBeWritten) {

@@ -34,7 +34,9 @@ struct RunResult {
     std::string out;
     std::string err;
 };
-// Runs `program` with `args` (no shell), capturing stdout and stderr.
-RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);
+// Runs `program` with `args` (no shell), capturing stdout and stderr; with `stdoutPath`, stdout
+// goes to that file (a device such as /dev/full) instead.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& stdoutPath = "");
 
 } // namespace tqtest

@@ -183,7 +183,7 @@ void ExchangeCommandsTest::pdfOfFiveHundredChannelsRunsOverSeveralPages() {
     CEeprom eeprom(image);
     eeprom.DecodeImage();
     for (int n = 0; n < 500; ++n) {
-        ChannelRecord c = NewChannelRecord();
+        ChannelRecord c = NewChannelDefaults();
         c.frequency = 144.0 + 0.0125 * n;
         c.setName("N" + std::to_string(n));
         eeprom.channels[kFirstMemoryChannel + n] = c;

@@ -1,0 +1,34 @@
+#pragma once
+// Ctrl-C, SIGTERM and SIGHUP end tq7440-cli cleanly. The handler only records the signal; a
+// transfer in progress gives way within a tenth of a second through StoppablePort, the port is
+// closed as after any transfer (DTR lowered, exclusive mode off, lock released, line settings
+// put back), nothing is written, and the program exits with 128 + the signal number. A second
+// signal ends the program at once.
+#include "link/transport.h"
+
+// Installs the handlers, leaving alone a signal that the program was started ignoring (nohup).
+void InstallStopSignals();
+// The signal that asked the program to stop, or 0.
+int StopSignal();
+
+// The port of a transfer, which stops reading and writing once a stop signal has come, so that
+// each exchange fails at once and the transfer ends and closes the port.
+class StoppablePort final : public SerialTransport {
+  public:
+    explicit StoppablePort(SerialTransport& port) : port_(port) {}
+
+    bool Open(const std::string& device) override { return port_.Open(device); }
+    void Close() override { port_.Close(); }
+    bool IsOpen() const override { return port_.IsOpen(); }
+    int LastOpenError() const override { return port_.LastOpenError(); }
+    void Write(std::span<const std::uint8_t> bytes) override;
+    std::size_t InputCount() override;
+    WaitResult WaitInput(std::chrono::steady_clock::time_point deadline) override;
+    bool LineError() override { return port_.LineError(); }
+    bool ReadByte(std::uint8_t& byte) override { return port_.ReadByte(byte); }
+    void PurgeInput() override { port_.PurgeInput(); }
+    void PurgeOutput() override { port_.PurgeOutput(); }
+
+  private:
+    SerialTransport& port_;
+};

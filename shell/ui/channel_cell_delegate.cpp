@@ -1,0 +1,106 @@
+#include "shell/ui/channel_cell_delegate.h"
+
+#include "memory/channel_fields.h"
+#include "memory/eeprom.h"
+#include "memory/ui/channel_field_widgets.h"
+#include "shell/column_text.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+ChannelCellDelegate::ChannelCellDelegate(const CEeprom& eeprom, QAbstractItemView* view)
+    : QStyledItemDelegate(view), eeprom_(eeprom), view_(view) {}
+
+QWidget* ChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                           const QModelIndex& index) const {
+    const std::optional<ChannelField> field = FieldOfColumn(index.column());
+    if (!field)
+        return nullptr;
+    const QString caption = QString::fromLatin1(kChannelColumns[index.column()].caption);
+    QWidget* editor = nullptr;
+    if (IsTableField(*field)) {
+        auto* combo = new QComboBox(parent);
+        FillFieldCombo(combo, *field);
+        editor = combo;
+    } else {
+        auto* edit = new QLineEdit(parent);
+        if (*field == ChannelField::Name)
+            MakeNameEdit(edit);
+        else
+            MakeMHzEdit(edit, *field == ChannelField::Frequency ? kFrequencyTextLength : kOffsetTextLength);
+        editor = edit;
+    }
+    editor->setObjectName(QStringLiteral("cellEditor"));
+    editor->setAccessibleName(caption);
+    return editor;
+}
+
+void ChannelCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    const std::optional<ChannelField> field = FieldOfColumn(index.column());
+    if (!field)
+        return;
+    // An empty channel shows what it will become: the editor's new-channel values.
+    ChannelRecord record = eeprom_.channels.at(index.row());
+    if (record.isEmpty())
+        record = NewChannelDefaults();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(FieldIndex(record, *field));
+        return;
+    }
+    auto* edit = static_cast<QLineEdit*>(editor);
+    if (*field == ChannelField::Name)
+        edit->setText(
+            QString::fromLatin1(record.nameView().data(), qsizetype(record.nameView().size())).trimmed());
+    else
+        edit->setText(MHzText(*field == ChannelField::Frequency ? record.frequency : record.offset));
+    edit->selectAll();
+}
+
+void ChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                       const QModelIndex& index) const {
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        model->setData(index, combo->currentIndex());
+    else
+        model->setData(index, static_cast<QLineEdit*>(editor)->text());
+}
+
+bool ChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(watched);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            const QModelIndex current = view_->currentIndex();
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            // After the store, which may have put an empty channel in use and so unlocked cells.
+            QPointer<QAbstractItemView> view(view_);
+            const QPersistentModelIndex from(current);
+            QTimer::singleShot(0, view_, [this, view, from, key] {
+                if (view && from.isValid())
+                    EditNext(from, key == Qt::Key_Tab);
+            });
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+void ChannelCellDelegate::EditNext(const QModelIndex& from, bool forward) const {
+    const QAbstractItemModel* model = from.model();
+    const int columns = model->columnCount();
+    const int cells = model->rowCount() * columns;
+    int cell = from.row() * columns + from.column();
+    for (int n = 1; n < cells; ++n) {
+        cell = (cell + (forward ? 1 : cells - 1)) % cells;
+        const QModelIndex next = model->index(cell / columns, cell % columns);
+        if (next.flags() & Qt::ItemIsEditable) {
+            view_->setCurrentIndex(next);
+            view_->edit(next);
+            return;
+        }
+    }
+}

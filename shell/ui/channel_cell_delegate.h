@@ -1,0 +1,29 @@
+#pragma once
+// In-place editing of the channel list's cells with the Memory CH editor's controls: frequency
+// and offset as filtered number edits, the name with its filter, table values as drop-down lists
+// of their table. The model stores what the editor gives it (text for edits, the table index for
+// lists). Tab and Shift+Tab store the cell and go on to the next or previous editable cell.
+#include <QStyledItemDelegate>
+
+class CEeprom;
+class QAbstractItemView;
+
+class ChannelCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    ChannelCellDelegate(const CEeprom& eeprom, QAbstractItemView* view);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void EditNext(const QModelIndex& from, bool forward) const;
+
+    const CEeprom& eeprom_;
+    QAbstractItemView* view_;
+};

@@ -3,10 +3,13 @@
 #include "shell/ui/channel_print.h"
 #include "shell/ui/import_report_dlg.h"
 
+#include "shell/ui/edit_history.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProcess>
 #include <QTableView>
+
+#include <QUndoStack>
 
 namespace {
 
@@ -82,6 +85,11 @@ void ExchangeCommandsTest::importAppliesTheRowsAsOneStepAndShowsTheReport() {
     CEeprom decoded(window->buffers.image);
     decoded.DecodeImage();
     QCOMPARE(decoded.channels[5].frequency, 146.94);
+    // One undo step takes the whole import back.
+    QCOMPARE(window->editHistory().stack().count(), 1);
+    window->editHistory().stack().undo();
+    QCOMPARE(Cell(*window, 5, 2), QString());
+    QVERIFY(!window->buffers.modified());
 }
 
 void ExchangeCommandsTest::importWithReplaceEmptiesTheOtherChannels() {

@@ -5,13 +5,13 @@
 #include "memory/memory_fields.h"
 #include "shell/column_text.h"
 #include "shell/data_file.h"
+#include "shell/model_json.h"
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
-namespace {
-bool loadImage(const std::string& path, RadioImage& image) {
+bool LoadImageFile(const std::string& path, RadioImage& image) {
     int readOnly = 0;
     DataFileStatus status;
     if (LoadDataFile(path, image, readOnly, &status))
@@ -19,6 +19,17 @@ bool loadImage(const std::string& path, RadioImage& image) {
     std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
     return false;
 }
+
+int WriteImageFile(const std::string& path, const RadioImage& image) {
+    DataFileStatus status;
+    if (!WriteDataFile(path, image, &status)) {
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
 
 // A data file's image and its decoded model.
 struct DecodedFile {
@@ -28,19 +39,10 @@ struct DecodedFile {
 
 std::unique_ptr<DecodedFile> loadDecoded(const std::string& path) {
     auto file = std::make_unique<DecodedFile>();
-    if (!loadImage(path, file->image))
+    if (!LoadImageFile(path, file->image))
         return nullptr;
     file->eeprom.DecodeImage();
     return file;
-}
-
-int writeImage(const std::string& path, const RadioImage& image) {
-    DataFileStatus status;
-    if (!WriteDataFile(path, image, &status)) {
-        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
-        return 1;
-    }
-    return 0;
 }
 } // namespace
 
@@ -51,17 +53,7 @@ int DumpVerb(const Args& given) {
     auto file = loadDecoded((*args)[0]);
     if (!file)
         return 1;
-    CEeprom& eeprom = file->eeprom;
-    std::string out = "{\"channels\": [\n";
-    for (int k = 0; k < kChannelCount; ++k) {
-        out += "  ";
-        out += ChannelJson(eeprom, k);
-        out += k + 1 < kChannelCount ? ",\n" : "\n";
-    }
-    out += "], \"settings\": ";
-    out += SettingsJson(eeprom.settings);
-    out += "}\n";
-    return WriteStdout(out) ? 0 : 1;
+    return WriteStdout(DumpModelJson(file->eeprom)) ? 0 : 1;
 }
 
 int ListVerb(const Args& given) {
@@ -87,7 +79,7 @@ int NewVerb(const Args& given) {
     auto args = FileOperands(given);
     if (!args || args->size() != 1)
         return UsageError();
-    return writeImage((*args)[0], DefaultImage());
+    return WriteImageFile((*args)[0], DefaultImage());
 }
 
 int NormalizeVerb(const Args& given) {
@@ -99,5 +91,5 @@ int NormalizeVerb(const Args& given) {
         return 1;
     CEeprom& eeprom = file->eeprom;
     eeprom.EncodeImage();
-    return writeImage((*args)[1], file->image);
+    return WriteImageFile((*args)[1], file->image);
 }

@@ -30,6 +30,15 @@ const Verb kVerbs[] = {
     {"diff", "diff A.dat B.dat              print what differs from A to B (status 0 same, 1 differ)",
      DiffVerb},
     {"backups", "backups                       list the automatic backups, newest first", BackupsVerb},
+    {"export-csv", "export-csv FILE.dat OUT.csv   write the memory channels in use as CSV", ExportCsvVerb},
+    {"import-csv",
+     "import-csv IN.csv BASE.dat OUT.dat [--replace]\n"
+     "                                set BASE's channels from IN's rows (--replace: empty the rest)",
+     ImportCsvVerb},
+    {"load",
+     "load FILE.json OUT.dat [--base B.dat]\n"
+     "                                write dump's JSON onto B (default image)",
+     LoadVerb},
     {"ports",
      "ports [--json]                list the serial ports: COM name, device, name and details\n"
      "                                (--json: every detail of each port as JSON)",

@@ -1,6 +1,8 @@
 #pragma once
 // The verbs of tq7440-cli. Each takes the arguments after the verb and returns the exit status:
 // 0 success, 1 failure (a line on stderr says why), 2 a wrong command line.
+#include "memory/image.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,10 @@ int PortsVerb(const Args& args);
 // diff and backups (cli/compare_verbs.cpp).
 int DiffVerb(const Args& args);
 int BackupsVerb(const Args& args);
+// export-csv, import-csv and load: other formats (cli/exchange_verbs.cpp).
+int ExportCsvVerb(const Args& args);
+int ImportCsvVerb(const Args& args);
+int LoadVerb(const Args& args);
 
 struct Verb {
     const char* name;
@@ -29,6 +35,10 @@ struct Verb {
 
 // One line per difference.
 std::string DifferencesText(const std::vector<struct MemoryDifference>& differences);
+// A data file into `image`, or false after a line on stderr naming the file and the reason.
+bool LoadImageFile(const std::string& path, RadioImage& image);
+// 0 when written, 1 after a line on stderr.
+int WriteImageFile(const std::string& path, const RadioImage& image);
 
 // Prints the usage of every verb to stderr and returns 2.
 int UsageError();

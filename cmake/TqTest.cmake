@@ -39,7 +39,7 @@ function(tq_add_tests)
     endif()
     tq_test_common(${target} ${src})
     # Programs a test starts (the simulator, the CLI) must be built before it runs.
-    foreach(prog tq7440-cli tq7440-radio-sim)
+    foreach(prog tq7440-cli tq7440-radio-sim tq7440)
       if(TARGET ${prog})
         add_dependencies(${target} ${prog})
       endif()

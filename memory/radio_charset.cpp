@@ -1,5 +1,7 @@
 #include "memory/radio_charset.h"
 
+#include "memory/value_tables.h"
+
 namespace {
 constexpr char kSymbols[] = {' ', '*', '#', '+', '-', '/', '\\', '=', '<', '>'}; // 0x34..0x3D
 }
@@ -23,4 +25,16 @@ std::optional<std::uint8_t> CharToRadioCode(char c) {
         if (kSymbols[i] == c)
             return static_cast<std::uint8_t>(0x34 + i);
     return std::nullopt;
+}
+
+std::string UpperAndKeep(std::string_view text, std::string_view allowed) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        if (c != '\0' && allowed.find(c) != std::string_view::npos)
+            kept += c;
+    }
+    return kept;
 }

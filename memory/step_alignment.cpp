@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -27,9 +28,15 @@ double DecimalValue(std::string_view text) {
 }
 
 double AlignFrequencyToStep(double mhz, int stepIndex) {
-    return DownToStep(std::clamp(mhz, 136.0, 173.995), stepIndex);
+    return DownToStep(std::clamp(mhz, kLowestFrequency, kHighestFrequency), stepIndex);
 }
 
 double AlignOffsetToStep(double mhz, int stepIndex) {
-    return DownToStep(std::min(mhz, 99.995), stepIndex);
+    return DownToStep(std::min(mhz, kHighestOffset), stepIndex);
+}
+
+bool IsOnStepGrid(double mhz, int stepIndex) {
+    const int index = std::clamp(stepIndex, 0, int(kStepTable.size()) - 1);
+    const auto stepHz = static_cast<std::int64_t>(std::llround(kStepTable[index].kHz * 1000));
+    return std::llround(mhz * 1000000) % stepHz == 0;
 }

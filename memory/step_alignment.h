@@ -3,6 +3,11 @@
 // multiple of the channel step counted from 0 Hz, moved down when they lie between two steps.
 #include <string_view>
 
+// The editor's limits, in MHz.
+inline constexpr double kLowestFrequency = 136.0;
+inline constexpr double kHighestFrequency = 173.995;
+inline constexpr double kHighestOffset = 99.995;
+
 // The leading decimal number of `text` (at most its first 15 characters); 0 when there is none.
 // Independent of the locale: the radio always writes a decimal point.
 double DecimalValue(std::string_view text);
@@ -12,3 +17,6 @@ double DecimalValue(std::string_view text);
 double AlignFrequencyToStep(double mhz, int stepIndex);
 // Limited to at most 99.995 MHz (no lower limit), then moved down onto the step.
 double AlignOffsetToStep(double mhz, int stepIndex);
+// True when `mhz` is a whole multiple of the step of table index `stepIndex`, counted from 0 Hz:
+// the editor's alignment would leave it where it is.
+bool IsOnStepGrid(double mhz, int stepIndex);

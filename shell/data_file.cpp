@@ -51,7 +51,8 @@ void setStatus(DataFileStatus* status, DataFileError error, int line = 0, int sy
         *status = DataFileStatus{error, line, sysError};
 }
 
-bool readWholeFile(const std::string& path, std::string& content, DataFileStatus* status) {
+bool readWholeFile(const std::string& path, std::string& content, DataFileStatus* status,
+                   std::size_t enough = kRowCount * kMaxLineChars * 2) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         setStatus(status, DataFileError::CannotOpen, 0, errno);
@@ -77,7 +78,7 @@ bool readWholeFile(const std::string& path, std::string& content, DataFileStatus
             break;
         content.append(buf, static_cast<std::size_t>(n));
         // Only the first 2,048 lines count; stop once enough has been read for them.
-        if (content.size() > kRowCount * kMaxLineChars * 2)
+        if (content.size() > enough)
             break;
     }
     ::close(fd);
@@ -205,6 +206,14 @@ int ReplaceFile(const std::string& path, const std::string& text, const struct s
 }
 } // namespace
 
+bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status) {
+    content.clear();
+    if (!readWholeFile(path, content, status, std::string::npos))
+        return false;
+    setStatus(status, DataFileError::None);
+    return true;
+}
+
 std::string DataFileStatus::message() const {
     switch (error) {
     case DataFileError::None:
@@ -310,6 +319,15 @@ int SaveFileContents(const std::string& path, const std::string& content) {
 
 int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status) {
     if (int err = SaveFileContents(path, FormatDataFile(image)); err != 0) {
+        setStatus(status, DataFileError::WriteFailed, 0, err);
+        return 0;
+    }
+    setStatus(status, DataFileError::None);
+    return 1;
+}
+
+int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status) {
+    if (int err = SaveFileContents(path, content); err != 0) {
         setStatus(status, DataFileError::WriteFailed, 0, err);
         return 0;
     }

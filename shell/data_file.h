@@ -29,5 +29,10 @@ std::string FormatDataFile(const RadioImage& image);
 // The steps of WriteDataFile for any content; 0 or the errno of the failure.
 int SaveFileContents(const std::string& path, const std::string& content);
 
+// Any text file, written the same crash-safe way, and read whole. Their results follow the data
+// file's: 1 or true on success, with `status` saying why not.
+int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status = nullptr);
+bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status = nullptr);
+
 // Read-only: no write permission bit, or the user may not write the file.
 bool IsFileReadOnly(const std::string& path);

@@ -11,7 +11,11 @@ cmake --build build -j"$(nproc)"
 bin=$PWD/build/bin
 demo=${TQ7440_DEMO_DIR:-$PWD/build/demo}
 mkdir -p "$demo"
-[ -f "$demo/radio.dat" ] || "$bin/tq7440-cli" new "$demo/radio.dat"
+if [ ! -f "$demo/radio.dat" ]; then
+  # On the first run the simulated radio gets the demo channel plan, so that Read From Radio shows it.
+  "$bin/tq7440-cli" new "$demo/radio.dat"
+  "$bin/tq7440-cli" import-csv resources/demo/channels.csv "$demo/radio.dat" "$demo/radio.dat"
+fi
 
 sim_pid=""
 cleanup() {

@@ -1,19 +1,14 @@
 #include "ui/text_filter.h"
 
+#include "memory/radio_charset.h"
+
 #include <QLineEdit>
 #include <algorithm>
 
 QString UpperAndKeep(const QString& text, std::string_view allowed) {
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar c : text) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-        if (c.unicode() < 0x80 && c.unicode() != 0 &&
-            allowed.find(char(c.unicode())) != std::string_view::npos)
-            kept += c;
-    }
-    return kept;
+    // Characters beyond ASCII become bytes of 0x80 and above, which no allowed set holds.
+    const std::string kept = UpperAndKeep(std::string_view(text.toUtf8().toStdString()), allowed);
+    return QString::fromLatin1(kept.data(), qsizetype(kept.size()));
 }
 
 QString KeepDecimalNumber(const QString& text) {

@@ -1,8 +1,10 @@
+#include "shell/ui/exchange_commands.h"
 #include "shell/ui/zenor_app.h"
 #include "shell/version.h"
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -10,11 +12,22 @@ int main(int argc, char** argv) {
         std::printf("tq7440 %s\n", ProgramVersion());
         return 0;
     }
-    // Apart from --version the program takes no arguments: the toolkit gets only the program's name, so that
-    // none is read as one of its own options either.
+    // The one other option: `--print-to-pdf IN.dat OUT.pdf` prints without a window, also where
+    // there is no display. Every other argument is ignored, as it always was.
+    const bool printToPdf = argc >= 2 && std::strcmp(argv[1], "--print-to-pdf") == 0;
+    if (printToPdf && argc != 4) {
+        std::fprintf(stderr, "usage: tq7440 --print-to-pdf IN.dat OUT.pdf\n");
+        return 2;
+    }
+    if (printToPdf && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The toolkit gets only the program's name, so that no argument is read as one of its options.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    if (printToPdf)
+        return PrintToPdf(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     CZenorApp theApp;
     return theApp.InitInstance();
 }

@@ -31,7 +31,7 @@ constexpr int kClientHeight = 527;
 CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent, std::string recoveryFolder)
     : QMainWindow(parent), prompts_(prompts), iniPath_(std::move(iniPath)),
       fileCommands_(buffers, eeprom, files, prompts, this),
-      recovery_(buffers, files, std::move(recoveryFolder)) {
+      recovery_(buffers, files, std::move(recoveryFolder)), exchangeCommands_(eeprom, files, prompts, this) {
     setObjectName(QStringLiteral("mainWindow"));
     central_ = new QWidget(this);
     setCentralWidget(central_);
@@ -98,6 +98,11 @@ void CZenorDlg::CreateMenus() {
     file->addAction(QStringLiteral("Save"), this, &CZenorDlg::OnSave);
     file->addAction(QStringLiteral("Save As"), this, &CZenorDlg::OnSaveAs);
     file->addAction(QStringLiteral("Compare With…"), this, &CZenorDlg::OnCompareWith);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Import CSV\u2026"), this, &CZenorDlg::OnImportCsv);
+    file->addAction(QStringLiteral("Export CSV\u2026"), this, &CZenorDlg::OnExportCsv);
+    file->addAction(QStringLiteral("Print\u2026"), this, &CZenorDlg::OnPrint);
+    file->addAction(QStringLiteral("Export PDF\u2026"), this, &CZenorDlg::OnExportPdf);
     file->addSeparator();
     file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
     editCommands_->FillEditMenu(menuBar()->addMenu(QStringLiteral("&Edit")));
@@ -251,6 +256,29 @@ void CZenorDlg::OnExit() {
     closeAccepted_ = true;
     close();
     closeAccepted_ = false;
+}
+
+void CZenorDlg::OnExportCsv() {
+    exchangeCommands_.ExportCsv();
+}
+
+void CZenorDlg::OnImportCsv() {
+    if (const std::optional<MemoryChange> change = exchangeCommands_.ImportCsv())
+        ApplyImport(*change);
+}
+
+void CZenorDlg::ApplyImport(const MemoryChange& change) {
+    // One undo step; the history encodes it and refreshes the rows and the title.
+    ApplyAfter(change, eeprom.channels, eeprom.settings);
+    editHistory_->Push(change, QStringLiteral("Import CSV"));
+}
+
+void CZenorDlg::OnPrint() {
+    exchangeCommands_.Print();
+}
+
+void CZenorDlg::OnExportPdf() {
+    exchangeCommands_.ExportPdf();
 }
 
 void CZenorDlg::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include "shell/config_location.h"
 #include "shell/document_files.h"
 #include "shell/ui/channel_editor_launch.h"
+#include "shell/ui/exchange_commands.h"
 #include "shell/ui/file_commands.h"
 #include "shell/ui/recovery_keeper.h"
 #include "shell/ui/settings_pages.h"
@@ -67,6 +68,7 @@ class CZenorDlg : public QMainWindow {
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
+    ExchangeCommands& exchangeCommands() { return exchangeCommands_; }
     EditCommands& editCommands() { return *editCommands_; }
     // Every change to the memory is a step here; Open and Read From Radio clear it.
     EditHistory& editHistory() { return *editHistory_; }
@@ -85,6 +87,12 @@ class CZenorDlg : public QMainWindow {
     void OnSave();
     void OnSaveAs();
     void OnExit();
+    void OnExportCsv();
+    void OnImportCsv();
+    void OnPrint();
+    void OnExportPdf();
+    // Puts an import's changes into the model as one undo step.
+    void ApplyImport(const MemoryChange& change);
     void OnAbout();
     void OnCopy();
     void OnPaste();
@@ -115,6 +123,7 @@ class CZenorDlg : public QMainWindow {
     std::string iniPath_;
     FileCommands fileCommands_;
     RecoveryKeeper recovery_;
+    ExchangeCommands exchangeCommands_;
     QWidget* central_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     CMyListCtrl* list_ = nullptr;

@@ -1,0 +1,116 @@
+// export-csv, import-csv and load: channel plans as CSV, and dump's JSON read back.
+#include "cli/verbs.h"
+#include "memory/default_image.h"
+#include "memory/eeprom.h"
+#include "shell/csv_channels.h"
+#include "shell/data_file.h"
+#include "shell/model_json.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A data file's image and its decoded model.
+struct Model {
+    RadioImage image;
+    CEeprom eeprom{image};
+};
+
+std::unique_ptr<Model> LoadModel(const std::string& path) {
+    auto model = std::make_unique<Model>();
+    if (path.empty())
+        model->image = DefaultImage();
+    else if (!LoadImageFile(path, model->image))
+        return nullptr;
+    model->eeprom.DecodeImage();
+    return model;
+}
+
+bool ReadText(const std::string& path, std::string& text) {
+    DataFileStatus status;
+    if (ReadTextFile(path, text, &status))
+        return true;
+    std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+    return false;
+}
+
+} // namespace
+
+int ExportCsvVerb(const Args& given) {
+    const auto args = FileOperands(given);
+    if (!args || args->size() != 2)
+        return UsageError();
+    const Args& files = *args;
+    auto model = LoadModel(files[0]);
+    if (!model)
+        return 1;
+    DataFileStatus status;
+    if (!WriteTextFile(files[1], ExportCsv(model->eeprom.channels), &status)) {
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", files[1].c_str(), status.message().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int ImportCsvVerb(const Args& args) {
+    Args rest;
+    bool replace = false;
+    for (const std::string& a : args) {
+        if (a == "--replace")
+            replace = true;
+        else
+            rest.push_back(a);
+    }
+    const auto operands = FileOperands(rest);
+    if (!operands || operands->size() != 3)
+        return UsageError();
+    const Args& files = *operands;
+    std::string text;
+    if (!ReadText(files[0], text))
+        return 1;
+    auto model = LoadModel(files[1]);
+    if (!model)
+        return 1;
+    const CsvImport result = ImportCsv(text, model->eeprom.channels, replace);
+    if (!result.read) {
+        std::fprintf(stderr, "tq7440-cli: %s: %s\n", files[0].c_str(), result.error.c_str());
+        return 1;
+    }
+    for (const CsvReportLine& line : result.report)
+        std::fprintf(stderr, "%s\n", line.text().c_str());
+    ApplyAfter(result.change, model->eeprom.channels, model->eeprom.settings);
+    model->eeprom.EncodeImage();
+    return WriteImageFile(files[2], model->image);
+}
+
+int LoadVerb(const Args& args) {
+    Args rest;
+    std::string base;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--base") {
+            if (i + 1 == args.size() || !IsFileName(args[i + 1]))
+                return UsageError();
+            base = args[++i];
+        } else {
+            rest.push_back(args[i]);
+        }
+    }
+    const auto operands = FileOperands(rest);
+    if (!operands || operands->size() != 2)
+        return UsageError();
+    const Args& files = *operands;
+    std::string text;
+    if (!ReadText(files[0], text))
+        return 1;
+    auto model = LoadModel(base);
+    if (!model)
+        return 1;
+    const std::string error = LoadModelJson(text, model->eeprom);
+    if (!error.empty()) {
+        std::fprintf(stderr, "tq7440-cli: %s: %s\n", files[0].c_str(), error.c_str());
+        return 1;
+    }
+    model->eeprom.EncodeImage();
+    return WriteImageFile(files[1], model->image);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The printed channel card: the channels in use with the channel list's 13 data columns, under a
+// header with the file name and the date and above a page number, then the settings grouped as
+// the six settings dialogs group them.
+#include <QDate>
+#include <QPageSize>
+#include <QString>
+
+class CEeprom;
+class QPrinter;
+
+// A4, or Letter where the system's locale (its paper category, LC_PAPER) uses Letter.
+QPageSize SystemPageSize();
+
+// Paints every page onto `printer`, which the caller has set up (page size, output). `eeprom` is
+// not changed. False when the printer cannot be painted on.
+bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& fileName, const QDate& date);
+
+// The same pages as a PDF file at `path`, on the system's paper size. False when it cannot be written.
+bool ExportChannelPdf(const QString& path, const CEeprom& eeprom, const QString& fileName,
+                      const QDate& date = QDate::currentDate());

@@ -1,0 +1,93 @@
+#include "shell/ui/settings_snapshot.h"
+
+#include "memory/eeprom.h"
+#include "settings/ui/dtmf.h"
+#include "settings/ui/function.h"
+#include "settings/ui/scan.h"
+#include "settings/ui/startup.h"
+#include "settings/ui/two_tone.h"
+#include "settings/ui/vfo.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// What a control shows; a null string for what is no setting (buttons).
+QString Shown(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text().remove(QLatin1Char('&')).trimmed();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return check->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF");
+    return {};
+}
+
+void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title);
+
+void ReadGrid(QGridLayout* grid, SettingsGroup& group, const QString& title) {
+    SettingsSection section{title, {}};
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        bool any = false;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QLayoutItem* item = grid->itemAtPosition(r, c);
+            const QString text = item && item->widget() ? Shown(item->widget()) : QString();
+            any = any || !text.isEmpty();
+            row << text;
+        }
+        if (any)
+            section.rows.push_back(row);
+    }
+    if (!section.rows.empty())
+        group.sections.push_back(section);
+    // Group boxes placed in the grid's cells.
+    for (int i = 0; i < grid->count(); ++i)
+        if (auto* box = qobject_cast<QGroupBox*>(grid->itemAt(i)->widget()))
+            ReadLayout(box->layout(), group, box->title());
+}
+
+void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title) {
+    if (!layout)
+        return;
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        ReadGrid(grid, group, title);
+        return;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->layout())
+            ReadLayout(item->layout(), group, title);
+        else if (auto* box = qobject_cast<QGroupBox*>(item->widget()))
+            ReadLayout(box->layout(), group, box->title());
+    }
+}
+
+template <typename Dialog> SettingsGroup Read(CEeprom& scratch) {
+    Dialog dialog(scratch, nullptr);
+    SettingsGroup group{dialog.windowTitle(), {}};
+    ReadLayout(dialog.layout(), group, QString());
+    return group;
+}
+
+} // namespace
+
+std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom) {
+    // Opening a dialog may correct the model (the Startup dialog's start-up channel): a copy.
+    auto image = std::make_unique<RadioImage>(eeprom.image());
+    CEeprom scratch(*image);
+    scratch.channels = eeprom.channels;
+    scratch.settings = eeprom.settings;
+    return {Read<CStartup>(scratch), Read<CFunction>(scratch), Read<CVfo>(scratch),
+            Read<CScan>(scratch),    Read<CDtmf>(scratch),     Read<CTwoTone>(scratch)};
+}

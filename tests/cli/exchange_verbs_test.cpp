@@ -1,0 +1,132 @@
+// export-csv, import-csv and load, run as a user would run them.
+#include "memory/default_image.h"
+#include "memory/eeprom.h"
+#include "shell/data_file.h"
+#include "support/files.h"
+#include "support/image_fixture.h"
+#include "support/random_model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tqtest;
+
+const std::string kCli = TQ_BIN_DIR "/tq7440-cli";
+
+RunResult Cli(const std::vector<std::string>& args) {
+    return RunProgram(kCli, args);
+}
+
+std::string WriteRandomImage(const TempDir& dir, const std::string& name, unsigned seed) {
+    std::mt19937 rng(seed);
+    const std::string path = dir / name;
+    EXPECT_EQ(WriteDataFile(path, RandomImage(rng)), 1);
+    return path;
+}
+
+TEST(LoadVerb, LoadOfDumpGivesWhatNormalizeGives) {
+    TempDir dir;
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const std::string x = WriteRandomImage(dir, "x.dat", seed);
+        const RunResult dump = Cli({"dump", x});
+        ASSERT_EQ(dump.status, 0);
+        WriteFile(dir / "x.json", dump.out);
+        ASSERT_EQ(Cli({"normalize", x, dir / "n.dat"}).status, 0);
+        // With the file itself as the base, and onto the default image: the dump gives every field.
+        const RunResult withBase = Cli({"load", dir / "x.json", dir / "b.dat", "--base", x});
+        ASSERT_EQ(withBase.status, 0) << withBase.err;
+        EXPECT_EQ(ReadFile(dir / "b.dat"), ReadFile(dir / "n.dat")) << seed;
+        ASSERT_EQ(Cli({"load", dir / "x.json", dir / "d.dat"}).status, 0);
+        // Bytes that no field owns come from the default image; every field is the file's.
+        EXPECT_EQ(Cli({"dump", dir / "d.dat"}).out, Cli({"dump", dir / "n.dat"}).out) << seed;
+    }
+}
+
+TEST(LoadVerb, WithoutABaseTheDocumentGoesOntoTheDefaultImage) {
+    TempDir dir;
+    WriteFile(dir / "p.json", R"({"channels": [{"index": 5, "invalid": 0, "frequency": 146.52}]})");
+    ASSERT_EQ(Cli({"load", dir / "p.json", dir / "out.dat"}).status, 0);
+    RadioImage expected = DefaultImage();
+    CEeprom e(expected);
+    e.DecodeImage();
+    e.channels[5].invalid = 0;
+    e.channels[5].frequency = 146.52;
+    e.EncodeImage();
+    EXPECT_EQ(ReadFile(dir / "out.dat"), FormatDataFile(expected));
+}
+
+TEST(LoadVerb, AWrongValueExits1WithOneLineAndWritesNothing) {
+    TempDir dir;
+    WriteFile(dir / "bad.json", R"({"channels": [{"index": 5}, {"index": 6, "tone": 45}]})");
+    const RunResult r = Cli({"load", dir / "bad.json", dir / "out.dat"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tq7440-cli: " + dir / "bad.json" + ": channels[1].tone: 45 is not in 0..38\n");
+    EXPECT_FALSE(FileExists(dir / "out.dat"));
+    EXPECT_EQ(Cli({"load", dir / "missing.json", dir / "out.dat"}).status, 1);
+    EXPECT_EQ(Cli({"load", dir / "bad.json"}).status, 2);
+    EXPECT_EQ(Cli({"load", dir / "bad.json", dir / "out.dat", "--base"}).status, 2);
+}
+
+TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
+    TempDir dir;
+    const std::string source = WriteRandomImage(dir, "source.dat", 7);
+    const std::string base = WriteRandomImage(dir, "base.dat", 8);
+    ASSERT_EQ(Cli({"export-csv", source, dir / "plan.csv"}).status, 0);
+    const RunResult imported = Cli({"import-csv", dir / "plan.csv", base, dir / "out.dat", "--replace"});
+    ASSERT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.err, "");
+    // The plan exported again is the same text: every exported channel came back, nothing else is in use.
+    ASSERT_EQ(Cli({"export-csv", dir / "out.dat", dir / "again.csv"}).status, 0);
+    EXPECT_EQ(ReadFile(dir / "again.csv"), ReadFile(dir / "plan.csv"));
+}
+
+TEST(CsvVerbs, ExitStatusAndReport) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "base.dat"}).status, 0);
+    WriteFile(dir / "skips.csv", "Location,Frequency\n1,146.52\n2,200\n");
+    const RunResult skips = Cli({"import-csv", dir / "skips.csv", dir / "base.dat", dir / "out.dat"});
+    EXPECT_EQ(skips.status, 0);
+    EXPECT_EQ(skips.err, "line 3 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz\n");
+    EXPECT_TRUE(FileExists(dir / "out.dat"));
+
+    WriteFile(dir / "noheader.csv", "Name,Frequency\nA,146.52\n");
+    const RunResult noHeader = Cli({"import-csv", dir / "noheader.csv", dir / "base.dat", dir / "out2.dat"});
+    EXPECT_EQ(noHeader.status, 1);
+    EXPECT_EQ(noHeader.err,
+              "tq7440-cli: " + dir / "noheader.csv" + ": the header on line 1 has no Location column\n");
+    EXPECT_FALSE(FileExists(dir / "out2.dat"));
+    EXPECT_EQ(Cli({"import-csv", dir / "missing.csv", dir / "base.dat", dir / "out2.dat"}).status, 1);
+    EXPECT_EQ(Cli({"import-csv", dir / "skips.csv", dir / "base.dat"}).status, 2);
+    EXPECT_EQ(Cli({"import-csv", dir / "skips.csv", dir / "base.dat", dir / "o.dat", "--merge"}).status, 2);
+    EXPECT_EQ(Cli({"export-csv", dir / "base.dat"}).status, 2);
+    EXPECT_EQ(Cli({"export-csv", dir / "missing.dat", dir / "x.csv"}).status, 1);
+}
+
+TEST(DemoPlan, ImportsWithoutAReportLine) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "radio.dat"}).status, 0);
+    const RunResult r = Cli({"import-csv", TQ_TEST_DIR "/../../resources/demo/channels.csv", dir / "radio.dat",
+                             dir / "radio.dat"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    RadioImage image{};
+    int readOnly = 0;
+    ASSERT_EQ(LoadDataFile(dir / "radio.dat", image, readOnly), 1);
+    CEeprom e(image);
+    e.DecodeImage();
+    int inUse = 0;
+    for (int k = kFirstMemoryChannel; k < kChannelCount; ++k) {
+        const ChannelRecord& c = e.channels[k];
+        if (c.invalid != 0)
+            continue;
+        ++inUse;
+        EXPECT_GE(c.frequency, 136.0);
+        EXPECT_LT(c.frequency, 174.0);
+        EXPECT_FALSE(c.nameView().empty()) << k;
+    }
+    EXPECT_GE(inUse, 35);
+    EXPECT_LE(inUse, 45);
+}
+
+} // namespace

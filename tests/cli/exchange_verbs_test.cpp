@@ -106,8 +106,8 @@ TEST(CsvVerbs, ExitStatusAndReport) {
 TEST(DemoPlan, ImportsWithoutAReportLine) {
     TempDir dir;
     ASSERT_EQ(Cli({"new", dir / "radio.dat"}).status, 0);
-    const RunResult r = Cli({"import-csv", TQ_TEST_DIR "/../../resources/demo/channels.csv", dir / "radio.dat",
-                             dir / "radio.dat"});
+    const RunResult r = Cli({"import-csv", TQ_TEST_DIR "/../../resources/demo/channels.csv",
+                             dir / "radio.dat", dir / "radio.dat"});
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     RadioImage image{};

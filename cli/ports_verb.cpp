@@ -2,29 +2,13 @@
 // detail as a JSON array.
 #include "cli/verbs.h"
 #include "link/ports.h"
+#include "memory/memory_fields.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace {
-
-std::string JsonString(std::string_view s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 std::string PortJson(const PortInfo& p) {
     const PortDetails& d = p.details;

@@ -102,18 +102,22 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
             // Undo and Redo are greyed while there is nothing to undo or redo.
             QVERIFY(item->isEnabled() || item->objectName() == "undoAction" ||
                     item->objectName() == "redoAction");
-            QVERIFY(!item->isCheckable());
+            // The one setting in the menus.
+            QCOMPARE(item->isCheckable(), item->text() == QStringLiteral("Read Before Write"));
         }
         seen << menu->text() + ": " + items.join(QLatin1Char('|'));
     }
     QCOMPARE(
         seen,
-        (QStringList{"&File: Open|Save|Save As|-|Exit",
-                     "&Edit: Undo|Redo|-|Cut|Copy|Paste|Delete|Select All|-|Edit Selected Channels\u2026|-|"
-                     "Move Up|Move Down|Insert Empty Channel|Delete And Shift Up|Sort Selected By Frequency|"
-                     "Sort Selected By Name|-|Find|Find Next|Find Previous",
-                     "Set: Set COM", "Program: Read From Radio|Write To Radio|-|FW Update",
-                     "Help: About TQ-7440"}));
+        (QStringList{
+            "&File: Open|Save|Save As|Compare With\u2026|-|Import CSV\u2026|Export CSV\u2026|Print\u2026|"
+            "Export PDF\u2026|-|Exit",
+            "&Edit: Undo|Redo|-|Cut|Copy|Paste|Delete|Select All|-|Edit Selected Channels\u2026|-|"
+            "Move Up|Move Down|Insert Empty Channel|Delete And Shift Up|Sort Selected By Frequency|"
+            "Sort Selected By Name|-|Find|Find Next|Find Previous",
+            "Set: Set COM",
+            "Program: Read From Radio|Write To Radio|Read Before Write|Backups\u2026|-|FW Update",
+            "Help: About TQ-7440"}));
 }
 
 void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree_data() {

@@ -13,7 +13,7 @@ namespace {
 
 // Every channel in use: index k at 140 MHz + k x 12.5 kHz, named "N<k>", with an offset of
 // k x 5 kHz that tells where a record came from; `empty` lists the rows left empty.
-ChannelTable Table(std::initializer_list<int> empty = {}) {
+ChannelTable Table(const std::vector<int>& empty = {}) {
     ChannelTable t{};
     for (int k = 0; k < kChannelCount; ++k) {
         t[k] = NewChannelDefaults();
@@ -53,7 +53,7 @@ TEST(ChannelEditsTest, RangePasteFollowsTheClipboardRulesRowByRow) {
         bool cut;
         std::vector<int> marked;
         int target;
-        std::initializer_list<int> emptyRows;
+        std::vector<int> emptyRows;
         std::vector<int> expectFrom; // origins of the rows from target-1 (from 0 at the top) on
         std::vector<int> emptied;    // sources left empty
     };
@@ -99,7 +99,7 @@ TEST(ChannelEditsTest, ArrangingMovesRecordsAndTheStartupChannelFollows) {
     struct Case {
         const char* what;
         std::function<MemoryChange(ChannelTable&, SettingsBlock&)> op;
-        std::initializer_list<int> emptyRows;
+        std::vector<int> emptyRows;
         int first, last;             // rows compared
         std::vector<int> expectFrom; // origins of those rows afterwards
         int startupBefore, startupAfter;

@@ -339,9 +339,15 @@ void CZenorDlg::OnReadFromRadio() {
     if (!ReadFromRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
         return;
     // The data now come from the radio, whether the read completed or the old image was restored.
-    files.fileName.clear();
-    files.filePath.clear();
-    files.readOnly = 0;
+    TakeImageAsRead(true);
+}
+
+void CZenorDlg::TakeImageAsRead(bool forgetFile) {
+    if (forgetFile) {
+        files.fileName.clear();
+        files.filePath.clear();
+        files.readOnly = 0;
+    }
     eeprom.DecodeImage();
     editHistory_->Clear();
     FillChannelList(0);
@@ -353,10 +359,7 @@ void CZenorDlg::OnWriteToRadio() {
         return;
     // The radio stored something else than was sent: show what it really holds, which no step of
     // the history produced.
-    eeprom.DecodeImage();
-    editHistory_->Clear();
-    FillChannelList(0);
-    UpdateTitle();
+    TakeImageAsRead(false);
 }
 
 void CZenorDlg::OnCompareWith() {
@@ -367,13 +370,7 @@ void CZenorDlg::OnBackups() {
     if (!BackupsCommand(this, prompts_, buffers.image, buffers.image))
         return;
     // As a read: the data come from the radio, through the backup.
-    files.fileName.clear();
-    files.filePath.clear();
-    files.readOnly = 0;
-    eeprom.DecodeImage();
-    editHistory_->Clear();
-    FillChannelList(0);
-    UpdateTitle();
+    TakeImageAsRead(true);
 }
 
 void CZenorDlg::OnFwUpdate() {

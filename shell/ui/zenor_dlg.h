@@ -118,6 +118,9 @@ class CZenorDlg : public QMainWindow {
     void OnListContextMenu(const QPoint& pos);
     bool HandleKey(QKeyEvent* key);
     void AfterChannelChange(int row);
+    // The image came from a radio (a read, a backup, an unverified write): decode, refill, new
+    // history; a read and a backup also forget the data file.
+    void TakeImageAsRead(bool forgetFile);
 
     UserPrompts& prompts_;
     std::string iniPath_;

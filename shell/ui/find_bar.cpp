@@ -18,6 +18,9 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     edit_->setAccessibleName(QStringLiteral("Find"));
     edit_->setPlaceholderText(QStringLiteral("Name or frequency"));
     edit_->setClearButtonEnabled(true);
+    // The clear button shows only an icon: give a screen reader a name to read.
+    for (QToolButton* clear : edit_->findChildren<QToolButton*>())
+        clear->setAccessibleName(QStringLiteral("Clear"));
     label->setBuddy(edit_);
     auto* next = new QPushButton(QStringLiteral("Next"), this);
     next->setObjectName(QStringLiteral("findNextButton"));
@@ -28,8 +31,8 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     for (QPushButton* b : {next, previous})
         b->setAutoDefault(false);
     result_ = new QLabel(this);
+    // No accessible name of its own: a screen reader reads the label's text, "No match".
     result_->setObjectName(QStringLiteral("findResult"));
-    result_->setAccessibleName(QStringLiteral("Find result"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("findCloseButton"));
     close->setAccessibleName(QStringLiteral("Close"));

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <set>
 
@@ -37,15 +38,16 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     grid_ = new QGridLayout;
-    grid_->setColumnStretch(1, 1);
+    grid_->setColumnStretch(2, 1);
     layout->addLayout(grid_);
 
     const QStringList onOff = Texts(kOnOffTexts);
     power_ = AddCombo("Power", "power", Texts(kPowerTexts));
+    const RowHead offsetHead = AddRowHead("Offset", "offset");
     offset_ = new QLineEdit(this);
     MakeMHzEdit(offset_, kOffsetTextLength);
     offset_->setText(MHzText(0.6));
-    AddRow("Offset", "offset", offset_);
+    AddField(offsetHead, "offset", offset_);
     offsetShift_ = AddCombo("Offset Shift", "offsetShift", Texts(kShiftTexts));
     step_ = AddCombo("CH Step", "step", StepTexts());
     squelchType_ = AddCombo("Squelch Type", "squelchType", Texts(kSquelchTypeTexts));
@@ -69,8 +71,10 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
     if (banks.isEmpty()) {
         for (const Row& row : rows_)
             if (row.control == twoTone_ || row.control == bank_ || row.control == rxSystem_ ||
-                row.control == txType_)
+                row.control == txType_) {
                 row.check->setEnabled(false);
+                row.label->setEnabled(false);
+            }
     }
     SelectIndex(step_, kDefaultStep);
     SelectIndex(tone_, kDefaultTone);
@@ -101,25 +105,52 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
 }
 
 QComboBox* BulkEditDialog::AddCombo(const char* label, const char* name, const QStringList& items) {
+    const RowHead head = AddRowHead(label, name);
     auto* combo = new QComboBox(this);
     FillCombo(combo, items);
-    AddRow(label, name, combo);
+    AddField(head, name, combo);
     return combo;
 }
 
-void BulkEditDialog::AddRow(const char* label, const char* name, QWidget* control) {
-    auto* check = new QCheckBox(QString::fromLatin1(label), this);
+BulkEditDialog::RowHead BulkEditDialog::AddRowHead(const char* label, const char* name) {
+    // The text is a label beside the check box rather than the check box's own: on Linux a
+    // screen reader names a drop-down list by the label whose buddy it is (its own name is its
+    // value), and only a label can be a buddy. Created before the field, so that Tab and a screen
+    // reader meet the check box, the label and the field in this order.
+    auto* check = new QCheckBox(this);
     check->setObjectName(QString::fromLatin1(name) + QStringLiteral("Check"));
-    check->setAccessibleName(check->text());
+    check->setAccessibleName(QString::fromLatin1(label));
+    auto* text = new QLabel(QString::fromLatin1(label), this);
+    text->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    // A click on the text toggles the check box, as a check box's own text does.
+    text->installEventFilter(this);
+    return {check, text};
+}
+
+void BulkEditDialog::AddField(const RowHead& head, const char* name, QWidget* control) {
     control->setObjectName(QString::fromLatin1(name) +
                            (qobject_cast<QLineEdit*>(control) ? "Edit" : "Combo"));
-    control->setAccessibleName(check->text());
+    control->setAccessibleName(head.label->text());
+    head.label->setBuddy(control);
     control->setEnabled(false);
-    connect(check, &QCheckBox::toggled, control, &QWidget::setEnabled);
+    connect(head.check, &QCheckBox::toggled, control, &QWidget::setEnabled);
     const int row = grid_->rowCount();
-    grid_->addWidget(check, row, 0);
-    grid_->addWidget(control, row, 1);
-    rows_.push_back({check, control});
+    grid_->addWidget(head.check, row, 0);
+    grid_->addWidget(head.label, row, 1);
+    grid_->addWidget(control, row, 2);
+    rows_.push_back({head.check, head.label, control});
+}
+
+bool BulkEditDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (const Row& row : rows_)
+            if (row.label == watched && row.check->isEnabled()) {
+                row.check->click();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool BulkEditDialog::Checked(const QWidget* control) const {

@@ -21,13 +21,22 @@ class BulkEditDialog : public QDialog {
     // The checked fields, as the controls show them.
     BulkFields Fields() const;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    struct RowHead {
+        QCheckBox* check;
+        QLabel* label;
+    };
     struct Row {
         QCheckBox* check;
+        QLabel* label;
         QWidget* control;
     };
     QComboBox* AddCombo(const char* label, const char* name, const QStringList& items);
-    void AddRow(const char* label, const char* name, QWidget* control);
+    RowHead AddRowHead(const char* label, const char* name);
+    void AddField(const RowHead& head, const char* name, QWidget* control);
     bool Checked(const QWidget* control) const;
 
     std::vector<Row> rows_;

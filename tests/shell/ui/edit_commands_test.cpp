@@ -6,6 +6,8 @@
 #include "shell/ui/edit_history.h"
 #include "shell/ui/find_bar.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -70,6 +72,7 @@ class EditCommandsTest : public QObject {
     void extendedSelectionCopiesAndPastesARange();
     void inPlaceFrequencyEditIsAlignedToTheStep();
     void bulkEditSetsPowerOverARange();
+    void bulkEditFieldsAreNamedByTheirLabels();
     void findGoesToNextAndPrevious();
     void newHistoryAfterOpen();
 };
@@ -270,6 +273,33 @@ void EditCommandsTest::bulkEditSetsPowerOverARange() {
         QCOMPARE(Cell(*window, row, 4), QStringLiteral("HI"));
 }
 
+// A screen reader on Linux names a drop-down list by the label whose buddy it is, not by the
+// list's own accessible name: each field must have the label beside its check box as buddy.
+void EditCommandsTest::bulkEditFieldsAreNamedByTheirLabels() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    Window window = SampleWindow(prompts, folder);
+    BulkEditDialog dialog(window->eeprom, {5, 6}, window.get());
+    const QList<QCheckBox*> checks = dialog.findChildren<QCheckBox*>();
+    QCOMPARE(checks.size(), 17);
+    for (QCheckBox* check : checks) {
+        const QString name = QString(check->objectName()).remove(QStringLiteral("Check"));
+        auto* label = dialog.findChild<QLabel*>(name + QStringLiteral("Label"));
+        QVERIFY2(label && label->buddy(), qPrintable(name));
+        QCOMPARE(check->accessibleName(), label->text());
+        QStringList labelledBy;
+        for (const auto& [target, relation] :
+             QAccessible::queryAccessibleInterface(label->buddy())->relations(QAccessible::Label))
+            labelledBy << target->text(QAccessible::Name);
+        QCOMPARE(labelledBy, QStringList{label->text()});
+    }
+    // The text beside a check box toggles it, as a check box's own text would.
+    auto* power = dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"));
+    QTest::mouseClick(dialog.findChild<QLabel*>(QStringLiteral("powerLabel")), Qt::LeftButton);
+    QVERIFY(power->isChecked());
+    QVERIFY(dialog.findChild<QComboBox*>(QStringLiteral("powerCombo"))->isEnabled());
+}
+
 void EditCommandsTest::findGoesToNextAndPrevious() {
     TestFolder folder;
     ScriptedPrompts prompts;
@@ -293,7 +323,13 @@ void EditCommandsTest::findGoesToNextAndPrevious() {
     QCOMPARE(window->list()->SelectedRow(), 5);
     QTest::keyClicks(bar->edit(), "X");
     QTest::keyClick(bar->edit(), Qt::Key_Return);
-    QCOMPARE(bar->findChild<QLabel*>(QStringLiteral("findResult"))->text(), QStringLiteral("No match"));
+    auto* result = bar->findChild<QLabel*>(QStringLiteral("findResult"));
+    QCOMPARE(result->text(), QStringLiteral("No match"));
+    // A screen reader reads the result, and a name for every button, the icon-only ones too.
+    QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name),
+             QStringLiteral("No match"));
+    for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        QVERIFY(!QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty());
     QCOMPARE(prompts.shown.size(), 0);
     QTest::keyClick(bar->edit(), Qt::Key_Escape);
     QVERIFY(bar->isHidden());

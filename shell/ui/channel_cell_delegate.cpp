@@ -37,6 +37,9 @@ QWidget* ChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     }
     editor->setObjectName(QStringLiteral("cellEditor"));
     editor->setAccessibleName(caption);
+    // On Linux a drop-down list's accessible name is its value, and a cell editor has no label to
+    // name it: the description carries the column's caption.
+    editor->setAccessibleDescription(caption);
     return editor;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running tq7440 need; with --package
-# also what building and checking the Debian package needs (tools/package.sh, check-package.sh).
+# also what building and checking the Debian package needs (tools/package.sh, check-package.sh);
+# with --atspi what the accessibility check needs (tools/check-atspi.sh).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -9,9 +10,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
 )
-if [ "${1:-}" = "--package" ]; then
-  packages+=(dpkg-dev file lintian desktop-file-utils appstream)
-fi
+for flag in "$@"; do
+  case $flag in
+  --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
+  --atspi) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick) ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,673 @@
+#!/usr/bin/python3
+"""Drives the tq7440 desktop application over AT-SPI, the way a screen reader does, and checks that
+every control of the Edit menu, the channel list's cell editors, the bulk edit dialog and the find
+bar is found by its visible name and does its job when operated.
+
+Run it through tools/check-atspi.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
+this script then starts the simulated radio and the application, reads the demo channel plan from
+the radio and works on it. Prints one PASS/FAIL line per check and exits with 1 on any failure.
+Needs Debian's python3-pyatspi, xdotool and (for --shots) ImageMagick's import.
+"""
+import argparse
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+import pyatspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+APP_NAME = "TQ-7440"
+# The list's rows: VFO, CALL, P1, P2, PR, then CH0-CH499.
+FIRST_CHANNEL_ROW = 5
+ROW_COUNT = 505
+EDIT_ITEMS = [
+    "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Edit Selected Channels\u2026",
+    "Move Up", "Move Down", "Insert Empty Channel", "Delete And Shift Up",
+    "Sort Selected By Frequency", "Sort Selected By Name", "Find", "Find Next", "Find Previous",
+]
+# Check box label and the role of the field it unlocks, in the dialog's order.
+BULK_FIELDS = [
+    ("Power", "combo box"), ("Offset", "text"), ("Offset Shift", "combo box"), ("CH Step", "combo box"),
+    ("Squelch Type", "combo box"), ("Tone", "combo box"), ("TSQ", "combo box"), ("DCS", "combo box"),
+    ("BCLO", "combo box"), ("Tone Call", "combo box"), ("WIDE/NARROW", "combo box"),
+    ("Skip CH", "combo box"), ("Reverse ON/OFF", "combo box"), ("2Tone", "combo box"),
+    ("Bank Select", "combo box"), ("Rx System", "combo box"), ("Tx Type", "combo box"),
+]
+
+failures = []
+
+
+def report(ok, what, detail=""):
+    print(("PASS  " if ok else "FAIL  ") + what + (f"  ({detail})" if detail else ""), flush=True)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def ch_row(channel):
+    return FIRST_CHANNEL_ROW + channel
+
+
+# --- AT-SPI helpers ------------------------------------------------------------------------------
+
+def role(acc):
+    return acc.getRoleName()
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(acc):
+    return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def children(acc):
+    return [c for c in acc if c is not None]
+
+
+def find(root, pred, depth=14):
+    """Depth-first; does not descend into tables (hundreds of cells)."""
+    try:
+        if pred(root):
+            return root
+        if depth == 0 or role(root) in ("table", "tree table"):
+            return None
+        for child in children(root):
+            hit = find(child, pred, depth - 1)
+            if hit is not None:
+                return hit
+    except GLib.GError:
+        pass
+    return None
+
+
+def by_name(root, role_name, name):
+    return find(root, lambda a: role(a) == role_name and a.name == name)
+
+
+def action_names(acc):
+    try:
+        ai = acc.queryAction()
+    except NotImplementedError:
+        return []
+    return [ai.getName(i) for i in range(ai.nActions)]
+
+
+def do_action(acc, names=("Press", "Toggle", "click", "activate"), wait=True):
+    """Runs the first of `names` the object offers. Without `wait` the call returns at once: an
+    action that opens a modal dialog only answers when the dialog closes."""
+    ai = acc.queryAction()
+    offered = [ai.getName(i) for i in range(ai.nActions)]
+    for name in names:
+        if name in offered:
+            if wait:
+                return ai.doAction(offered.index(name))
+            Atspi.set_timeout(500, -1)
+            try:
+                ai.doAction(offered.index(name))
+            except GLib.GError:
+                pass  # the reply comes when the modal loop ends
+            finally:
+                Atspi.set_timeout(-1, -1)
+            return True
+    raise RuntimeError(f"{acc.name!r} offers none of {names}: {offered}")
+
+
+def pump(seconds):
+    """Lets AT-SPI events arrive while time passes."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def wait_for(fn, timeout=10.0, step=0.1):
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = fn()
+        except (GLib.GError, RuntimeError, IndexError):
+            value = None
+        if value or time.monotonic() >= end:
+            return value
+        pump(step)
+
+
+class FocusWatch:
+    """Remembers the last object that took the focus, as a screen reader follows it."""
+
+    def __init__(self):
+        self.last = None
+        pyatspi.Registry.registerEventListener(self._on_event, "object:state-changed:focused")
+
+    def _on_event(self, event):
+        if event.detail1:
+            self.last = event.source
+
+    def after(self, fn, pred, timeout=3.0):
+        self.last = None
+        fn()
+        return wait_for(lambda: self.last if self.last is not None and pred(self.last) else None, timeout)
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def click(acc):
+    x, y, w, h = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdo("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
+
+
+# --- the application -----------------------------------------------------------------------------
+
+class App:
+    def __init__(self, binary, workdir):
+        self.binary = binary
+        bindir = os.path.dirname(binary)
+        self.env = dict(os.environ)
+        # A private configuration and data folder: no INI or backup is left anywhere else.
+        self.env.update({
+            "TQ7440_CONFIG_DIR": os.path.join(workdir, "config"),
+            "TQ7440_DATA_DIR": os.path.join(workdir, "data"),
+            "HOME": os.path.join(workdir, "home"),
+            "XDG_CONFIG_HOME": os.path.join(workdir, "home", ".config"),
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "QT_ACCESSIBILITY": "1",
+        })
+        for key in ("TQ7440_CONFIG_DIR", "TQ7440_DATA_DIR", "HOME"):
+            os.makedirs(self.env[key], exist_ok=True)
+        radio = os.path.join(workdir, "radio.dat")
+        cli = os.path.join(bindir, "tq7440-cli")
+        subprocess.run([cli, "new", radio], check=True, env=self.env, stdout=subprocess.DEVNULL)
+        subprocess.run([cli, "import-csv", os.path.join(ROOT, "resources/demo/channels.csv"), radio, radio],
+                       check=True, env=self.env, stdout=subprocess.DEVNULL)
+        # One 2Tone bank defined, so that the bulk edit's 2Tone fields are unlocked.
+        plan = json.loads(subprocess.run([cli, "dump", radio], check=True, env=self.env, capture_output=True,
+                                         text=True).stdout)
+        plan["settings"]["twoToneBanks"][0] = {"type": 0, "tones": [10, 20, 0, 0]}
+        with open(os.path.join(workdir, "plan.json"), "w") as f:
+            json.dump(plan, f)
+        subprocess.run([cli, "load", os.path.join(workdir, "plan.json"), radio, "--base", radio],
+                       check=True, env=self.env, stdout=subprocess.DEVNULL)
+        self.sim = subprocess.Popen([os.path.join(bindir, "tq7440-radio-sim"), "--com", "1", "--image", radio],
+                                    env=self.env, stdout=subprocess.DEVNULL)
+        link = os.path.join(self.env["TQ7440_CONFIG_DIR"], "ports", "com1")
+        self.proc = None
+        if not wait_for(lambda: os.path.islink(link), 10):
+            self.stop()
+            raise RuntimeError("the simulated radio did not register as COM1")
+        self.proc = subprocess.Popen([binary], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.acc = wait_for(self._find_app, 30)
+        if self.acc is None:
+            self.stop()
+            raise RuntimeError("the application did not appear on the accessibility bus")
+        # Without a window manager the window sits at the screen's corner and a dialog taller than
+        # it, centred on it, would start above the screen: move it into the middle.
+        self.window_id = wait_for(self._window_id, 5)
+        if self.window_id:
+            xdo("windowmove", "--sync", self.window_id, "100", "150")
+
+    def _window_id(self):
+        ids = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid), "--onlyvisible", "--name", APP_NAME],
+                             capture_output=True, text=True).stdout.split()
+        return ids[0] if ids else None
+
+    def _find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == APP_NAME and app.get_process_id() == self.proc.pid:
+                return app
+        return None
+
+    def windows(self):
+        return children(self.acc)
+
+    def window(self, name=None, role_name=None):
+        for w in self.windows():
+            if (name is None or w.name == name) and (role_name is None or role(w) == role_name):
+                return w
+        return None
+
+    def main(self):
+        return next(w for w in self.windows() if role(w) == "frame")
+
+    def stop(self):
+        procs = [p for p in (self.proc, self.sim) if p is not None]
+        for proc in procs:
+            if proc.poll() is None:
+                proc.send_signal(signal.SIGTERM)
+        for proc in procs:
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
+class Channels:
+    """The channel list through the AT-SPI Table interface."""
+
+    def __init__(self, table):
+        self.acc = table
+        self.table = table.queryTable()
+        self.columns = {self.table.getColumnDescription(c): c for c in range(self.table.nColumns)}
+
+    def cell(self, row, caption):
+        return self.table.getAccessibleAt(row, self.columns[caption])
+
+    def text(self, row, caption):
+        return self.cell(row, caption).name
+
+    def record(self, row):
+        return tuple(self.table.getAccessibleAt(row, c).name for c in range(2, self.table.nColumns))
+
+    def selected(self):
+        return sorted(self.table.getSelectedRows())
+
+    def select(self, rows):
+        now = set(self.selected())
+        for row in now - set(rows):
+            self.table.removeRowSelection(row)
+        for row in sorted(set(rows) - now):
+            self.table.addRowSelection(row)
+        return wait_for(lambda: self.selected() == sorted(rows), 3)
+
+
+def edit_item(app, name):
+    menu = by_name(app.main(), "menu item", "Edit")
+    return find(menu, lambda a: role(a) == "menu item" and (a.name == name or (
+        name in ("Undo", "Redo") and a.name.startswith(name))))
+
+
+def press_item(app, name, wait=True):
+    item = edit_item(app, name)
+    if item is None:
+        raise RuntimeError(f"no Edit menu item {name!r}")
+    do_action(item, ("Press",), wait)
+
+
+# --- checks --------------------------------------------------------------------------------------
+
+def check_menus(app):
+    bar = find(app.main(), lambda a: role(a) == "menu bar")
+    titles = [c.name for c in children(bar)]
+    report("File" in titles and "Set" in titles and titles.index("Edit") == titles.index("File") + 1
+           and titles.index("Set") == titles.index("Edit") + 1, "Edit menu between File and Set", " ".join(titles))
+    for name in EDIT_ITEMS:
+        item = edit_item(app, name)
+        report(item is not None and "Press" in action_names(item), f"Edit menu item {name!r} found, with Press",
+               "" if item is None else item.name)
+
+
+def read_from_radio(app):
+    do_action(by_name(app.main(), "menu item", "Read From Radio"), ("Press",), wait=False)
+    alert = wait_for(lambda: app.window(role_name="alert"), 10)
+    if alert is None:
+        raise RuntimeError("Read From Radio asked nothing")
+    do_action(by_name(alert, "push button", "OK"), ("Press",), wait=False)
+
+
+def check_list(app):
+    table = wait_for(lambda: by_name(app.main(), "table", "Channels"), 5)
+    if not report(table is not None, "channel list found as table 'Channels'"):
+        return None
+    channels = Channels(table)
+    report(channels.table.nRows == ROW_COUNT and "Frequency" in channels.columns and "Name" in channels.columns,
+           "channel list rows and column headers", f"{channels.table.nRows} rows, {len(channels.columns)} columns")
+    return channels
+
+
+def read_plan(app, channels):
+    read_from_radio(app)
+    loaded = wait_for(lambda: channels.text(ch_row(0), "Name") == "CALL 2M", 30)
+    return report(bool(loaded), "Read From Radio shows the simulated radio's demo plan in the list")
+
+
+def check_select_all(app, channels):
+    channels.select([ch_row(0)])
+    press_item(app, "Select All")
+    n = wait_for(lambda: channels.table.nSelectedRows == ROW_COUNT, 3)
+    report(bool(n), "Select All selects every row", f"{channels.table.nSelectedRows} selected")
+
+
+def undo_step(app, channels, rows, before, what):
+    """Undo restores `before` on `rows`, Redo brings the change back, a second Undo restores again."""
+    after = [channels.record(r) for r in rows]
+    undo = edit_item(app, "Undo")
+    report(undo is not None and undo.name.startswith("Undo ") and enabled(undo), f"Undo names the step: {what}",
+           undo.name if undo else "")
+    press_item(app, "Undo")
+    ok = wait_for(lambda: [channels.record(r) for r in rows] == before, 3)
+    press_item(app, "Redo")
+    ok = ok and wait_for(lambda: [channels.record(r) for r in rows] == after, 3)
+    press_item(app, "Undo")
+    ok = ok and wait_for(lambda: [channels.record(r) for r in rows] == before, 3)
+    report(bool(ok), f"Undo, Redo, Undo of {what}")
+
+
+def check_clipboard(app, channels):
+    src = [ch_row(0), ch_row(1)]
+    dst = [ch_row(100), ch_row(101)]
+    source = [channels.record(r) for r in src]
+    before = [channels.record(r) for r in dst]
+    channels.select(src)
+    press_item(app, "Copy")
+    channels.select([dst[0]])
+    press_item(app, "Paste")
+    ok = wait_for(lambda: [channels.record(r) for r in dst] == source, 3)
+    report(bool(ok), "Copy of two rows and Paste onto CH100 write CH100-CH101")
+    undo_step(app, channels, dst, before, "Paste")
+
+    channels.select([ch_row(2)])
+    cut = channels.record(ch_row(2))
+    press_item(app, "Cut")
+    channels.select([ch_row(102)])
+    press_item(app, "Paste")
+    ok = wait_for(lambda: channels.record(ch_row(102)) == cut and channels.text(ch_row(2), "Frequency") == "", 3)
+    report(bool(ok), "Cut of CH2 and Paste onto CH102 move the channel")
+    press_item(app, "Undo")
+    wait_for(lambda: channels.record(ch_row(2)) == cut, 3)
+
+    channels.select([ch_row(3), ch_row(4)])
+    before = [channels.record(ch_row(3)), channels.record(ch_row(4))]
+    press_item(app, "Delete")
+    ok = wait_for(lambda: channels.text(ch_row(3), "Frequency") == "" and channels.text(ch_row(4), "Name") == "", 3)
+    report(bool(ok), "Delete empties the two selected rows")
+    undo_step(app, channels, [ch_row(3), ch_row(4)], before, "Delete")
+
+
+def check_arranging(app, channels):
+    rows = [ch_row(c) for c in range(0, 12)]
+    before = [channels.record(r) for r in rows]
+
+    def arrange(item, select, expect, what):
+        channels.select(select)
+        press_item(app, item)
+        ok = wait_for(lambda: [channels.record(r) for r in rows] == expect, 3)
+        report(bool(ok), what)
+        if ok:
+            undo_step(app, channels, rows, before, item)
+        else:
+            press_item(app, "Undo")
+
+    up = list(before)
+    up[2], up[3] = before[3], before[2]
+    arrange("Move Up", [ch_row(3)], up, "Move Up moves CH3 to CH2")
+    arrange("Move Down", [ch_row(2)], up, "Move Down moves CH2 to CH3")
+    empty = tuple("" for _ in before[0])
+    inserted = before[:5] + [empty] + before[5:11]
+    arrange("Insert Empty Channel", [ch_row(5)], inserted, "Insert Empty Channel at CH5 shifts CH5 down")
+    # Delete And Shift Up closes the gap: CH5 gets CH6, CH11 gets CH12.
+    shifted = before[:5] + before[6:12] + [channels.record(ch_row(12))]
+    arrange("Delete And Shift Up", [ch_row(5)], shifted, "Delete And Shift Up of CH5 closes the gap")
+
+    block = [ch_row(c) for c in range(0, 8)]
+    freq_col = channels.columns["Frequency"] - 2
+    name_col = channels.columns["Name"] - 2
+    by_freq = sorted(before[:8], key=lambda r: float(r[freq_col])) + before[8:]
+    arrange("Sort Selected By Frequency", block, by_freq, "Sort Selected By Frequency sorts CH0-CH7")
+    by_name = sorted(before[:8], key=lambda r: r[name_col]) + before[8:]
+    arrange("Sort Selected By Name", block, by_name, "Sort Selected By Name sorts CH0-CH7")
+
+
+def labelled_by(acc):
+    names = []
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == Atspi.RelationType.LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def carries_label(acc, label):
+    """Named by its label: its own name, or (as Qt gives a combo box on Linux, named by its value)
+    the label it is labelled by."""
+    return acc.name == label or label in labelled_by(acc)
+
+
+def field_of(dialog, label, role_name):
+    """The field a label names: by name, or by its labelled-by relation."""
+    return find(dialog, lambda a: role(a) == role_name and carries_label(a, label))
+
+
+def check_bulk(app, channels, focus, shots):
+    rows = [ch_row(c) for c in range(0, 4)] + [ch_row(200)]
+    channels.select(rows)
+    before = [channels.record(r) for r in rows]
+    press_item(app, "Edit Selected Channels\u2026", wait=False)
+    dialog = wait_for(lambda: app.window(name="Edit Selected Channels"), 5)
+    if not report(dialog is not None, "Edit Selected Channels\u2026 opens the dialog 'Edit Selected Channels'"):
+        return
+    for label, field_role in BULK_FIELDS:
+        check = by_name(dialog, "check box", label)
+        field = field_of(dialog, label, field_role)
+        report(check is not None, f"bulk edit check box {label!r} found")
+        report(field is not None, f"bulk edit field {label!r} ({field_role}) carries the label's name",
+               "" if field is None else f"name {field.name!r}, labelled by {labelled_by(field)}")
+        if check is None or field is None:
+            continue
+        # Operable: checking the box unlocks the field, unchecking locks it again.
+        locked = not enabled(field)
+        do_action(check, ("Toggle", "Press"))
+        unlocked = wait_for(lambda: enabled(field), 2)
+        do_action(check, ("Toggle", "Press"))
+        relocked = wait_for(lambda: not enabled(field), 2)
+        report(locked and bool(unlocked) and bool(relocked), f"bulk edit check box {label!r} unlocks its field")
+    result = find(dialog, lambda a: role(a) == "label" and "skipped" in a.name)
+    report(result is not None and result.name.startswith("4 ") and "1 empty" in result.name,
+           "bulk edit result line", result.name if result else "not found")
+    for button in ("OK", "Cancel"):
+        b = by_name(dialog, "push button", button)
+        report(b is not None and "Press" in action_names(b), f"bulk edit button {button!r} found, with Press")
+
+    # Operate: unlock Power by its check box and accept; the field's first value is LO.
+    check = by_name(dialog, "check box", "Power")
+    field = field_of(dialog, "Power", "combo box")
+    if check is not None and field is not None:
+        do_action(check, ("Toggle", "Press"))
+        wait_for(lambda: enabled(field), 2)
+        # By keyboard: Tab goes from the check box to the field it unlocked.
+        ids = subprocess.run(["xdotool", "search", "--pid", str(app.proc.pid), "--onlyvisible", "--name",
+                              "Edit Selected Channels"], capture_output=True, text=True).stdout.split()
+        for window_id in ids:
+            xdo("windowfocus", "--sync", window_id)
+        check.queryComponent().grabFocus()
+        focused = wait_for(lambda: check.getState().contains(pyatspi.STATE_FOCUSED), 2)
+        tabbed = focus.after(lambda: xdo("key", "Tab"), lambda a: role(a) == "combo box")
+        report(bool(focused) and tabbed is not None and carries_label(tabbed, "Power"),
+               "Tab goes from the check box 'Power' to its field",
+               "no focus" if tabbed is None else f"{role(tabbed)} {tabbed.name!r}")
+        if shots:
+            screenshot(app, os.path.join(shots, "bulk-edit-dialog.png"))
+        do_action(by_name(dialog, "push button", "OK"), ("Press",), wait=False)
+        ok = wait_for(lambda: app.window(name="Edit Selected Channels") is None and
+                      [channels.text(r, "Power") for r in rows] == ["LO"] * 4 + [""], 5)
+        report(bool(ok), "bulk edit OK sets Power LO on the four channels in use, skips the empty one")
+        undo_step(app, channels, rows, before, "bulk edit")
+    else:
+        if shots:
+            screenshot(app, os.path.join(shots, "bulk-edit-dialog.png"))
+        do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
+        wait_for(lambda: app.window(name="Edit Selected Channels") is None, 5)
+
+    channels.select(rows)
+    press_item(app, "Edit Selected Channels\u2026", wait=False)
+    dialog = wait_for(lambda: app.window(name="Edit Selected Channels"), 5)
+    if dialog is not None:
+        do_action(by_name(dialog, "check box", "Power"), ("Toggle", "Press"))
+        do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
+    ok = dialog is not None and wait_for(lambda: app.window(name="Edit Selected Channels") is None, 5)
+    report(bool(ok) and [channels.record(r) for r in rows] == before, "bulk edit Cancel closes it, changes nothing")
+
+
+def check_find(app, channels, shots):
+    press_item(app, "Find")
+    bar = wait_for(lambda: find(app.main(), lambda a: role(a) == "filler" and a.name == "Find" and showing(a)), 3)
+    if not report(bar is not None, "Find shows the find bar 'Find'"):
+        return
+    edit = by_name(bar, "text", "Find")
+    report(edit is not None and "EditableText" in edit.get_interfaces(), "find bar edit 'Find' found, editable")
+    for name in ("Next", "Previous", "Close"):
+        b = by_name(bar, "push button", name)
+        report(b is not None and "Press" in action_names(b), f"find bar button {name!r} found, with Press")
+    unnamed = find(bar, lambda a: role(a) == "push button" and not a.name)
+    report(unnamed is None, "every find bar button has a name",
+           "" if unnamed is None else f"nameless {role(unnamed)} in {unnamed.parent.name!r}")
+    if edit is None:
+        return
+
+    def search(text, button):
+        edit.queryEditableText().setTextContents(text)
+        do_action(by_name(bar, "push button", button), ("Press",))
+        pump(0.3)
+
+    search("no such channel", "Next")
+    no_match = wait_for(lambda: by_name(bar, "label", "No match"), 2)
+    report(no_match is not None and showing(no_match), "find bar shows 'No match' as a named label",
+           ", ".join(repr(c.name) for c in children(bar) if role(c) == "label"))
+    if shots:
+        screenshot(app, os.path.join(shots, "find-bar-no-match.png"))
+
+    channels.select([ch_row(0)])
+    freq = [channels.text(ch_row(c), "Frequency") for c in range(0, 40)]
+    hits = [ch_row(c) for c, f in enumerate(freq) if f.startswith("146.5")]
+    search("146.5", "Next")
+    first = wait_for(lambda: channels.selected() if channels.selected() and channels.selected()[0] in hits else None, 2)
+    report(bool(first) and first[0] != ch_row(0), "Next finds the next frequency starting '146.5'", str(first))
+    press_item(app, "Find Next")
+    second = wait_for(lambda: channels.selected() if channels.selected() != first else None, 2)
+    report(bool(second) and second[0] in hits, "Find Next goes on to the following match", str(second))
+    press_item(app, "Find Previous")
+    back = wait_for(lambda: channels.selected() == first, 2)
+    report(bool(back), "Find Previous goes back", str(channels.selected()))
+    search("hilltop", "Previous")
+    hill = wait_for(lambda: channels.text(channels.selected()[0], "Name") == "HILLTOP", 2)
+    report(bool(hill), "Previous finds a name regardless of case")
+    do_action(by_name(bar, "push button", "Close"), ("Press",))
+    closed = wait_for(lambda: not showing(bar), 2)
+    report(bool(closed), "Close hides the find bar")
+
+
+def check_cell_editors(app, channels, focus, shots):
+    # Under Xvfb without a window manager the window takes the keyboard when asked.
+    if app.window_id:
+        xdo("windowfocus", "--sync", app.window_id)
+    row = ch_row(3)
+    cases = [("Frequency", "text"), ("Name", "text"), ("Offset", "text")] + [
+        (caption, "combo box") for caption in ("Power", "SQ Type", "TONE", "TSQ", "DCS", "BCLO", "Tone Call",
+                                               "WIDE/NARROW")]
+    for caption, field_role in cases:
+        cell = channels.cell(row, caption)
+        click(cell)
+        pump(0.2)
+        editor = focus.after(lambda: xdo("key", "F2"), lambda a: role(a) == field_role)
+        # A drop-down list is named by its value on Linux and a cell has no label: there the
+        # caption is the description.
+        named = editor is not None and editor.name and (
+            carries_label(editor, caption) or (field_role == "combo box" and editor.description == caption))
+        report(bool(named), f"cell editor for {caption!r} takes the focus as a named {field_role} carrying {caption!r}",
+               "no editor took the focus" if editor is None else
+               f"name {editor.name!r}, description {editor.description!r}")
+        if editor is not None and caption == "Frequency" and shots:
+            screenshot(app, os.path.join(shots, "in-place-edit.png"))
+        xdo("key", "Escape")
+        pump(0.2)
+    # Operate one: type a frequency, Enter stores it aligned by the channel's step.
+    old = channels.text(row, "Frequency")
+    click(channels.cell(row, "Frequency"))
+    pump(0.2)
+    editor = focus.after(lambda: xdo("key", "F2"), lambda a: role(a) == "text")
+    if editor is not None:
+        xdo("key", "ctrl+a")
+        xdo("type", "146.47")
+        xdo("key", "Return")
+    ok = wait_for(lambda: channels.text(row, "Frequency") == "146.4700", 3)
+    report(bool(ok), "typing 146.47 and Enter in the Frequency cell stores it", channels.text(row, "Frequency"))
+    undo = edit_item(app, "Undo")
+    report(undo is not None and undo.name == "Undo Edit CH3 Frequency", "Undo names the cell edit",
+           undo.name if undo else "")
+    press_item(app, "Undo")
+    report(bool(wait_for(lambda: channels.text(row, "Frequency") == old, 3)), "Undo restores the cell")
+
+
+def screenshot(app, path):
+    """The application's windows, cut from the screen."""
+    boxes = []
+    for w in app.windows():
+        if showing(w):
+            boxes.append(w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+    menu = by_name(app.main(), "menu item", "Edit")
+    popup = find(menu, lambda a: role(a) == "popup menu" and showing(a)) if menu else None
+    if popup is not None:
+        boxes.append(popup.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+    x0 = max(0, min(b[0] for b in boxes))
+    y0 = max(0, min(b[1] for b in boxes))
+    x1 = max(b[0] + b[2] for b in boxes)
+    y1 = max(b[1] + b[3] for b in boxes)
+    subprocess.run(["import", "-window", "root", "-crop", f"{x1 - x0}x{y1 - y0}+{x0}+{y0}", "+repage", path],
+                   check=True)
+    print(f"      screenshot {path}", flush=True)
+
+
+def check_edit_menu_opens(app, shots):
+    menu = by_name(app.main(), "menu item", "Edit")
+    do_action(menu, ("ShowMenu", "Press"), wait=False)
+    popup = wait_for(lambda: find(menu, lambda a: role(a) == "popup menu" and showing(a)), 3)
+    report(popup is not None, "the Edit menu opens by its ShowMenu action")
+    if popup is not None:
+        pump(0.3)
+        if shots:
+            screenshot(app, os.path.join(shots, "edit-menu.png"))
+        xdo("key", "Escape")
+        report(bool(wait_for(lambda: not showing(popup), 2)), "Escape closes the Edit menu")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("binary", nargs="?", default=os.path.join(ROOT, "build/bin/tq7440"))
+    parser.add_argument("--shots", help="folder for screenshots of the Edit menu, a cell edit, the bulk "
+                                        "edit dialog and the find bar")
+    args = parser.parse_args()
+    if not os.environ.get("DISPLAY"):
+        sys.exit("check-atspi.py: no DISPLAY; run it through tools/check-atspi.sh")
+    binary = os.path.abspath(args.binary)
+    if args.shots:
+        os.makedirs(args.shots, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix="tq7440-atspi-") as workdir:
+        try:
+            app = App(binary, workdir)
+        except (RuntimeError, OSError, subprocess.CalledProcessError) as error:
+            report(False, f"the application started: {error}")
+            sys.exit(1)
+        try:
+            focus = FocusWatch()
+            check_menus(app)
+            channels = check_list(app)
+            if channels is not None and read_plan(app, channels):
+                check_select_all(app, channels)
+                check_clipboard(app, channels)
+                check_arranging(app, channels)
+                check_bulk(app, channels, focus, args.shots)
+                check_find(app, channels, args.shots)
+                check_cell_editors(app, channels, focus, args.shots)
+            check_edit_menu_opens(app, args.shots)
+        except Exception as error:  # a crash of the checker counts as a failure, with its reason
+            report(False, f"checker stopped: {type(error).__name__}: {error}")
+        finally:
+            app.stop()
+    print(f"\n{len(failures)} failed" if failures else "\nall passed")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

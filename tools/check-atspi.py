@@ -600,6 +600,41 @@ def check_cell_editors(app, channels, focus, shots):
     report(bool(wait_for(lambda: channels.text(row, "Frequency") == old, 3)), "Undo restores the cell")
 
 
+def check_keyboard(app, channels, focus):
+    """Ctrl+F, Enter and Escape in the find bar; the list's context menu with two rows selected."""
+    if app.window_id:
+        xdo("windowfocus", "--sync", app.window_id)
+    click(channels.cell(ch_row(0), "Name"))
+    pump(0.2)
+    edit = focus.after(lambda: xdo("key", "ctrl+f"), lambda a: role(a) == "text" and a.name == "Find")
+    report(edit is not None, "Ctrl+F opens the find bar with the caret in its edit")
+    if edit is not None:
+        xdo("type", "river")
+        xdo("key", "Return")
+        found = wait_for(lambda: channels.selected() and channels.text(channels.selected()[0], "Name") == "RIVER", 2)
+        report(bool(found), "typing a name and Enter select its channel")
+        bar = edit.parent
+        back = focus.after(lambda: xdo("key", "Escape"), lambda a: role(a) in ("table", "table cell"))
+        report(not showing(bar) and back is not None, "Escape closes the find bar and gives the list the focus")
+
+    # The context menu, from the keyboard's menu key, over two selected rows.
+    channels.select([ch_row(0), ch_row(1)])
+    xdo("key", "Menu")
+    popup = wait_for(lambda: next((w for w in app.windows() if showing(w) and by_name(
+        w, "menu item", "Edit Selected Channels\u2026") is not None), None), 3)
+    item = popup and by_name(popup, "menu item", "Edit Selected Channels\u2026")
+    report(item is not None and enabled(item), "the list's context menu has 'Edit Selected Channels\u2026', enabled")
+    if item is not None:
+        do_action(item, ("Press",), wait=False)
+        dialog = wait_for(lambda: app.window(name="Edit Selected Channels"), 5)
+        report(dialog is not None, "the context menu's item opens the bulk edit dialog")
+        if dialog is not None:
+            do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
+            wait_for(lambda: app.window(name="Edit Selected Channels") is None, 5)
+    elif popup is None:
+        xdo("key", "Escape")
+
+
 def screenshot(app, path):
     """The application's windows, cut from the screen."""
     boxes = []
@@ -660,6 +695,7 @@ def main():
                 check_bulk(app, channels, focus, args.shots)
                 check_find(app, channels, args.shots)
                 check_cell_editors(app, channels, focus, args.shots)
+                check_keyboard(app, channels, focus)
             check_edit_menu_opens(app, args.shots)
         except Exception as error:  # a crash of the checker counts as a failure, with its reason
             report(False, f"checker stopped: {type(error).__name__}: {error}")

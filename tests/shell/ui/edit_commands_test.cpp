@@ -183,6 +183,14 @@ void EditCommandsTest::extendedSelectionCopiesAndPastesARange() {
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].split('\t').mid(0, 4), (QStringList{"1", "146.0000", "CH6", "HI"}));
     QCOMPARE(lines[0].split('\t').size(), kColumnCount - 1);
+    // Enter on a range edits the row the focus is on, the one the Shift+click reached.
+    int edited = -1;
+    window->channelEditor = [&edited](CEeprom& eeprom, QWidget*) {
+        edited = eeprom.selectedChannel;
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(window->list(), Qt::Key_Return);
+    QCOMPARE(edited, 8);
 
     ClickRow(*window, 502); // CH497: only three rows are left to CH499
     QTest::keySequence(window->list(), QKeySequence::Paste);

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 
@@ -74,83 +75,67 @@ void ForgetLayouts(CZenorDlg& window, benchmark::State& state) {
     state.ResumeTiming();
 }
 
-std::string Label(const char* what, bool undo) {
-    return std::string(undo ? "undo of the " : "") + what +
-           (g_paint ? (g_cold ? ", list refreshed and repainted, no text laid out before"
-                              : ", list refreshed and repainted")
-                    : ", list model refreshed");
+// Times `command` (after `select`), or with the benchmark's first argument set, its undo; the
+// second argument adds the list's repaint, the third a font change before each timed part.
+void RunCommand(benchmark::State& state, const char* what, const std::function<void(CZenorDlg&)>& prepare,
+                const std::function<void(CZenorDlg&)>& select,
+                const std::function<void(EditCommands&)>& command) {
+    const bool undo = state.range(0) != 0;
+    g_paint = state.range(1) != 0;
+    g_cold = state.range(2) != 0;
+    ScriptedPrompts prompts;
+    auto window = FullWindow(prompts);
+    prepare(*window);
+    for (auto _ : state) {
+        if (undo)
+            state.PauseTiming();
+        select(*window);
+        if (!undo)
+            ForgetLayouts(*window, state);
+        command(window->editCommands());
+        Repaint(*window);
+        if (undo) {
+            state.ResumeTiming();
+            ForgetLayouts(*window, state);
+            window->editHistory().stack().undo();
+            Repaint(*window);
+        } else {
+            state.PauseTiming();
+            window->editHistory().stack().undo();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(std::string(undo ? "undo of the " : "") + what +
+                   (g_paint ? (g_cold ? ", list refreshed and repainted, no text laid out before"
+                                      : ", list refreshed and repainted")
+                            : ", list model refreshed"));
 }
 
 // Rows VFO..CH494 pasted onto CH0..CH499: 500 rows change.
 void BM_Paste500(benchmark::State& state) {
-    const bool undo = state.range(0) != 0;
-    g_paint = state.range(1) != 0;
-    g_cold = state.range(2) != 0;
-    ScriptedPrompts prompts;
-    auto window = FullWindow(prompts);
-    EditCommands& edit = window->editCommands();
-    SelectRows(*window, 0, 499);
-    edit.Copy();
-    for (auto _ : state) {
-        if (undo)
-            state.PauseTiming();
-        SelectRows(*window, kFirstMemoryChannel, kFirstMemoryChannel);
-        if (!undo)
-            ForgetLayouts(*window, state);
-        edit.Paste();
-        Repaint(*window);
-        if (undo) {
-            state.ResumeTiming();
-            ForgetLayouts(*window, state);
-            window->editHistory().stack().undo();
-            Repaint(*window);
-        } else {
-            state.PauseTiming();
-            window->editHistory().stack().undo();
-            state.ResumeTiming();
-        }
-    }
-    state.SetLabel(Label(undo ? "paste" : "paste 500 rows", undo));
+    RunCommand(
+        state, "paste of 500 rows",
+        [](CZenorDlg& window) {
+            SelectRows(window, 0, 499);
+            window.editCommands().Copy();
+        },
+        [](CZenorDlg& window) { SelectRows(window, kFirstMemoryChannel, kFirstMemoryChannel); },
+        [](EditCommands& edit) { edit.Paste(); });
 }
-BENCHMARK(BM_Paste500)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
-    ->Args({0, 1, 1})
-    ->Args({1, 1, 1})
-    ->Unit(benchmark::kMillisecond);
 
 void BM_Sort500(benchmark::State& state) {
-    const bool undo = state.range(0) != 0;
-    g_paint = state.range(1) != 0;
-    g_cold = state.range(2) != 0;
-    ScriptedPrompts prompts;
-    auto window = FullWindow(prompts);
-    EditCommands& edit = window->editCommands();
-    for (auto _ : state) {
-        if (undo)
-            state.PauseTiming();
-        SelectRows(*window, kFirstMemoryChannel, kChannelCount - 1);
-        if (!undo)
-            ForgetLayouts(*window, state);
-        edit.SortByFrequency();
-        Repaint(*window);
-        if (undo) {
-            state.ResumeTiming();
-            ForgetLayouts(*window, state);
-            window->editHistory().stack().undo();
-            Repaint(*window);
-        } else {
-            state.PauseTiming();
-            window->editHistory().stack().undo();
-            state.ResumeTiming();
-        }
-    }
-    state.SetLabel(Label(undo ? "sort" : "sort 500 rows by frequency", undo));
+    RunCommand(
+        state, "sort of 500 rows by frequency", [](CZenorDlg&) {},
+        [](CZenorDlg& window) { SelectRows(window, kFirstMemoryChannel, kChannelCount - 1); },
+        [](EditCommands& edit) { edit.SortByFrequency(); });
 }
-BENCHMARK(BM_Sort500)
-    ->ArgsProduct({{0, 1}, {0, 1}, {0}})
-    ->Args({0, 1, 1})
-    ->Args({1, 1, 1})
-    ->Unit(benchmark::kMillisecond);
+
+// Model refresh only, with the repaint, and with the repaint of texts never laid out.
+void CommandArgs(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{0, 1}, {0, 1}, {0}})->Args({0, 1, 1})->Args({1, 1, 1})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Paste500)->Apply(CommandArgs);
+BENCHMARK(BM_Sort500)->Apply(CommandArgs);
 
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");

@@ -1,5 +1,6 @@
 // The Edit menu's heavy commands over the whole memory table, off screen: paste of 500 rows, sort
-// of 500 rows and the undo of each, every time with the list's refresh and repaint. Then the
+// of 500 rows and the undo of each, with the list's refresh and repaint, also of texts never
+// shown before. Then the
 // memory that 500 single-cell edits keep in the undo history.
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <memory>
 
@@ -54,68 +56,86 @@ void SelectRows(CZenorDlg& window, int first, int last) {
 }
 
 bool g_paint = true;
+bool g_cold = false;
 
 void Repaint(CZenorDlg& window) {
     if (g_paint)
         window.list()->viewport()->repaint();
 }
 
+// With `cold`, the list's font changes between runs, so that no cell text is laid out already:
+// the cost of showing texts the list has never shown.
+void ForgetLayouts(CZenorDlg& window, benchmark::State& state) {
+    if (!g_cold)
+        return;
+    state.PauseTiming();
+    QFont font = window.list()->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() == 0 ? 0.01 : 0);
+    window.list()->setFont(font);
+    state.ResumeTiming();
+}
+
+// Times `command` (after `select`), or with the benchmark's first argument set, its undo; the
+// second argument adds the list's repaint, the third a font change before each timed part.
+void RunCommand(benchmark::State& state, const char* what, const std::function<void(CZenorDlg&)>& prepare,
+                const std::function<void(CZenorDlg&)>& select,
+                const std::function<void(EditCommands&)>& command) {
+    const bool undo = state.range(0) != 0;
+    g_paint = state.range(1) != 0;
+    g_cold = state.range(2) != 0;
+    ScriptedPrompts prompts;
+    auto window = FullWindow(prompts);
+    prepare(*window);
+    for (auto _ : state) {
+        if (undo)
+            state.PauseTiming();
+        select(*window);
+        if (!undo)
+            ForgetLayouts(*window, state);
+        command(window->editCommands());
+        Repaint(*window);
+        if (undo) {
+            state.ResumeTiming();
+            ForgetLayouts(*window, state);
+            window->editHistory().stack().undo();
+            Repaint(*window);
+        } else {
+            state.PauseTiming();
+            window->editHistory().stack().undo();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(std::string(undo ? "undo of the " : "") + what +
+                   (g_paint ? (g_cold ? ", list refreshed and repainted, no text laid out before"
+                                      : ", list refreshed and repainted")
+                            : ", list model refreshed"));
+}
+
 // Rows VFO..CH494 pasted onto CH0..CH499: 500 rows change.
 void BM_Paste500(benchmark::State& state) {
-    const bool undo = state.range(0) != 0;
-    g_paint = state.range(1) != 0;
-    ScriptedPrompts prompts;
-    auto window = FullWindow(prompts);
-    EditCommands& edit = window->editCommands();
-    SelectRows(*window, 0, 499);
-    edit.Copy();
-    for (auto _ : state) {
-        if (undo)
-            state.PauseTiming();
-        SelectRows(*window, kFirstMemoryChannel, kFirstMemoryChannel);
-        edit.Paste();
-        Repaint(*window);
-        if (undo) {
-            state.ResumeTiming();
-            window->editHistory().stack().undo();
-            Repaint(*window);
-        } else {
-            state.PauseTiming();
-            window->editHistory().stack().undo();
-            state.ResumeTiming();
-        }
-    }
-    state.SetLabel(std::string(undo ? "undo of the paste" : "paste 500 rows") +
-                   (g_paint ? ", list refreshed and repainted" : ", list model refreshed"));
+    RunCommand(
+        state, "paste of 500 rows",
+        [](CZenorDlg& window) {
+            SelectRows(window, 0, 499);
+            window.editCommands().Copy();
+        },
+        [](CZenorDlg& window) { SelectRows(window, kFirstMemoryChannel, kFirstMemoryChannel); },
+        [](EditCommands& edit) { edit.Paste(); });
 }
-BENCHMARK(BM_Paste500)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_Sort500(benchmark::State& state) {
-    const bool undo = state.range(0) != 0;
-    g_paint = state.range(1) != 0;
-    ScriptedPrompts prompts;
-    auto window = FullWindow(prompts);
-    EditCommands& edit = window->editCommands();
-    for (auto _ : state) {
-        if (undo)
-            state.PauseTiming();
-        SelectRows(*window, kFirstMemoryChannel, kChannelCount - 1);
-        edit.SortByFrequency();
-        Repaint(*window);
-        if (undo) {
-            state.ResumeTiming();
-            window->editHistory().stack().undo();
-            Repaint(*window);
-        } else {
-            state.PauseTiming();
-            window->editHistory().stack().undo();
-            state.ResumeTiming();
-        }
-    }
-    state.SetLabel(std::string(undo ? "undo of the sort" : "sort 500 rows by frequency") +
-                   (g_paint ? ", list refreshed and repainted" : ", list model refreshed"));
+    RunCommand(
+        state, "sort of 500 rows by frequency", [](CZenorDlg&) {},
+        [](CZenorDlg& window) { SelectRows(window, kFirstMemoryChannel, kChannelCount - 1); },
+        [](EditCommands& edit) { edit.SortByFrequency(); });
 }
-BENCHMARK(BM_Sort500)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Model refresh only, with the repaint, and with the repaint of texts never laid out.
+void CommandArgs(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{0, 1}, {0, 1}, {0}})->Args({0, 1, 1})->Args({1, 1, 1})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Paste500)->Apply(CommandArgs);
+BENCHMARK(BM_Sort500)->Apply(CommandArgs);
 
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");

@@ -6,11 +6,18 @@
 #include "shell/column_text.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
+
+namespace {
+// Far more than the distinct texts of a full table; only a guard against unbounded growth.
+constexpr qsizetype kMaxLayouts = 20000;
+} // namespace
 
 ChannelCellDelegate::ChannelCellDelegate(const CEeprom& eeprom, QAbstractItemView* view)
     : QStyledItemDelegate(view), eeprom_(eeprom), view_(view) {}
@@ -70,6 +77,65 @@ void ChannelCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         model->setData(index, combo->currentIndex());
     else
         model->setData(index, static_cast<QLineEdit*>(editor)->text());
+}
+
+void ChannelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    // What the style's item drawing does for a centred one-line cell, without its per-cell text
+    // layout, which made repainting the list after a paste or a sort the slowest part of it.
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group = !(option.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                               : QPalette::Inactive;
+    QColor pen = option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    if (selected) {
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+    } else {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (background.isValid())
+            painter->fillRect(option.rect, background.value<QColor>());
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        if (foreground.isValid())
+            pen = foreground.value<QColor>();
+    }
+    const QString display = index.data(Qt::DisplayRole).toString();
+    if (!display.isEmpty()) {
+        if (layoutHeight_ == 0 || layoutFont_ != option.font || layouts_.size() > kMaxLayouts) {
+            layouts_.clear();
+            layoutFont_ = option.font;
+            layoutHeight_ = qRound(QFontMetricsF(option.font).height());
+        }
+        auto found = layouts_.find(display);
+        if (found == layouts_.end()) {
+            QStaticText layout(display);
+            layout.setTextFormat(Qt::PlainText);
+            layout.prepare(QTransform(), option.font);
+            found = layouts_.insert(display, layout);
+        }
+        // Placed as the style places its text: centred across, whole pixels down.
+        const QSizeF size = found->size();
+        const int height = layoutHeight_;
+        const QPointF at(option.rect.x() + (option.rect.width() - size.width()) / 2,
+                         option.rect.y() + (option.rect.height() - height) / 2);
+        const bool clip = size.width() > option.rect.width() || height > option.rect.height();
+        painter->save();
+        if (clip)
+            painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->setFont(option.font);
+        painter->setPen(pen);
+        painter->drawStaticText(at, *found);
+        painter->restore();
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, option.widget);
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+    }
 }
 
 bool ChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {

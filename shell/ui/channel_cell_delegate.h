@@ -3,6 +3,9 @@
 // and offset as filtered number edits, the name with its filter, table values as drop-down lists
 // of their table. The model stores what the editor gives it (text for edits, the table index for
 // lists). Tab and Shift+Tab store the cell and go on to the next or previous editable cell.
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class CEeprom;
@@ -17,6 +20,8 @@ class ChannelCellDelegate : public QStyledItemDelegate {
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,4 +31,9 @@ class ChannelCellDelegate : public QStyledItemDelegate {
 
     const CEeprom& eeprom_;
     QAbstractItemView* view_;
+    // Laid-out cell texts by text: most columns repeat a few values, and a paste or a sort moves
+    // texts that are already laid out, so a repaint rarely shapes text anew.
+    mutable QHash<QString, QStaticText> layouts_;
+    mutable QFont layoutFont_;
+    mutable int layoutHeight_ = 0;
 };

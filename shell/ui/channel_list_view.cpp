@@ -89,6 +89,10 @@ int CMyListCtrl::FullWidth() const {
 int CMyListCtrl::SelectedRow() const {
     if (!selectionModel())
         return -1;
+    // Of several rows, the one with the focus: Enter then edits the row the user is on.
+    const QModelIndex current = selectionModel()->currentIndex();
+    if (current.isValid() && selectionModel()->isRowSelected(current.row()))
+        return current.row();
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.constFirst().row();
 }

@@ -32,7 +32,7 @@ class CMyListCtrl : public QTableView {
     void ApplyColumnWidths();
     // The width that shows every column without a horizontal scroll bar.
     int FullWidth() const;
-    // The selected row, or -1.
+    // The selected row (of several, the current one), or -1.
     int SelectedRow() const;
     // Selects and focuses one row, as after an edit or a paste.
     void SelectRow(int row);

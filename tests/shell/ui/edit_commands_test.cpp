@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -74,6 +75,7 @@ class EditCommandsTest : public QObject {
     void bulkEditSetsPowerOverARange();
     void bulkEditFieldsAreNamedByTheirLabels();
     void findGoesToNextAndPrevious();
+    void cellTextStaysInItsCellAndFollowsTheFont();
     void newHistoryAfterOpen();
 };
 
@@ -184,6 +186,14 @@ void EditCommandsTest::extendedSelectionCopiesAndPastesARange() {
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0].split('\t').mid(0, 4), (QStringList{"1", "146.0000", "CH6", "HI"}));
     QCOMPARE(lines[0].split('\t').size(), kColumnCount - 1);
+    // Enter on a range edits the row the focus is on, the one the Shift+click reached.
+    int edited = -1;
+    window->channelEditor = [&edited](CEeprom& eeprom, QWidget*) {
+        edited = eeprom.selectedChannel;
+        return int(QDialog::Rejected);
+    };
+    QTest::keyClick(window->list(), Qt::Key_Return);
+    QCOMPARE(edited, 8);
 
     ClickRow(*window, 502); // CH497: only three rows are left to CH499
     QTest::keySequence(window->list(), QKeySequence::Paste);
@@ -347,6 +357,51 @@ void EditCommandsTest::newHistoryAfterOpen() {
     window->OnOpen();
     QVERIFY(!window->editHistory().stack().canUndo());
     QCOMPARE(window->windowTitle(), kClean);
+}
+
+// The list draws its cells itself and keeps their laid-out texts; a text wider than its cell must
+// not spill into the next one, and a new font must not reuse layouts of the old one.
+void EditCommandsTest::cellTextStaysInItsCellAndFollowsTheFont() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    Window window = SampleWindow(prompts, folder);
+    CMyListCtrl* list = window->list();
+    const QModelIndex cell = list->model()->index(kVfo, 2); // "155.0000"
+    QVERIFY(!cell.data().toString().isEmpty());
+    const auto inkRows = [&](const QFont& font, QRect rect) {
+        QImage image(200, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = rect;
+        option.font = font;
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        {
+            QPainter painter(&image);
+            list->itemDelegate()->paint(&painter, option, cell);
+        }
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool ink =
+                    image.pixel(x, y) != image.pixel(0, 0) && image.pixel(x, y) != qRgb(255, 220, 220);
+                if (!ink)
+                    continue;
+                if (!rect.contains(x, y))
+                    return -1; // drawn outside its cell
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return bottom - top + 1;
+    };
+    QFont small = list->font();
+    small.setPixelSize(10);
+    QFont large = small;
+    large.setPixelSize(30);
+    const int smallInk = inkRows(small, QRect(20, 10, 160, 60));
+    QVERIFY(smallInk > 0);
+    QVERIFY(inkRows(large, QRect(20, 10, 160, 60)) > smallInk + 10);
+    QCOMPARE_GT(inkRows(large, QRect(90, 10, 20, 60)), 0); // clipped, yet drawn
 }
 
 QTEST_MAIN(EditCommandsTest)

@@ -244,6 +244,9 @@ void EditCommandsTest::inPlaceFrequencyEditIsAlignedToTheStep() {
     QTest::keyClick(list, Qt::Key_F2);
     auto* combo = list->findChild<QComboBox*>(QStringLiteral("cellEditor"));
     QVERIFY(combo);
+    // A screen reader on Linux names the list by its value; the caption comes as its description.
+    QCOMPARE(QAccessible::queryAccessibleInterface(combo)->text(QAccessible::Description),
+             QStringLiteral("Power"));
     QCOMPARE(combo->count(), 2);
     combo->setCurrentIndex(0);
     QTest::keyClick(combo, Qt::Key_Return);

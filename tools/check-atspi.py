@@ -270,6 +270,7 @@ class Channels:
         return self.cell(row, caption).name
 
     def record(self, row):
+        # The row's texts past the hidden first column and CH, which stay with the row.
         return tuple(self.table.getAccessibleAt(row, c).name for c in range(2, self.table.nColumns))
 
     def selected(self):

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text,
@@ -19,6 +20,11 @@ UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text
 
 UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    // Escape or closing the box gives no answer rather than No: No may throw work away, so it
+    // takes a deliberate choice.
+    QPushButton* noAnswer = box.addButton(QString(), QMessageBox::RejectRole);
+    noAnswer->hide();
+    box.setEscapeButton(noAnswer);
     box.exec();
     if (box.clickedButton() == box.button(QMessageBox::Yes))
         return Answer::Yes;

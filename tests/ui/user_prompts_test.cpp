@@ -75,6 +75,7 @@ void UserPromptsTest::yesNoHasYesAndNo_data() {
     QTest::addColumn<int>("answer");
     QTest::newRow("Yes") << int(QMessageBox::Yes) << int(UserPrompts::Answer::Yes);
     QTest::newRow("No") << int(QMessageBox::No) << int(UserPrompts::Answer::No);
+    QTest::newRow("Escape is no answer") << -1 << int(UserPrompts::Answer::Cancel);
 }
 
 void UserPromptsTest::yesNoHasYesAndNo() {
@@ -88,7 +89,10 @@ void UserPromptsTest::yesNoHasYesAndNo() {
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
-        box->button(QMessageBox::StandardButton(button))->click();
+        if (button < 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(button))->click();
     });
     QCOMPARE(int(prompts.YesNo(nullptr, "Restore them?")), answer);
     QCOMPARE(title, QStringLiteral("MESSAGE"));

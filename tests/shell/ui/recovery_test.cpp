@@ -137,13 +137,15 @@ void RecoveryTest::copyFollowsTheUnsavedChanges() {
 }
 
 void RecoveryTest::killedRunIsOfferedAtTheNextStart_data() {
-    QTest::addColumn<bool>("restore");
-    QTest::newRow("Yes") << true;
-    QTest::newRow("No") << false;
+    QTest::addColumn<UserPrompts::Answer>("answer");
+    QTest::newRow("Yes") << UserPrompts::Answer::Yes;
+    QTest::newRow("No") << UserPrompts::Answer::No;
+    QTest::newRow("no answer") << UserPrompts::Answer::Cancel; // Escape, or the box closed
 }
 
 void RecoveryTest::killedRunIsOfferedAtTheNextStart() {
-    QFETCH(bool, restore);
+    QFETCH(UserPrompts::Answer, answer);
+    const bool restore = answer == UserPrompts::Answer::Yes;
     Folders f;
     Child child(f);
     QVERIFY(child.Edited());
@@ -160,7 +162,7 @@ void RecoveryTest::killedRunIsOfferedAtTheNextStart() {
 
     auto window = f.Window(prompts);
     window->show();
-    prompts.answers = {restore ? UserPrompts::Answer::Yes : UserPrompts::Answer::No};
+    prompts.answers = {answer};
     window->OfferRecovery();
     QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
     QCOMPARE(prompts.shown[0].title, QStringLiteral("MESSAGE"));
@@ -183,14 +185,14 @@ void RecoveryTest::killedRunIsOfferedAtTheNextStart() {
     } else {
         QVERIFY(window->buffers.image == DefaultImage());
         QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - Untitled.dat"));
-        QVERIFY(f.Copies().isEmpty());
+        QCOMPARE(f.Copies().size(), answer == UserPrompts::Answer::No ? 0 : 1);
     }
-    // Asked once: the next start finds nothing left.
+    // Answered once: the next start finds nothing left. Without an answer it asks again.
     prompts.shown.clear();
     prompts.answers = {UserPrompts::Answer::No};
     window.reset();
     f.Window(prompts)->OfferRecovery();
-    QVERIFY(prompts.shown.empty());
+    QCOMPARE(int(prompts.shown.size()), answer == UserPrompts::Answer::Cancel ? 1 : 0);
 }
 
 void RecoveryTest::terminationKeepsTheChangesAndTheIni() {

@@ -618,22 +618,25 @@ def check_keyboard(app, channels, focus):
         back = focus.after(lambda: xdo("key", "Escape"), lambda a: role(a) in ("table", "table cell"))
         report(not showing(bar) and back is not None, "Escape closes the find bar and gives the list the focus")
 
-    # The context menu, from the keyboard's menu key, over two selected rows.
-    channels.select([ch_row(0), ch_row(1)])
-    xdo("key", "Menu")
-    popup = wait_for(lambda: next((w for w in app.windows() if showing(w) and by_name(
-        w, "menu item", "Edit Selected Channels\u2026") is not None), None), 3)
-    item = popup and by_name(popup, "menu item", "Edit Selected Channels\u2026")
-    report(item is not None and enabled(item), "the list's context menu has 'Edit Selected Channels\u2026', enabled")
-    if item is not None:
-        do_action(item, ("Press",), wait=False)
-        dialog = wait_for(lambda: app.window(name="Edit Selected Channels"), 5)
-        report(dialog is not None, "the context menu's item opens the bulk edit dialog")
-        if dialog is not None:
-            do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
-            wait_for(lambda: app.window(name="Edit Selected Channels") is None, 5)
-    elif popup is None:
-        xdo("key", "Escape")
+    # The context menu, from the keyboard's menu key and from Shift+F10, over two selected rows.
+    for key in ("Menu", "shift+F10"):
+        channels.select([ch_row(0), ch_row(1)])
+        xdo("key", key)
+        popup = wait_for(lambda: next((w for w in app.windows() if showing(w) and by_name(
+            w, "menu item", "Edit Selected Channels\u2026") is not None), None), 3)
+        item = popup and by_name(popup, "menu item", "Edit Selected Channels\u2026")
+        report(item is not None and enabled(item),
+               f"{key} opens the list's context menu with 'Edit Selected Channels\u2026', enabled")
+        if item is not None and key == "Menu":
+            do_action(item, ("Press",), wait=False)
+            dialog = wait_for(lambda: app.window(name="Edit Selected Channels"), 5)
+            report(dialog is not None, "the context menu's item opens the bulk edit dialog")
+            if dialog is not None:
+                do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
+                wait_for(lambda: app.window(name="Edit Selected Channels") is None, 5)
+        elif popup is not None:
+            xdo("key", "Escape")
+            wait_for(lambda: not showing(popup), 3)
 
 
 def screenshot(app, path):

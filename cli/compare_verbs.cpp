@@ -2,21 +2,9 @@
 #include "cli/verbs.h"
 #include "memory/image_compare.h"
 #include "shell/backups.h"
-#include "shell/data_file.h"
 
 #include <cstdio>
 #include <memory>
-
-namespace {
-bool loadImage(const std::string& path, RadioImage& image) {
-    int readOnly = 0;
-    DataFileStatus status;
-    if (LoadDataFile(path, image, readOnly, &status))
-        return true;
-    std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
-    return false;
-}
-} // namespace
 
 std::string DifferencesText(const std::vector<MemoryDifference>& differences) {
     std::string out;
@@ -32,7 +20,7 @@ int DiffVerb(const Args& given) {
     const Args& args = *operands;
     auto before = std::make_unique<RadioImage>();
     auto after = std::make_unique<RadioImage>();
-    if (!loadImage(args[0], *before) || !loadImage(args[1], *after))
+    if (!LoadImageFile(args[0], *before) || !LoadImageFile(args[1], *after))
         return 2;
     const std::vector<MemoryDifference> differences = CompareImages(*before, *after);
     const std::string text = DifferencesText(differences);

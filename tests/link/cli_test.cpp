@@ -19,18 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-RunResult Cli(std::vector<std::string> args) {
-    return RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", args);
-}
-
-std::unique_ptr<RadioImage> Load(const std::string& path) {
-    auto image = std::make_unique<RadioImage>();
-    int readOnly = 0;
-    if (!LoadDataFile(path, *image, readOnly))
-        return nullptr;
-    return image;
-}
-
 // The ports/ folder lives in the configuration folder, the backups in the data folder; each test
 // gets its own.
 struct CliTest : ::testing::Test {

@@ -8,27 +8,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "pty.h"
 #include "sim_process.h"
 
 using namespace std::chrono_literals;
-
-namespace {
-
-struct Pty {
-    int master = -1;
-    std::string path;
-    Pty() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            path = ptsname(master);
-    }
-    ~Pty() {
-        if (master >= 0)
-            close(master);
-    }
-};
-
-} // namespace
 
 TEST(CComm, OpensRawAt115200With2StopBitsAndNoFlowControl) {
     Pty pty;

@@ -14,24 +14,11 @@
 #include <unistd.h>
 
 #include "fake_sysfs.h"
+#include "pty.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Pty {
-    int master = -1;
-    std::string path;
-    Pty() {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            path = ptsname(master);
-    }
-    ~Pty() {
-        if (master >= 0)
-            close(master);
-    }
-};
 
 // A child process, named `name`, that holds `device` open through CComm until destroyed.
 class Holder {

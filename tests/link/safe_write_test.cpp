@@ -17,24 +17,12 @@
 
 namespace {
 
-RunResult Cli(std::vector<std::string> args) {
-    return RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", args);
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         out.push_back(line);
     return out;
-}
-
-std::unique_ptr<RadioImage> Load(const std::string& path) {
-    auto image = std::make_unique<RadioImage>();
-    int readOnly = 0;
-    if (!LoadDataFile(path, *image, readOnly))
-        return nullptr;
-    return image;
 }
 
 struct SafeWrite : ::testing::Test {

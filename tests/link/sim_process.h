@@ -1,6 +1,7 @@
 #pragma once
 // Runs tq7440-radio-sim for a test: starts it with the given options, takes the pty path from
 // its first line of output, and stops it (SIGTERM) when the object goes away.
+#include "shell/data_file.h"
 #include "support/files.h"
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <string>
@@ -20,6 +22,20 @@ using tqtest::RunResult;
 using tqtest::TempDir;
 
 extern char** environ;
+
+// tq7440-cli of this build with `args`.
+inline RunResult Cli(std::vector<std::string> args) {
+    return RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", args);
+}
+
+// The image of the data file at `path`, or null when it does not load.
+inline std::unique_ptr<RadioImage> Load(const std::string& path) {
+    auto image = std::make_unique<RadioImage>();
+    int readOnly = 0;
+    if (!LoadDataFile(path, *image, readOnly))
+        return nullptr;
+    return image;
+}
 
 namespace test_process {
 

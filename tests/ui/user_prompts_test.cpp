@@ -23,6 +23,14 @@ template <class Box> void WhenShown(std::function<void(Box*)> inspect) {
     });
 }
 
+// Clicks the standard button `button`, or with -1 presses Escape.
+void Answer(QMessageBox* box, int button) {
+    if (button < 0)
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        box->button(QMessageBox::StandardButton(button))->click();
+}
+
 } // namespace
 
 class UserPromptsTest : public QObject {
@@ -58,10 +66,7 @@ void UserPromptsTest::questionHasYesNoCancel() {
         text = box->text();
         icon = box->icon();
         buttons = box->standardButtons();
-        if (button < 0)
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->button(QMessageBox::StandardButton(button))->click();
+        Answer(box, button);
     });
     QCOMPARE(int(prompts.Question(nullptr, "Save changes to a.dat")), answer);
     QCOMPARE(title, QStringLiteral("MESSAGE"));
@@ -89,10 +94,7 @@ void UserPromptsTest::yesNoHasYesAndNo() {
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
-        if (button < 0)
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            box->button(QMessageBox::StandardButton(button))->click();
+        Answer(box, button);
     });
     QCOMPARE(int(prompts.YesNo(nullptr, "Restore them?")), answer);
     QCOMPARE(title, QStringLiteral("MESSAGE"));

@@ -11,6 +11,8 @@
 #include "shell/ui/zenor_dlg.h"
 #include "ui/scripted_prompts.h"
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QTemporaryDir>
@@ -165,11 +167,7 @@ void ReportCellEditMemory() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtWarningMsg && type != QtInfoMsg && type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareOffscreenBenchmark();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QTemporaryDir folder;

@@ -6,6 +6,8 @@
 #include "shell/ui/zenor_dlg.h"
 #include "ui/scripted_prompts.h"
 
+#include "offscreen_app.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -91,12 +93,7 @@ BENCHMARK(BM_FillOneRow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     const auto processStart = Clock::now();
-    // The off-screen platform warns about window hints it ignores; the figures are what matters.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type != QtWarningMsg && type != QtInfoMsg && type != QtDebugMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    PrepareOffscreenBenchmark();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QTemporaryDir folder;

@@ -19,9 +19,7 @@ struct Window {
     ScriptedPrompts prompts;
     std::unique_ptr<CZenorDlg> window;
     Window() {
-        WriteImage(folder, "e.dat", SampleImage());
-        folder.WriteText("TQ-7440.ini",
-                         "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("e.dat")) + "\n");
+        folder.RememberFile(WriteImage(folder, "e.dat", SampleImage()));
         window = MakeWindow(prompts, folder);
         if (!FocusList(*window))
             qFatal("list not focused");

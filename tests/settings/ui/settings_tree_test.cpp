@@ -33,9 +33,7 @@ struct Window {
     ScriptedPrompts prompts;
     std::unique_ptr<CZenorDlg> window;
     Window() {
-        WriteImage(folder, "t.dat", TreeImage());
-        folder.WriteText("TQ-7440.ini",
-                         "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("t.dat")) + "\n");
+        folder.RememberFile(WriteImage(folder, "t.dat", TreeImage()));
         window = MakeWindow(prompts, folder);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))

@@ -23,6 +23,10 @@ struct TestFolder {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    // Makes `path` the data file the INI file remembers, so that the next window loads it.
+    void RememberFile(const std::string& path) const {
+        WriteText(QStringLiteral("TQ-7440.ini"), "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
+    }
     QByteArray ReadText(const QString& name) const {
         QFile f(dir.filePath(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -58,6 +62,12 @@ inline std::string WriteImage(const TestFolder& folder, const QString& name, con
 
 inline std::unique_ptr<CZenorDlg> MakeWindow(ScriptedPrompts& prompts, const TestFolder& folder) {
     return std::make_unique<CZenorDlg>(prompts, folder.Ini());
+}
+
+// A window that has loaded SampleImage() from its data file "s.dat".
+inline std::unique_ptr<CZenorDlg> SampleWindow(ScriptedPrompts& prompts, const TestFolder& folder) {
+    folder.RememberFile(WriteImage(folder, QStringLiteral("s.dat"), SampleImage()));
+    return MakeWindow(prompts, folder);
 }
 
 inline QString Cell(const CZenorDlg& window, int row, int column) {

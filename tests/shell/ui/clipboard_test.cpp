@@ -11,12 +11,6 @@ using Window = std::unique_ptr<CZenorDlg>;
 // Offered for two or more rows only.
 const QString kBulk = QStringLiteral("Edit Selected Channels\u2026 (greyed)");
 
-Window SampleWindow(ScriptedPrompts& prompts, TestFolder& folder) {
-    const std::string path = WriteImage(folder, "s.dat", SampleImage());
-    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
-    return MakeWindow(prompts, folder);
-}
-
 void Press(CZenorDlg& window, int row, Qt::Key key) {
     ClickRow(window, row);
     QTest::keyClick(window.list(), key, Qt::ControlModifier);

@@ -25,12 +25,6 @@ namespace {
 
 using Window = std::unique_ptr<CZenorDlg>;
 
-Window SampleWindow(ScriptedPrompts& prompts, TestFolder& folder) {
-    const std::string path = WriteImage(folder, "s.dat", SampleImage());
-    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
-    return MakeWindow(prompts, folder);
-}
-
 const QString kClean = QStringLiteral("Vexmor_TQ-7440 - s.dat");
 const QString kModified = kClean + QLatin1Char('*');
 

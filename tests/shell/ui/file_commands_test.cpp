@@ -74,7 +74,7 @@ void FileCommandsTest::openOfABrokenFileChangesNothing() {
     TestFolder folder;
     ScriptedPrompts prompts;
     const std::string known = WriteImage(folder, "known.dat", SampleImage(147.0));
-    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(known) + "\n");
+    folder.RememberFile(known);
     folder.WriteText("broken.dat", content);
     auto window = MakeWindow(prompts, folder);
     Edit(*window);
@@ -239,7 +239,7 @@ void FileCommandsTest::questionBeforeOpen() {
     ScriptedPrompts prompts;
     const std::string a = WriteImage(folder, "a.dat", SampleImage());
     const std::string other = WriteImage(folder, "other.dat", SampleImage(148.0));
-    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(a) + "\n");
+    folder.RememberFile(a);
     auto window = MakeWindow(prompts, folder);
     Edit(*window);
     const RadioImage saved = window->buffers.saved;

@@ -71,7 +71,7 @@ void MainWindowTest::vanishedRememberedFileIsForgotten() {
 void MainWindowTest::rememberedFileIsLoaded() {
     TestFolder folder;
     const std::string path = WriteImage(folder, "mine.dat", SampleImage());
-    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
+    folder.RememberFile(path);
     ScriptedPrompts prompts;
     auto window = MakeWindow(prompts, folder);
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - mine.dat"));
@@ -210,10 +210,7 @@ void MainWindowTest::layoutKeepsTheTree150PixelsWide() {
 void MainWindowTest::listShowsLabelsTextsAndColours() {
     TestFolder folder;
     ScriptedPrompts prompts;
-    WriteImage(folder, "s.dat", SampleImage());
-    folder.WriteText("TQ-7440.ini",
-                     "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("s.dat")) + "\n");
-    auto window = MakeWindow(prompts, folder);
+    auto window = SampleWindow(prompts, folder);
     ChannelListModel* model = window->listModel();
 
     QCOMPARE(model->columnCount(), 14);
@@ -342,10 +339,7 @@ void MainWindowTest::headerIgnoresTheMouse() {
 void MainWindowTest::enterOpensTheEditorOnlyFromTheList() {
     TestFolder folder;
     ScriptedPrompts prompts;
-    WriteImage(folder, "s.dat", SampleImage());
-    folder.WriteText("TQ-7440.ini",
-                     "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("s.dat")) + "\n");
-    auto window = MakeWindow(prompts, folder);
+    auto window = SampleWindow(prompts, folder);
     QList<int> opened;
     window->channelEditor = [&](CEeprom& eeprom, QWidget*) {
         opened << eeprom.selectedChannel;
@@ -392,10 +386,7 @@ void MainWindowTest::enterOpensTheEditorOnlyFromTheList() {
 void MainWindowTest::pressWhereThereIsNoRowClearsTheSelection() {
     TestFolder folder;
     ScriptedPrompts prompts;
-    WriteImage(folder, "s.dat", SampleImage());
-    folder.WriteText("TQ-7440.ini",
-                     "[FILE]\nTQ-7440=" + QByteArray::fromStdString(folder.Path("s.dat")) + "\n");
-    auto window = MakeWindow(prompts, folder);
+    auto window = SampleWindow(prompts, folder);
     QList<int> opened;
     window->channelEditor = [&](CEeprom& eeprom, QWidget*) {
         opened << eeprom.selectedChannel;

@@ -52,9 +52,7 @@ struct Folders {
     TestFolder folder;
     QString data = folder.dir.filePath(QStringLiteral("data"));
     std::string file = WriteImage(folder, "s.dat", SampleImage());
-    Folders() {
-        folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(file) + "\n");
-    }
+    Folders() { folder.RememberFile(file); }
     QStringList Copies() const {
         return QDir(data).entryList({QStringLiteral("recovery-*.dat")}, QDir::Files);
     }

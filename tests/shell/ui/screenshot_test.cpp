@@ -66,7 +66,7 @@ void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     TestFolder folder;
     ScriptedPrompts prompts;
     const std::string path = WriteImage(folder, "club-repeaters.dat", ShowcaseImage());
-    folder.WriteText("TQ-7440.ini", "[FILE]\nTQ-7440=" + QByteArray::fromStdString(path) + "\n");
+    folder.RememberFile(path);
     auto window = MakeWindow(prompts, folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));

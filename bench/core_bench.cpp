@@ -1,8 +1,8 @@
 // Codec and data file speed. Targets: decode plus encode of the whole image at most 20 us; loading
 // plus writing a data file at most 2 ms.
+#include "files/data_file.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/data_file.h"
 
 #include <benchmark/benchmark.h>
 

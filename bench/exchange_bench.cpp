@@ -1,9 +1,9 @@
 // CSV export and import of 500 channels, and load of a full dump. Targets: export and import at
 // most 5 ms each; load of a full dump at most 10 ms.
+#include "exchange/csv_channels.h"
+#include "exchange/model_json.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/csv_channels.h"
-#include "shell/model_json.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // diff and backups: comparing two memories, and the automatic backups of transfers.
 #include "cli/verbs.h"
+#include "files/backups.h"
 #include "memory/image_compare.h"
-#include "shell/backups.h"
 
 #include <cstdio>
 #include <memory>

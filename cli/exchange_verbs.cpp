@@ -1,10 +1,10 @@
 // export-csv, import-csv and load: channel plans as CSV, and dump's JSON read back.
 #include "cli/verbs.h"
+#include "exchange/csv_channels.h"
+#include "exchange/model_json.h"
+#include "files/data_file.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/csv_channels.h"
-#include "shell/data_file.h"
-#include "shell/model_json.h"
 
 #include <cstdio>
 #include <memory>

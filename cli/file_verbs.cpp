@@ -1,11 +1,11 @@
 // dump, list and normalize: data files through the codec.
 #include "cli/verbs.h"
+#include "exchange/model_json.h"
+#include "files/data_file.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
 #include "memory/memory_fields.h"
 #include "shell/column_text.h"
-#include "shell/data_file.h"
-#include "shell/model_json.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,6 +1,7 @@
 // Several radios programmed at once: one thread, port and progress line per radio, then a summary.
 #include "cli/link_targets.h"
 #include "cli/stop_signals.h"
+#include "cli/terminal.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
 #include "link/open_diagnostics.h"
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 std::string LinkDetail(int code, const LinkTarget& target, const CRelay& relay) {
     if (code == kResultOpenError) {
@@ -32,7 +32,7 @@ class FleetProgress {
   public:
     FleetProgress(const std::vector<LinkTarget>& targets, int maximum)
         : targets_(targets), maximum_(std::max(maximum, 1)), shown_(targets.size(), -1),
-          enabled_(isatty(STDERR_FILENO)) {
+          enabled_(StderrIsTerminal()) {
         if (!enabled_)
             return;
         for (std::size_t i = 0; i < targets_.size(); ++i)

@@ -2,7 +2,11 @@
 // application's windows use.
 #include "cli/link_targets.h"
 #include "cli/stop_signals.h"
+#include "cli/terminal.h"
 #include "cli/verbs.h"
+#include "files/backups.h"
+#include "files/config_location.h"
+#include "files/data_file.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
 #include "link/open_diagnostics.h"
@@ -11,16 +15,12 @@
 #include "link/verified_write.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/backups.h"
-#include "shell/config_location.h"
-#include "shell/data_file.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -79,8 +79,7 @@ std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool tak
 // A one-line bar on stderr while it is a terminal; redrawn only when the shown figure changes.
 class ProgressBar {
   public:
-    explicit ProgressBar(int maximum)
-        : maximum_(maximum > 0 ? maximum : 1), enabled_(isatty(STDERR_FILENO)) {}
+    explicit ProgressBar(int maximum) : maximum_(maximum > 0 ? maximum : 1), enabled_(StderrIsTerminal()) {}
     ~ProgressBar() {
         if (drawn_)
             std::fputs("\r\033[K", stderr);
@@ -168,8 +167,8 @@ int FleetWrite(const LinkArgs& la, const WriteSource& source) {
             auto own = std::make_unique<WriteSource>();
             own->image = source.image;
             own->eeprom.DecodeImage();
-            CComm comm;
-            StoppablePort port(comm);
+            const auto comm = MakeSerialPort();
+            StoppablePort port(*comm);
             CRelay relay(port);
             std::string warning;
             WriteReport report = WriteOne(target, relay, own->eeprom, bar, warning);
@@ -203,8 +202,8 @@ int ReadVerb(const Args& args) {
     buffers->image = DefaultImage();
     if (!la->base.empty() && !LoadImage(la->base, buffers->image))
         return 1;
-    CComm comm;
-    StoppablePort port(comm);
+    const auto comm = MakeSerialPort();
+    StoppablePort port(*comm);
     CRelay relay(port);
     int code;
     {
@@ -237,8 +236,8 @@ int WriteVerb(const Args& args) {
     if (la->targets.size() > 1)
         return FleetWrite(*la, *source);
     const LinkTarget& target = la->targets.front();
-    CComm comm;
-    StoppablePort port(comm);
+    const auto comm = MakeSerialPort();
+    StoppablePort port(*comm);
     CRelay relay(port);
     if (la->readFirst || la->dryRun) {
         ReadFirstResult first;
@@ -299,8 +298,8 @@ int FlashVerb(const Args& args) {
     const int maximum = FirmwareProgressMaximum(FindLastBlock(*firmware));
     if (la->targets.size() > 1)
         return RunFleet(la->targets, maximum, false, [&](const LinkTarget& target, const ProgressFn& bar) {
-            CComm comm;
-            StoppablePort port(comm);
+            const auto comm = MakeSerialPort();
+            StoppablePort port(*comm);
             CRelay relay(port);
             RadioOutcome outcome;
             outcome.code = UpdateFirmware(relay, target.device, *firmware, bar);
@@ -310,8 +309,8 @@ int FlashVerb(const Args& args) {
             return outcome;
         });
     const LinkTarget& target = la->targets.front();
-    CComm comm;
-    StoppablePort port(comm);
+    const auto comm = MakeSerialPort();
+    StoppablePort port(*comm);
     CRelay relay(port);
     int code;
     {

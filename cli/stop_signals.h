@@ -6,6 +6,7 @@
 // signal ends the program at once.
 #include "link/transport.h"
 
+// The platform's part (stop_signals_posix.cpp).
 // Installs the handlers, leaving alone a signal that the program was started ignoring (nohup).
 void InstallStopSignals();
 // The signal that asked the program to stop, or 0.

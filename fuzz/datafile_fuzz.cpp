@@ -1,6 +1,6 @@
 // The data file reader on arbitrary bytes: a file either loads exactly as the reader's rules say,
 // checked against a plain second reading of those rules, or is refused with the image untouched.
-#include "shell/data_file.h"
+#include "files/data_file.h"
 
 #include <cstdint>
 #include <cstdlib>

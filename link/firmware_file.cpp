@@ -1,9 +1,7 @@
 #include "link/firmware_file.h"
+#include "files/safe_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -78,32 +76,12 @@ bool ParseFirmwareHex(std::string_view content, FirmwareImage& image) {
 }
 
 bool ReadFirmwareFile(const std::string& path, FirmwareImage& image) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     // Reads one byte past the limit, so that a larger file (or /dev/zero) is refused without
-    // being held in memory.
+    // being held in memory; a folder, or a device that fails, is refused too.
     std::string content;
-    char buf[65536];
-    bool ok = true;
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ok = false; // a folder, or a device that fails
-            break;
-        }
-        if (n == 0)
-            break;
-        content.append(buf, static_cast<std::size_t>(n));
-        if (content.size() > kFirmwareMaxFileSize) {
-            ok = false;
-            break;
-        }
-    }
-    ::close(fd);
-    return ok && ParseFirmwareHex(content, image);
+    if (ReadFileContents(path, content, kFirmwareMaxFileSize) != 0 || content.size() > kFirmwareMaxFileSize)
+        return false;
+    return ParseFirmwareHex(content, image);
 }
 
 int FindLastBlock(const FirmwareImage& image) {

@@ -1,34 +1,7 @@
 #include "link/firmware_update.h"
-
-#include <cerrno>
-#include <sys/resource.h>
+#include "link/block_phase_priority.h"
 
 namespace {
-
-// Raises the scheduling priority of the calling thread for the block phase where the system
-// permits it, and puts it back when the phase ends.
-class BlockPhasePriority {
-  public:
-    BlockPhasePriority() {
-        errno = 0;
-        int current = getpriority(PRIO_PROCESS, 0);
-        if (errno == 0) {
-            previous_ = current;
-            raised_ = setpriority(PRIO_PROCESS, 0, kHighPriority) == 0;
-        }
-    }
-    ~BlockPhasePriority() {
-        if (raised_)
-            setpriority(PRIO_PROCESS, 0, previous_);
-    }
-    BlockPhasePriority(const BlockPhasePriority&) = delete;
-    BlockPhasePriority& operator=(const BlockPhasePriority&) = delete;
-
-  private:
-    static constexpr int kHighPriority = -10;
-    int previous_ = 0;
-    bool raised_ = false;
-};
 
 void Report(const ProgressFn& progress, int position) {
     if (progress)

@@ -1,7 +1,7 @@
 #pragma once
-// What sysfs and /dev say about one serial port: for a USB adapter its ids, names, serial number
-// and driver, the stable /dev/serial/by-id link, and an FTDI chip's latency timer. Both roots are
-// parameters so that tests can build a tree of their own.
+// What the system says about one serial port: for a USB adapter its ids, names, serial number and
+// driver, the stable path that names it whatever its number, and an FTDI chip's latency timer;
+// and the texts that show them.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,18 +16,6 @@ struct PortDetails {
     std::string byIdPath; // /dev/serial/by-id/... when udev made one
     std::optional<int> latencyTimerMs;
 };
-
-// `ttyEntry` is the port's folder in sysfs (/sys/class/tty/ttyUSB0), `devicePath` its node and
-// `devDir` the /dev that holds serial/by-id.
-PortDetails ReadPortDetails(const std::string& ttyEntry, const std::string& devicePath,
-                            const std::string& devDir);
-
-// The first line of a file (a sysfs attribute, /proc/PID/comm) without trailing blanks; "" when it cannot be
-// read.
-std::string ReadFirstLine(const std::string& path);
-
-// The link in devDir/serial/by-id that leads to `devicePath`, or "".
-std::string ByIdLink(const std::string& devicePath, const std::string& devDir);
 
 // "FTDI FT232R USB UART": the manufacturer and product, either alone when the other is missing.
 std::string UsbFriendlyName(const PortDetails& details);

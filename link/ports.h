@@ -1,13 +1,13 @@
 #pragma once
-// COM port numbers on Linux, and the serial ports present. COMn is the device that the link
-// "comN" in the ports/ folder of the configuration folder points to; without one, COM1-32 are
-// /dev/ttyUSB0-31, COM33-64 /dev/ttyACM0-31, COM65-96 /dev/ttyS0-31, COM97-128 /dev/rfcomm0-31,
-// and other numbers have no device. COM0 and numbers above 256 mean COM1.
+// COM port numbers and the serial ports present. Which device a COM number names is the
+// platform's rule (link/ports_posix.h); COM0 and numbers above 256 mean COM1 everywhere.
 #include "link/port_details.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+inline constexpr unsigned kHighestComNumber = 256;
 
 // 0 and numbers above 256 become 1.
 std::uint16_t NormalizeComNumber(unsigned comNumber);
@@ -20,14 +20,6 @@ std::string ComPortDevice(unsigned comNumber);
 // Where `tq7440-radio-sim --com N` and the user put their links.
 std::string PortsFolder(const std::string& configDir);
 
-// tq7440-radio-sim records itself beside its link ports/comN, in comN.pid: its pid and start
-// time, so that a link whose simulator is gone (killed, or its pid taken by another process) is
-// recognised. Such a stale link is never followed: looking a COM number up removes it and falls
-// back to the table. Links without a record are the user's own and always count.
-std::string SimulatorRecordPath(const std::string& link);
-// "PID START\n" for a running process; "" when there is none.
-std::string ProcessRecord(long pid);
-
 struct PortInfo {
     std::uint16_t comNumber = 0;
     std::string devicePath;
@@ -35,10 +27,7 @@ struct PortInfo {
     PortDetails details;
 };
 
-// The serial devices present (from `sysClassTty`, normally /sys/class/tty) that have a COM number,
-// followed by the ports/ links whose devices exist; each device once, in that order.
-std::vector<PortInfo> DiscoverPorts(const std::string& configDir,
-                                    const std::string& sysClassTty = "/sys/class/tty",
-                                    const std::string& devDir = "/dev");
+// The serial ports present, each device once; `configDir` holds ports/.
+std::vector<PortInfo> DiscoverPorts(const std::string& configDir);
 // The same, with the ports/ folder of ConfigDirectory().
 std::vector<PortInfo> DiscoverPorts();

@@ -1,6 +1,7 @@
 #pragma once
-// The byte-level serial port that the radio link runs on. CComm implements it over termios; tests
-// put an in-memory fake behind it. Every operation works on the open port; none of them throws.
+// The byte-level serial port that the radio link runs on. MakeSerialPort() (link/comm.h) gives
+// the platform's; tests put an in-memory fake behind it. Every operation works on the open port; none of them
+// throws.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // tq7440-radio-sim: a TQ-7440 on a pseudo-terminal, so that the application, the command-line
 // tool and the tests can talk to a radio without one. The pty's path is the first line of stdout.
-#include "link/ports.h"
+#include "files/config_location.h"
+#include "files/data_file.h"
+#include "link/ports_posix.h"
 #include "memory/default_image.h"
-#include "shell/config_location.h"
-#include "shell/data_file.h"
 #include "shell/version.h"
 #include "sim/sim_radio.h"
 

@@ -1,7 +1,7 @@
 // The PDF of 500 channels and the settings page, off screen. Target: at most 1 s.
+#include "exchange/ui/channel_print.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/ui/channel_print.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // channels in use). "Open" ends the window with the backup chosen for the caller to load;
 // "Compare" shows the difference between the current memory and the backup; "Show Folder" opens
 // the backup folder in the file manager.
+#include "files/backups.h"
 #include "memory/image.h"
-#include "shell/backups.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

@@ -1,8 +1,8 @@
 #include "link/ui/communication_dlg.h"
 #include "ui/dialog_keys.h"
 
+#include "files/backups.h"
 #include "link/transfers.h"
-#include "shell/backups.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>

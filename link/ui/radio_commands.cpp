@@ -1,12 +1,12 @@
 #include "link/ui/radio_commands.h"
 
+#include "files/config_location.h"
 #include "link/ports.h"
 #include "link/ui/com_set_dlg.h"
 #include "link/ui/communication_dlg.h"
 #include "link/ui/compare_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
-#include "shell/config_location.h"
 #include "ui/user_prompts.h"
 
 namespace {

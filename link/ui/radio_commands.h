@@ -9,6 +9,7 @@
 #include "memory/image.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -22,8 +23,8 @@ struct SafeTransfers {
 
 // The serial port, the protocol on it, and the firmware image kept between FW Updates.
 struct RadioLink {
-    CComm port;
-    CRelay relay{port};
+    std::unique_ptr<SerialTransport> port = MakeSerialPort();
+    CRelay relay{*port};
     FirmwareImage firmware = EmptyFirmware();
     SafeTransfers safe;
 

@@ -1,8 +1,8 @@
 #include "link/ui/radio_port.h"
 
+#include "files/config_location.h"
 #include "link/open_diagnostics.h"
 #include "link/ports.h"
-#include "shell/config_location.h"
 
 RadioPort ResolveRadioPort(std::uint16_t comPort) {
     return RadioPort{comPort, ComPortDevice(comPort, ConfigDirectory())};

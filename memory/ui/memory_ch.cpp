@@ -2,8 +2,8 @@
 
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
-#include "memory/ui/channel_field_widgets.h"
 #include "memory/value_tables.h"
+#include "ui/channel_field_widgets.h"
 #include "ui/combo_items.h"
 #include "ui/settings_dialog.h"
 #include "ui_memory_ch.h"

@@ -1,7 +1,7 @@
 #include "shell/ui/file_commands.h"
 
+#include "files/data_file.h"
 #include "memory/eeprom.h"
-#include "shell/data_file.h"
 #include "ui/user_prompts.h"
 
 #include <QFile>

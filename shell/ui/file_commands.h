@@ -2,8 +2,8 @@
 // Open, Save, Save As, the save-changes question and the start-up load of the remembered file.
 // Works on the main window's state, which it borrows; the window refreshes its list and title
 // from the results.
+#include "files/document_files.h"
 #include "memory/image.h"
-#include "shell/document_files.h"
 
 #include <QString>
 

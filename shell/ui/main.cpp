@@ -1,4 +1,4 @@
-#include "shell/ui/exchange_commands.h"
+#include "exchange/ui/exchange_commands.h"
 #include "shell/ui/zenor_app.h"
 #include "shell/version.h"
 

@@ -1,10 +1,7 @@
 #pragma once
-// SIGTERM, SIGHUP and SIGINT as a Qt signal. The handler only writes the signal's number into a
-// pipe (the one thing a handler may safely do); a QSocketNotifier reads it on the GUI thread,
-// where the application can save what it must and end.
+// The system's requests to end the program (on POSIX SIGTERM, SIGHUP and SIGINT) as a Qt signal,
+// delivered on the GUI thread, where the application can save what it must and end.
 #include <QObject>
-
-class QSocketNotifier;
 
 class TerminationSignals : public QObject {
     Q_OBJECT
@@ -18,7 +15,5 @@ class TerminationSignals : public QObject {
     void received(int signal);
 
   private:
-    void OnReadable();
-
-    QSocketNotifier* notifier_ = nullptr;
+    QObject* watcher_ = nullptr; // what hears the request, on the platform's terms
 };

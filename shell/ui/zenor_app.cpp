@@ -1,7 +1,7 @@
 #include "shell/ui/zenor_app.h"
 
-#include "shell/app_ini.h"
-#include "shell/config_location.h"
+#include "files/app_ini.h"
+#include "files/config_location.h"
 #include "shell/ui/termination_signals.h"
 #include "shell/ui/zenor_dlg.h"
 #include "ui/user_prompts.h"

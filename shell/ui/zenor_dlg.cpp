@@ -1,14 +1,14 @@
 #include "shell/ui/zenor_dlg.h"
 #include "ui/dialog_keys.h"
 
+#include "editing/ui/edit_commands.h"
+#include "editing/ui/edit_history.h"
+#include "editing/ui/find_bar.h"
+#include "files/app_ini.h"
 #include "memory/default_image.h"
-#include "shell/app_ini.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
-#include "shell/ui/edit_commands.h"
-#include "shell/ui/edit_history.h"
-#include "shell/ui/find_bar.h"
 #include "shell/ui/memory_compare_commands.h"
 #include "ui/user_prompts.h"
 

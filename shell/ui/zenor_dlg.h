@@ -2,16 +2,16 @@
 // The main window: the settings tree at the left, the channel list filling the rest, the menus.
 // It holds the application's state in plain members and wires commands to code that lives in
 // its own files (file commands, clipboard, settings pages, list model and view).
+#include "editing/channel_clipboard.h"
+#include "exchange/ui/exchange_commands.h"
+#include "files/config_location.h"
+#include "files/document_files.h"
+#include "files/ui/recovery_keeper.h"
 #include "link/ui/radio_commands.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
-#include "shell/channel_clipboard.h"
-#include "shell/config_location.h"
-#include "shell/document_files.h"
 #include "shell/ui/channel_editor_launch.h"
-#include "shell/ui/exchange_commands.h"
 #include "shell/ui/file_commands.h"
-#include "shell/ui/recovery_keeper.h"
 #include "shell/ui/settings_pages.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 // export-csv, import-csv and load, run as a user would run them.
+#include "files/data_file.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/data_file.h"
 #include "support/files.h"
 #include "support/image_fixture.h"
 #include "support/random_model.h"

@@ -1,8 +1,8 @@
 // tq7440-cli read, write, flash and ports against tq7440-radio-sim over real ptys.
-#include "link/comm.h"
+#include "files/data_file.h"
+#include "link/comm_posix.h"
 #include "memory/default_image.h"
 #include "memory/memory_map.h"
-#include "shell/data_file.h"
 #include "shell/version.h"
 #include "sim_process.h"
 #include "support/json.h"

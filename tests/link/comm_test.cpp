@@ -1,5 +1,5 @@
 // The termios port on a pseudo-terminal that the test holds itself.
-#include "link/comm.h"
+#include "link/comm_posix.h"
 
 #include <fcntl.h>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The firmware update: phases, progress and messages, against the simulator and the fake port.
 #include "fake_port.h"
-#include "link/comm.h"
+#include "link/comm_posix.h"
 #include "link/firmware_update.h"
 #include "sim_process.h"
 

@@ -1,7 +1,7 @@
 // Low latency on USB serial adapters: set on open and put back on close through a stand-in for the
 // driver's two ioctls; refused or not applicable, nothing happens.
-#include "link/comm.h"
-#include "link/low_latency.h"
+#include "link/comm_posix.h"
+#include "link/low_latency_posix.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What the user is told under "Comm Open Error", each case on a real or a built condition: a
 // pseudo-terminal held by a child process, one that user nobody may not open, a missing device.
-#include "link/comm.h"
-#include "link/open_diagnostics.h"
+#include "link/comm_posix.h"
+#include "link/open_diagnostics_posix.h"
 
 #include <fcntl.h>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // What discovery tells about each kind of port, over sysfs and /dev trees built here.
 #include "link/port_details.h"
-#include "link/ports.h"
+#include "link/ports_posix.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // COM numbers to devices, and the ports found in sysfs and the ports/ folder.
-#include "link/ports.h"
+#include "link/ports_posix.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 // The protocol byte for byte, over the in-memory port.
 #include "fake_port.h"
-#include "link/comm.h"
+#include "link/comm_posix.h"
 #include "link/relay.h"
 
 #include <fcntl.h>

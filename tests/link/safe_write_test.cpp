@@ -1,11 +1,11 @@
 // Verified writes, backups, read-first and fleets: the core calls and tq7440-cli against
 // tq7440-radio-sim over real ptys.
-#include "link/comm.h"
+#include "files/backups.h"
+#include "files/data_file.h"
+#include "link/comm_posix.h"
 #include "link/verified_write.h"
 #include "memory/default_image.h"
 #include "memory/memory_map.h"
-#include "shell/backups.h"
-#include "shell/data_file.h"
 #include "sim_process.h"
 #include "support/image_fixture.h"
 

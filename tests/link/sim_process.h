@@ -1,7 +1,7 @@
 #pragma once
 // Runs tq7440-radio-sim for a test: starts it with the given options, takes the pty path from
 // its first line of output, and stops it (SIGTERM) when the object goes away.
-#include "shell/data_file.h"
+#include "files/data_file.h"
 #include "support/files.h"
 
 #include <cerrno>

@@ -1,11 +1,11 @@
 // Read From Radio and Write To Radio: the sequences and progress over the in-memory port, and
 // every outcome over a pseudo-terminal against tq7440-radio-sim.
 #include "fake_port.h"
-#include "link/comm.h"
+#include "files/data_file.h"
+#include "link/comm_posix.h"
 #include "link/transfers.h"
 #include "memory/default_image.h"
 #include "memory/memory_map.h"
-#include "shell/data_file.h"
 #include "sim_process.h"
 
 #include <gtest/gtest.h>

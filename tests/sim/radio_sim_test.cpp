@@ -1,10 +1,10 @@
 // tq7440-radio-sim as a process: how it ends, and what it leaves behind.
-#include "link/comm.h"
+#include "files/data_file.h"
+#include "link/comm_posix.h"
 #include "link/ports.h"
 #include "link/relay.h"
 #include "link/sim_process.h"
 #include "memory/default_image.h"
-#include "shell/data_file.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

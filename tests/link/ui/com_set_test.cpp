@@ -2,6 +2,7 @@
 // and the keys it ignores.
 #include "link/ui/link_ui_test_support.h"
 
+#include "link/ports_posix.h"
 #include "link/ui/com_set_dlg.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the link windows' Qt tests: a private configuration folder that the simulated radio
 // registers its COM number in, and a port that records every request written to the radio.
-#include "link/comm.h"
+#include "link/comm_posix.h"
 #include "link/sim_process.h"
 #include "link/transport.h"
 #include "shell/ui/app_test_support.h"

@@ -3,9 +3,9 @@
 // tq7440-radio-sim on a pseudo-terminal.
 #include "link/ui/link_ui_test_support.h"
 
+#include "files/backups.h"
 #include "link/ui/backups_dlg.h"
 #include "link/ui/compare_dlg.h"
-#include "shell/backups.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QLabel>

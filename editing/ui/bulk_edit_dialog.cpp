@@ -1,0 +1,189 @@
+#include "editing/ui/bulk_edit_dialog.h"
+
+#include "memory/eeprom.h"
+#include "memory/step_alignment.h"
+#include "memory/value_tables.h"
+#include "ui/channel_field_widgets.h"
+#include "ui/combo_items.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <set>
+
+namespace {
+
+QStringList Texts(std::span<const char* const> table) {
+    QStringList items;
+    for (const char* text : table)
+        items << QString::fromLatin1(text);
+    return items;
+}
+
+bool BankDefined(std::uint8_t type) {
+    return type == kTwoToneGet99 || type == kTwoToneMqc;
+}
+
+} // namespace
+
+BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& rows, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("bulkEditDialog"));
+    setWindowTitle(QStringLiteral("Edit Selected Channels"));
+    setAccessibleName(windowTitle());
+    auto* layout = new QVBoxLayout(this);
+    grid_ = new QGridLayout;
+    grid_->setColumnStretch(2, 1);
+    layout->addLayout(grid_);
+
+    const QStringList onOff = Texts(kOnOffTexts);
+    power_ = AddCombo("Power", "power", Texts(kPowerTexts));
+    const RowHead offsetHead = AddRowHead("Offset", "offset");
+    offset_ = new QLineEdit(this);
+    MakeMHzEdit(offset_, kOffsetTextLength);
+    offset_->setText(MHzText(0.6));
+    AddField(offsetHead, "offset", offset_);
+    offsetShift_ = AddCombo("Offset Shift", "offsetShift", Texts(kShiftTexts));
+    step_ = AddCombo("CH Step", "step", StepTexts());
+    squelchType_ = AddCombo("Squelch Type", "squelchType", Texts(kSquelchTypeTexts));
+    tone_ = AddCombo("Tone", "tone", Texts(kCtcssTones));
+    tsq_ = AddCombo("TSQ", "tsq", Texts(kCtcssTones));
+    dcs_ = AddCombo("DCS", "dcs", Texts(kDcsCodes));
+    bclo_ = AddCombo("BCLO", "bclo", onOff);
+    toneCall_ = AddCombo("Tone Call", "toneCall", Texts(kToneCallTexts));
+    bandwidth_ = AddCombo("WIDE/NARROW", "bandwidth", Texts(kBandwidthTexts));
+    skip_ = AddCombo("Skip CH", "skip", onOff);
+    reverse_ = AddCombo("Reverse ON/OFF", "reverse", onOff);
+    QStringList banks;
+    for (int k = 0; k < kTwoToneBankCount; ++k)
+        if (BankDefined(eeprom.settings.twoToneBanks[k].type))
+            banks << QString::number(k + 1);
+    twoTone_ = AddCombo("2Tone", "twoTone", onOff);
+    bank_ = AddCombo("Bank Select", "bankSelect", banks);
+    rxSystem_ = AddCombo("Rx System", "rxSystem", Texts(kRxSystemTexts));
+    txType_ = AddCombo("Tx Type", "txType", Texts(kTxTypeTexts));
+    // As in the editor: without a defined bank there is no two-tone function to set up.
+    if (banks.isEmpty()) {
+        for (const Row& row : rows_)
+            if (row.control == twoTone_ || row.control == bank_ || row.control == rxSystem_ ||
+                row.control == txType_) {
+                row.check->setEnabled(false);
+                row.label->setEnabled(false);
+            }
+    }
+    SelectIndex(step_, kDefaultStep);
+    SelectIndex(tone_, kDefaultTone);
+    SelectIndex(tsq_, kDefaultTone);
+    for (QComboBox* c : {power_, offsetShift_, squelchType_, dcs_, bclo_, toneCall_, bandwidth_, skip_,
+                         reverse_, twoTone_, bank_, rxSystem_, txType_})
+        if (c->currentIndex() < 0 && c->count() > 0)
+            c->setCurrentIndex(0);
+
+    int inUse = 0;
+    for (int index : std::set<int>(rows.begin(), rows.end()))
+        if (index >= 0 && index < kChannelCount && !eeprom.channels[index].isEmpty() &&
+            eeprom.channels[index].invalid == 0)
+            ++inUse;
+    const int skipped = int(std::set<int>(rows.begin(), rows.end()).size()) - inUse;
+    result_ = new QLabel(this);
+    result_->setObjectName(QStringLiteral("resultLine"));
+    result_->setText(QStringLiteral("%1 selected channels in use will change; %2 empty or unused skipped.")
+                         .arg(inUse)
+                         .arg(skipped));
+    result_->setAccessibleName(result_->text());
+    layout->addWidget(result_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QComboBox* BulkEditDialog::AddCombo(const char* label, const char* name, const QStringList& items) {
+    const RowHead head = AddRowHead(label, name);
+    auto* combo = new QComboBox(this);
+    FillCombo(combo, items);
+    AddField(head, name, combo);
+    return combo;
+}
+
+BulkEditDialog::RowHead BulkEditDialog::AddRowHead(const char* label, const char* name) {
+    // The text is a label beside the check box rather than the check box's own: on Linux a
+    // screen reader names a drop-down list by the label whose buddy it is (its own name is its
+    // value), and only a label can be a buddy. Created before the field, so that Tab and a screen
+    // reader meet the check box, the label and the field in this order.
+    auto* check = new QCheckBox(this);
+    check->setObjectName(QString::fromLatin1(name) + QStringLiteral("Check"));
+    check->setAccessibleName(QString::fromLatin1(label));
+    auto* text = new QLabel(QString::fromLatin1(label), this);
+    text->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+    // A click on the text toggles the check box, as a check box's own text does.
+    text->installEventFilter(this);
+    return {check, text};
+}
+
+void BulkEditDialog::AddField(const RowHead& head, const char* name, QWidget* control) {
+    control->setObjectName(QString::fromLatin1(name) +
+                           (qobject_cast<QLineEdit*>(control) ? "Edit" : "Combo"));
+    control->setAccessibleName(head.label->text());
+    head.label->setBuddy(control);
+    control->setEnabled(false);
+    connect(head.check, &QCheckBox::toggled, control, &QWidget::setEnabled);
+    const int row = grid_->rowCount();
+    grid_->addWidget(head.check, row, 0);
+    grid_->addWidget(head.label, row, 1);
+    grid_->addWidget(control, row, 2);
+    rows_.push_back({head.check, head.label, control});
+}
+
+bool BulkEditDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (const Row& row : rows_)
+            if (row.label == watched && row.check->isEnabled()) {
+                row.check->click();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool BulkEditDialog::Checked(const QWidget* control) const {
+    for (const Row& row : rows_)
+        if (row.control == control)
+            return row.check->isChecked() && row.check->isEnabled();
+    return false;
+}
+
+BulkFields BulkEditDialog::Fields() const {
+    BulkFields f;
+    auto index = [this](const QComboBox* combo, auto& field) {
+        if (Checked(combo) && combo->currentIndex() >= 0)
+            field = static_cast<std::remove_reference_t<decltype(*field)>>(combo->currentIndex());
+    };
+    index(power_, f.power);
+    if (Checked(offset_))
+        f.offset = DecimalValue(offset_->text().toStdString());
+    index(offsetShift_, f.offsetShift);
+    index(step_, f.step);
+    index(squelchType_, f.squelchType);
+    index(tone_, f.tone);
+    index(tsq_, f.tsq);
+    index(dcs_, f.dcs);
+    index(bclo_, f.bclo);
+    index(toneCall_, f.toneCall);
+    index(bandwidth_, f.bandwidth);
+    index(skip_, f.skip);
+    index(reverse_, f.reverse);
+    index(twoTone_, f.twoTone);
+    if (Checked(bank_) && !bank_->currentText().isEmpty())
+        f.twoToneBank = static_cast<std::uint8_t>(bank_->currentText().toInt() - 1);
+    index(rxSystem_, f.rxSystem);
+    index(txType_, f.txType);
+    return f;
+}

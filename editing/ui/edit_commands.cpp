@@ -1,0 +1,349 @@
+#include "editing/ui/edit_commands.h"
+
+#include "editing/ui/bulk_edit_dialog.h"
+#include "editing/ui/channel_cell_delegate.h"
+#include "editing/ui/edit_history.h"
+#include "editing/ui/find_bar.h"
+#include "memory/channel_fields.h"
+#include "memory/eeprom.h"
+#include "memory/step_alignment.h"
+#include "shell/ui/channel_list_model.h"
+#include "shell/ui/channel_list_view.h"
+#include "ui/user_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QUndoStack>
+#include <algorithm>
+
+namespace {
+
+QString RowName(int index) {
+    const QString label = QString::fromStdString(ChannelLabel(index));
+    return index < kFirstMemoryChannel ? label : QStringLiteral("CH") + label;
+}
+
+constexpr int kLastRow = kChannelCount - 1;
+
+} // namespace
+
+QString RowsText(const std::vector<int>& rows) {
+    if (rows.empty())
+        return {};
+    if (rows.size() == 1 || rows.front() == rows.back())
+        return RowName(rows.front());
+    return RowName(rows.front()) + QChar(0x2013) + RowName(rows.back());
+}
+
+EditCommands::EditCommands(Host host, EditHistory& history, QObject* parent)
+    : QObject(parent), host_(host), history_(history) {
+    runBulkDialog = [](BulkEditDialog& dialog) { return dialog.exec(); };
+    CMyListCtrl* list = host_.list;
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    list->setItemDelegate(new ChannelCellDelegate(host_.eeprom, list));
+    host_.model->cellWriter = [this](int row, int column, const QVariant& value) {
+        return StoreCell(row, column, value);
+    };
+    connect(host_.findBar, &FindBar::findRequested, this,
+            [this](const QString&, bool forward) { FindFrom(forward); });
+    connect(host_.findBar, &FindBar::closed, this, [this] { host_.list->setFocus(Qt::OtherFocusReason); });
+}
+
+QAction* EditCommands::AddAction(QMenu* menu, const QString& text, void (EditCommands::*command)(),
+                                 bool listOnly) {
+    QAction* action = menu->addAction(text, this, command);
+    if (listOnly) {
+        // Only while the list has the focus: in a cell editor or the find bar these keys are the
+        // text's own.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        host_.list->addAction(action);
+    }
+    return action;
+}
+
+void EditCommands::FillEditMenu(QMenu* menu) {
+    menu->setObjectName(QStringLiteral("editMenu"));
+    QAction* undo = history_.stack().createUndoAction(menu);
+    undo->setObjectName(QStringLiteral("undoAction"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = history_.stack().createRedoAction(menu);
+    redo->setObjectName(QStringLiteral("redoAction"));
+    redo->setShortcut(QKeySequence::Redo);
+    menu->addAction(undo);
+    menu->addAction(redo);
+    menu->addSeparator();
+    struct Item {
+        const char* text;
+        void (EditCommands::*command)();
+        QKeySequence keys;
+        bool listOnly;
+    };
+    const Item clipboard[] = {
+        {"Cut", &EditCommands::Cut, QKeySequence::Cut, true},
+        {"Copy", &EditCommands::Copy, QKeySequence::Copy, true},
+        {"Paste", &EditCommands::Paste, QKeySequence::Paste, true},
+        {"Delete", &EditCommands::Delete, QKeySequence::Delete, true},
+        {"Select All", &EditCommands::SelectAll, QKeySequence::SelectAll, true},
+    };
+    const Item arranging[] = {
+        {"Move Up", &EditCommands::MoveUp, QKeySequence(Qt::CTRL | Qt::Key_Up), true},
+        {"Move Down", &EditCommands::MoveDown, QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+        {"Insert Empty Channel", &EditCommands::InsertEmptyChannel, {}, true},
+        {"Delete And Shift Up", &EditCommands::DeleteAndShiftUp, {}, true},
+        {"Sort Selected By Frequency", &EditCommands::SortByFrequency, {}, true},
+        {"Sort Selected By Name", &EditCommands::SortByName, {}, true},
+    };
+    const Item finding[] = {
+        {"Find", &EditCommands::Find, QKeySequence::Find, false},
+        {"Find Next", &EditCommands::FindNext, QKeySequence::FindNext, false},
+        {"Find Previous", &EditCommands::FindPrevious, QKeySequence::FindPrevious, false},
+    };
+    auto add = [&](const auto& items) {
+        for (const Item& item : items)
+            AddAction(menu, QString::fromLatin1(item.text), item.command, item.listOnly)
+                ->setShortcut(item.keys);
+    };
+    add(clipboard);
+    menu->addSeparator();
+    AddAction(menu, QStringLiteral("Edit Selected Channels\u2026"), &EditCommands::EditSelectedChannels,
+              false);
+    menu->addSeparator();
+    add(arranging);
+    menu->addSeparator();
+    add(finding);
+}
+
+void EditCommands::AddContextItems(QMenu* menu) {
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Edit Selected Channels\u2026"), this, &EditCommands::EditSelectedChannels)
+        ->setEnabled(SelectedRows().size() >= 2);
+}
+
+std::vector<int> EditCommands::SelectedRows() const {
+    std::vector<int> rows;
+    if (!host_.list->selectionModel())
+        return rows;
+    for (const QModelIndex& index : host_.list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<int> EditCommands::SyncRows() {
+    std::vector<int> rows = SelectedRows();
+    // With one row, as the single-row commands always took it.
+    host_.eeprom.selectedChannel = rows.empty()       ? -1
+                                   : rows.size() == 1 ? rows.front()
+                                                      : host_.list->SelectedRow();
+    return rows;
+}
+
+void EditCommands::Select(const std::vector<int>& rows) {
+    if (rows.empty())
+        return;
+    CMyListCtrl* list = host_.list;
+    list->SelectRow(rows.front());
+    // One range for each run of consecutive rows: a range per row makes selecting a block of
+    // hundreds slow.
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1)
+            ++end;
+        selection.select(host_.model->index(rows[i], 0), host_.model->index(rows[end - 1], kColumnCount - 1));
+        i = end;
+    }
+    list->selectionModel()->select(selection,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A single row's command has always repainted at once; a range is painted with the next event.
+    if (rows.size() == 1)
+        list->viewport()->repaint();
+}
+
+void EditCommands::PutOnSystemClipboard(const std::vector<int>& rows) {
+    QStringList lines;
+    for (int row : rows) {
+        QStringList cells;
+        for (int column = 1; column < kColumnCount; ++column)
+            cells << host_.model->index(row, column).data().toString();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void EditCommands::Copy() {
+    const std::vector<int> rows = SyncRows();
+    if (rows.size() <= 1)
+        CopyChannel(host_.marks, host_.eeprom.selectedChannel);
+    else
+        CopyChannels(host_.marks, rows);
+    if (!rows.empty())
+        PutOnSystemClipboard(rows);
+}
+
+void EditCommands::Cut() {
+    const std::vector<int> rows = SyncRows();
+    if (rows.size() <= 1)
+        CutChannel(host_.marks, host_.eeprom.selectedChannel);
+    else
+        CutChannels(host_.marks, rows);
+}
+
+void EditCommands::Paste() {
+    const std::vector<int> rows = SyncRows();
+    const int target = rows.empty() ? -1 : rows.front();
+    const std::size_t count = std::max<std::size_t>(1, host_.marks.rows.size());
+    if (target == -1 || !host_.marks.any())
+        return;
+    std::vector<int> pasted;
+    for (std::size_t i = 0; i < count && target + int(i) <= kLastRow; ++i)
+        pasted.push_back(target + int(i));
+    const MemoryChange change = PasteChannels(host_.marks, host_.eeprom.channels, target);
+    history_.Push(change, QStringLiteral("Paste ") + RowsText(pasted));
+    Select(pasted);
+}
+
+void EditCommands::Delete() {
+    std::vector<int> rows = SyncRows();
+    if (rows.size() == 1)
+        rows = {host_.eeprom.selectedChannel};
+    std::vector<int> deletable;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(deletable), [](int r) { return r >= kP1; });
+    if (deletable.empty())
+        return;
+    history_.Push(DeleteChannels(host_.eeprom.channels, deletable),
+                  QStringLiteral("Delete ") + RowsText(deletable));
+    Select(rows);
+}
+
+void EditCommands::SelectAll() {
+    host_.list->selectAll();
+}
+
+void EditCommands::EditSelectedChannels() {
+    const std::vector<int> rows = SyncRows();
+    if (rows.size() < 2)
+        return;
+    BulkEditDialog dialog(host_.eeprom, rows, host_.window);
+    if (runBulkDialog(dialog) != QDialog::Accepted)
+        return;
+    const BulkResult result = BulkApply(host_.eeprom.channels, rows, dialog.Fields());
+    history_.Push(result.change, QStringLiteral("Edit ") + RowsText(rows));
+    Select(rows);
+}
+
+void EditCommands::Arrange(const MemoryChange& change, const QString& text, const std::vector<int>& rows,
+                           const std::vector<int>& selectAfter) {
+    if (change.empty())
+        return;
+    history_.Push(change, text + QLatin1Char(' ') + RowsText(rows));
+    Select(selectAfter);
+}
+
+void EditCommands::MoveUp() {
+    const std::vector<int> rows = SyncRows();
+    std::vector<int> after;
+    for (int r : rows)
+        after.push_back(r >= kFirstMemoryChannel ? r - 1 : r);
+    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, -1), QStringLiteral("Move Up"),
+            rows, after);
+}
+
+void EditCommands::MoveDown() {
+    const std::vector<int> rows = SyncRows();
+    std::vector<int> after;
+    for (int r : rows)
+        after.push_back(r >= kFirstMemoryChannel ? r + 1 : r);
+    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, 1), QStringLiteral("Move Down"),
+            rows, after);
+}
+
+void EditCommands::InsertEmptyChannel() {
+    const std::vector<int> rows = SyncRows();
+    const auto row = std::find_if(rows.begin(), rows.end(), [](int r) { return r >= kFirstMemoryChannel; });
+    if (row == rows.end())
+        return;
+    // The last channel drops off the end: ask before it is lost.
+    if (!host_.eeprom.channels[kLastRow].isEmpty() &&
+        !host_.prompts.Confirm(host_.window, QStringLiteral("CH499 is in use and will be lost.\n"
+                                                            "Insert an empty channel?")))
+        return;
+    Arrange(::InsertEmptyChannel(host_.eeprom.channels, host_.eeprom.settings, *row),
+            QStringLiteral("Insert Empty Channel"), {*row}, {*row});
+}
+
+void EditCommands::DeleteAndShiftUp() {
+    std::vector<int> rows = SyncRows();
+    std::erase_if(rows, [](int r) { return r < kFirstMemoryChannel; });
+    if (rows.empty())
+        return;
+    Arrange(::DeleteAndShiftUp(host_.eeprom.channels, host_.eeprom.settings, rows),
+            QStringLiteral("Delete And Shift Up"), rows, {rows.front()});
+}
+
+void EditCommands::SortByFrequency() {
+    const std::vector<int> rows = SyncRows();
+    Arrange(SortChannels(host_.eeprom.channels, host_.eeprom.settings, rows, SortKey::Frequency),
+            QStringLiteral("Sort By Frequency"), rows, rows);
+}
+
+void EditCommands::SortByName() {
+    const std::vector<int> rows = SyncRows();
+    Arrange(SortChannels(host_.eeprom.channels, host_.eeprom.settings, rows, SortKey::Name),
+            QStringLiteral("Sort By Name"), rows, rows);
+}
+
+void EditCommands::Find() {
+    host_.findBar->Open();
+}
+
+void EditCommands::FindNext() {
+    if (host_.findBar->isHidden() || host_.findBar->text().isEmpty())
+        Find();
+    else
+        FindFrom(true);
+}
+
+void EditCommands::FindPrevious() {
+    if (host_.findBar->isHidden() || host_.findBar->text().isEmpty())
+        Find();
+    else
+        FindFrom(false);
+}
+
+void EditCommands::FindFrom(bool forward) {
+    const QModelIndex current = host_.list->currentIndex();
+    const int from = current.isValid() ? current.row() : -1;
+    const int row = FindChannel(host_.eeprom.channels, host_.findBar->text().toStdString(), from, forward);
+    host_.findBar->ShowResult(row >= 0);
+    if (row >= 0)
+        host_.list->SelectRow(row);
+}
+
+bool EditCommands::StoreCell(int row, int column, const QVariant& value) {
+    const std::optional<ChannelField> field = FieldOfColumn(column);
+    if (!field || row < 0 || row >= kChannelCount)
+        return false;
+    ChannelRecord record = host_.eeprom.channels[row];
+    bool stored = false;
+    if (IsTableField(*field))
+        stored = SetFieldIndex(record, row, *field, value.toInt());
+    else if (*field == ChannelField::Name)
+        stored = SetFieldText(record, row, *field, value.toString().toLatin1().toStdString());
+    else
+        stored = SetFieldNumber(record, row, *field, DecimalValue(value.toString().toStdString()));
+    if (!stored)
+        return false;
+    MemoryChange change;
+    if (!(record == host_.eeprom.channels[row]))
+        change.channels.push_back({row, host_.eeprom.channels[row], record});
+    host_.eeprom.channels[row] = record;
+    history_.Push(
+        change,
+        QStringLiteral("Edit %1 %2").arg(RowName(row), QString::fromLatin1(kChannelColumns[column].caption)));
+    return true;
+}

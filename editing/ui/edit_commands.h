@@ -1,0 +1,83 @@
+#pragma once
+// The Edit menu's commands on the channel list: undo and redo, the clipboard commands over the
+// selected rows, in-place cell edits, bulk edit, arranging and find. Each change to the memory is
+// one step of the edit history. The main window owns this object and wires its menus to it.
+#include "editing/channel_edits.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class BulkEditDialog;
+class CEeprom;
+class ChannelListModel;
+class CMyListCtrl;
+class EditHistory;
+class FindBar;
+class QAction;
+class QMenu;
+class QVariant;
+class QWidget;
+class UserPrompts;
+
+class EditCommands : public QObject {
+    Q_OBJECT
+  public:
+    struct Host {
+        CEeprom& eeprom;
+        ChannelMarks& marks;
+        CMyListCtrl* list;
+        ChannelListModel* model;
+        FindBar* findBar;
+        UserPrompts& prompts;
+        QWidget* window;
+    };
+    EditCommands(Host host, EditHistory& history, QObject* parent = nullptr);
+
+    // Undo, Redo, Cut, Copy, Paste, Delete, Select All, Edit Selected Channels..., the arranging
+    // commands and Find, with their standard keys.
+    void FillEditMenu(QMenu* menu);
+    // "Edit Selected Channels..." for the list's context menu, enabled for two or more rows.
+    void AddContextItems(QMenu* menu);
+
+    // The selected rows, ascending.
+    std::vector<int> SelectedRows() const;
+
+    void Copy();
+    void Cut();
+    void Paste();
+    void Delete();
+    void SelectAll();
+    void EditSelectedChannels();
+    void MoveUp();
+    void MoveDown();
+    void InsertEmptyChannel();
+    void DeleteAndShiftUp();
+    void SortByFrequency();
+    void SortByName();
+    void Find();
+    void FindNext();
+    void FindPrevious();
+    // Stores an edited cell (text for frequency, offset and name; the table index otherwise).
+    bool StoreCell(int row, int column, const QVariant& value);
+
+    // Runs the bulk edit dialog; tests put a fake here that sets fields and accepts.
+    std::function<int(BulkEditDialog&)> runBulkDialog;
+
+  private:
+    QAction* AddAction(QMenu* menu, const QString& text, void (EditCommands::*command)(), bool listOnly);
+    // Takes the list's selection as selectedChannel and returns every selected row.
+    std::vector<int> SyncRows();
+    void Select(const std::vector<int>& rows);
+    void Arrange(const MemoryChange& change, const QString& text, const std::vector<int>& rows,
+                 const std::vector<int>& selectAfter);
+    void PutOnSystemClipboard(const std::vector<int>& rows);
+    void FindFrom(bool forward);
+
+    Host host_;
+    EditHistory& history_;
+};
+
+// "CH5", "VFO"; several rows as "CH5–CH9" (first and last).
+QString RowsText(const std::vector<int>& rows);

@@ -1,0 +1,502 @@
+#include "exchange/csv_channels.h"
+
+#include "exchange/csv_text.h"
+#include "memory/channel_field_ranges.h"
+#include "memory/channel_fields.h"
+#include "memory/radio_charset.h"
+#include "memory/step_alignment.h"
+#include "memory/value_tables.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+namespace {
+
+// The fields that have no column, in the order the comment lists them.
+constexpr std::array<const char*, 7> kCommentKeys{"bclo",        "toneCall", "reverse", "twoTone",
+                                                  "twoToneBank", "rxSystem", "txType"};
+constexpr int kMemoryChannels = kChannelCount - kFirstMemoryChannel;
+constexpr std::int64_t kHighestOffsetHz = 99995000;
+
+template <typename... Args> std::string Format(const char* format, Args... args) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, args...);
+    return buf;
+}
+
+template <std::size_t N> const char* TableText(const std::array<const char*, N>& table, std::size_t i) {
+    return i < N ? table[i] : "";
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::optional<double> Number(std::string_view s) {
+    s = Trim(s);
+    double v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<long long> Integer(std::string_view s) {
+    s = Trim(s);
+    long long v = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return v;
+}
+
+std::int64_t Hz(double mhz) {
+    return std::llround(mhz * 1000000.0);
+}
+
+// A CTCSS table tone with one decimal: "67.0", "88.5", "100.0".
+std::string ToneText(std::size_t index) {
+    return Format("%.1f", DecimalValue(TableText(kCtcssTones, index)));
+}
+
+std::optional<std::uint8_t> ToneIndex(double hz) {
+    for (std::size_t i = 0; i < kCtcssTones.size(); ++i)
+        if (std::fabs(DecimalValue(kCtcssTones[i]) - hz) < 0.05)
+            return static_cast<std::uint8_t>(i);
+    return std::nullopt;
+}
+
+std::optional<std::uint8_t> DcsIndex(std::string_view text) {
+    const auto code = Integer(text);
+    if (!code || *code < 0 || *code > 999)
+        return std::nullopt;
+    const std::string padded = Format("%03lld", *code);
+    for (std::size_t i = 0; i < kDcsCodes.size(); ++i)
+        if (padded == kDcsCodes[i])
+            return static_cast<std::uint8_t>(i);
+    return std::nullopt;
+}
+
+std::string StepText(double kHz) {
+    return Format("%.2f", kHz);
+}
+
+std::string ExportRow(const ChannelRecord& c, int location) {
+    static constexpr std::array<const char*, 3> kDuplex{"", "-", "+"};
+    static constexpr std::array<const char*, 4> kTone{"", "Tone", "TSQL", "DTCS"};
+    std::string_view name = c.nameView();
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    const char* dcs = TableText(kDcsCodes, c.dcs);
+    const std::string fields[] = {
+        std::to_string(location),
+        CsvField(name),
+        Format("%.6f", c.frequency),
+        TableText(kDuplex, c.offsetShift),
+        Format("%.6f", c.offset),
+        TableText(kTone, c.squelchType),
+        ToneText(c.tone),
+        ToneText(c.tsq),
+        dcs,
+        "NN",
+        dcs,
+        "Tone->Tone",
+        c.bandwidth != 0 ? "NFM" : "FM",
+        c.step < kStepTable.size() ? StepText(kStepTable[c.step].kHz) : "",
+        c.skip != 0 ? "S" : "",
+        c.power != 0 ? "High" : "Low",
+        CsvComment(c),
+        "",
+        "",
+        "",
+        "",
+    };
+    std::string row;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        if (i != 0)
+            row += ',';
+        row += fields[i];
+    }
+    return row + '\n';
+}
+
+// One data row being read: the record it builds and what it reports.
+class RowReader {
+  public:
+    RowReader(const CsvRecord& record, const std::map<std::string, std::size_t>& columns)
+        : record_(record), columns_(columns) {}
+
+    // The field without surrounding blanks; empty when the row or the header lacks the column.
+    std::string Get(const char* column) const { return std::string(Trim(Raw(column))); }
+    std::string_view Raw(const char* column) const {
+        const auto it = columns_.find(column);
+        if (it == columns_.end() || it->second >= record_.fields.size())
+            return {};
+        return record_.fields[it->second];
+    }
+
+    // The record, or nothing with `skipReason` set.
+    std::optional<ChannelRecord> Read(int& location);
+
+    std::string skipReason;
+    std::vector<std::string> warnings;
+
+  private:
+    bool Skip(std::string reason) {
+        skipReason = std::move(reason);
+        return false;
+    }
+    bool ReadFrequencies(ChannelRecord& r);
+    bool ReadStep(ChannelRecord& r);
+    void ReadSquelch(ChannelRecord& r);
+    void ReadPower(ChannelRecord& r);
+    void ReadComment(ChannelRecord& r);
+
+    const CsvRecord& record_;
+    const std::map<std::string, std::size_t>& columns_;
+};
+
+bool RowReader::ReadFrequencies(ChannelRecord& r) {
+    const std::string freqText = Get("frequency");
+    const auto freq = Number(freqText);
+    if (!freq)
+        return Skip("Frequency \"" + freqText + "\" is not a number");
+    const std::int64_t rxHz = Hz(*freq);
+    if (rxHz < Hz(kLowestFrequency) || rxHz > Hz(kHighestFrequency))
+        return Skip("Frequency " + freqText + " is outside 136.000-173.995 MHz");
+    r.frequency = HzToMHz(static_cast<std::uint32_t>(rxHz));
+
+    const std::string duplex = Lower(Get("duplex"));
+    const std::string offsetText = Get("offset");
+    std::optional<double> offset;
+    if (!offsetText.empty()) {
+        offset = Number(offsetText);
+        if (!offset)
+            return Skip("Offset \"" + offsetText + "\" is not a number");
+    }
+    if (duplex == "split") {
+        // Offset holds the transmit frequency.
+        if (!offset)
+            return Skip("Duplex split without a transmit frequency in Offset");
+        const std::int64_t diff = Hz(*offset) - rxHz;
+        if (std::llabs(diff) > kHighestOffsetHz)
+            return Skip("transmit frequency " + offsetText + " is more than 99.995 MHz from " + freqText);
+        r.offsetShift = diff < 0 ? 1 : diff > 0 ? 2 : 0;
+        r.offset = HzToMHz(static_cast<std::uint32_t>(std::llabs(diff)));
+        return true;
+    }
+    if (offset) {
+        const std::int64_t hz = Hz(*offset);
+        if (hz < 0 || hz > kHighestOffsetHz)
+            return Skip("Offset " + offsetText + " is outside 0-99.995 MHz");
+        r.offset = HzToMHz(static_cast<std::uint32_t>(hz));
+    }
+    if (duplex.empty()) {
+        r.offsetShift = 0;
+    } else if (duplex == "-") {
+        r.offsetShift = 1;
+    } else if (duplex == "+") {
+        r.offsetShift = 2;
+    } else if (duplex == "off") {
+        r.offsetShift = 0;
+        warnings.push_back("Duplex off: this radio cannot inhibit transmit on a channel; imported as Non");
+    } else {
+        return Skip("Duplex \"" + Get("duplex") + "\" is not empty, -, +, split or off");
+    }
+    return true;
+}
+
+bool RowReader::ReadStep(ChannelRecord& r) {
+    const std::string text = Get("tstep");
+    if (text.empty())
+        return true;
+    const auto kHz = Number(text);
+    if (!kHz)
+        return Skip("TStep \"" + text + "\" is not a number");
+    for (std::size_t i = 0; i < kStepTable.size(); ++i) {
+        if (std::fabs(kStepTable[i].kHz - *kHz) < 1e-6) {
+            r.step = static_cast<std::uint8_t>(i);
+            return true;
+        }
+    }
+    // The nearest step (ties: the larger), preferring those that hold the frequency and the offset.
+    auto nearest = [&](bool onGrid) -> int {
+        int best = -1;
+        for (int i = 0; i < int(kStepTable.size()); ++i) {
+            if (onGrid && !(IsOnStepGrid(r.frequency, i) && IsOnStepGrid(r.offset, i)))
+                continue;
+            const double d = std::fabs(kStepTable[i].kHz - *kHz);
+            if (best < 0 || d <= std::fabs(kStepTable[best].kHz - *kHz))
+                best = i;
+        }
+        return best;
+    };
+    int chosen = nearest(true);
+    std::string why = "the nearest step that holds the frequency and the offset";
+    if (chosen < 0) {
+        chosen = nearest(false);
+        why = "the nearest step; the frequency or the offset lies off its grid";
+    }
+    r.step = static_cast<std::uint8_t>(chosen);
+    warnings.push_back("TStep " + text + " kHz is not a step of this radio: " +
+                       StepText(kStepTable[chosen].kHz) + " kHz taken, " + why);
+    return true;
+}
+
+void RowReader::ReadSquelch(ChannelRecord& r) {
+    const std::string tone = Lower(Get("tone"));
+    if (tone.empty()) {
+        r.squelchType = 0;
+    } else if (tone == "tone") {
+        r.squelchType = 1;
+    } else if (tone == "tsql") {
+        r.squelchType = 2;
+    } else if (tone == "dtcs") {
+        r.squelchType = 3;
+    } else {
+        r.squelchType = 0;
+        warnings.push_back("Tone \"" + Get("tone") + "\" is not supported: squelch type Off");
+    }
+    // A value the table lacks leaves the field at its default; the squelch type that needs it
+    // becomes Off.
+    auto readTone = [&](const char* column, std::uint8_t& field, int needingType) {
+        const std::string text = Get(column);
+        if (text.empty())
+            return;
+        const auto hz = Number(text);
+        const auto index = hz ? ToneIndex(*hz) : std::nullopt;
+        if (index) {
+            field = *index;
+        } else if (r.squelchType == needingType) {
+            r.squelchType = 0;
+            warnings.push_back(std::string(column == std::string("rtonefreq") ? "rToneFreq" : "cToneFreq") +
+                               " " + text + " Hz is not a tone of this radio: squelch type Off");
+        }
+    };
+    readTone("rtonefreq", r.tone, 1);
+    readTone("ctonefreq", r.tsq, 2);
+    const std::string code = Get("dtcscode");
+    if (!code.empty()) {
+        if (const auto index = DcsIndex(code)) {
+            r.dcs = *index;
+        } else if (r.squelchType == 3) {
+            r.squelchType = 0;
+            warnings.push_back("DtcsCode " + code + " is not a DCS code of this radio: squelch type Off");
+        }
+    }
+    const std::string polarity = Get("dtcspolarity");
+    if (!polarity.empty() && polarity != "NN")
+        warnings.push_back("DtcsPolarity " + polarity + " is not supported: NN used");
+}
+
+void RowReader::ReadPower(ChannelRecord& r) {
+    const std::string text = Get("power");
+    const std::string power = Lower(text);
+    if (power.empty())
+        return;
+    if (power == "high" || power == "hi" || power == "h") {
+        r.power = 1;
+        return;
+    }
+    if (power == "low" || power == "lo" || power == "l") {
+        r.power = 0;
+        return;
+    }
+    std::string_view watts = power;
+    if (!watts.empty() && watts.back() == 'w')
+        watts.remove_suffix(1);
+    if (const auto w = Number(watts)) {
+        r.power = *w < 5.0 ? 0 : 1;
+        return;
+    }
+    warnings.push_back("Power \"" + text + "\" is not understood: HI");
+}
+
+void RowReader::ReadComment(ChannelRecord& r) {
+    const std::string comment = Get("comment");
+    std::string_view rest = comment;
+    while (!rest.empty()) {
+        const std::size_t space = rest.find(' ');
+        const std::string_view token = rest.substr(0, space);
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+        const std::size_t eq = token.find('=');
+        if (eq == std::string_view::npos)
+            continue;
+        const std::string_view key = token.substr(0, eq);
+        bool known = false;
+        for (const char* k : kCommentKeys)
+            known = known || key == k;
+        const ChannelIntField* field = known ? FindChannelField(key) : nullptr;
+        if (!field)
+            continue;
+        const auto value = Integer(token.substr(eq + 1));
+        if (!value || !field->range.contains(*value)) {
+            warnings.push_back("Comment " + std::string(token) + " is not in " + field->range.text() +
+                               ": ignored");
+            continue;
+        }
+        field->set(r, static_cast<std::int32_t>(*value));
+    }
+}
+
+std::optional<ChannelRecord> RowReader::Read(int& location) {
+    if (record_.unterminated) {
+        Skip("a quoted field is not closed");
+        return std::nullopt;
+    }
+    const std::string locationText = Get("location");
+    const auto number = Integer(locationText);
+    if (!number || *number < 0 || *number >= kMemoryChannels) {
+        Skip("Location \"" + locationText + "\" is not a channel number 0-499");
+        return std::nullopt;
+    }
+    location = static_cast<int>(*number);
+
+    ChannelRecord r = NewChannelDefaults();
+    if (!ReadFrequencies(r))
+        return std::nullopt;
+
+    const std::string mode = Lower(Get("mode"));
+    if (mode.empty() || mode == "fm") {
+        r.bandwidth = 0;
+    } else if (mode == "nfm") {
+        r.bandwidth = 1;
+    } else {
+        Skip("Mode \"" + Get("mode") + "\" is not FM or NFM");
+        return std::nullopt;
+    }
+    if (!ReadStep(r))
+        return std::nullopt;
+
+    // Trailing spaces carry no meaning: the radio pads every name with them. Leading ones do.
+    const std::string nameText = [&] {
+        std::string n(Raw("name"));
+        while (!n.empty() && n.back() == ' ')
+            n.pop_back();
+        return n;
+    }();
+    const std::string name = FilterName(nameText);
+    if (name != Upper(nameText))
+        warnings.push_back("Name \"" + nameText + "\" became \"" + name + "\"");
+    r.setName(name);
+
+    ReadSquelch(r);
+
+    const std::string skip = Get("skip");
+    if (skip == "S" || skip == "s") {
+        r.skip = 1;
+    } else if (!skip.empty()) {
+        r.skip = 0;
+        warnings.push_back(skip == "P" || skip == "p" ? "Skip P (priority) is not supported: not skipped"
+                                                      : "Skip \"" + skip + "\" is not S or P: not skipped");
+    }
+    ReadPower(r);
+    ReadComment(r);
+    return r;
+}
+
+} // namespace
+
+std::string CsvReportLine::text() const {
+    return "line " + std::to_string(line) + " (Location " + location + "): " + (skipped ? "skipped: " : "") +
+           message;
+}
+
+std::string CsvComment(const ChannelRecord& channel) {
+    std::string text;
+    for (const char* key : kCommentKeys) {
+        if (!text.empty())
+            text += ' ';
+        text += key;
+        text += '=';
+        text += std::to_string(FindChannelField(key)->get(channel));
+    }
+    return text;
+}
+
+std::string ExportCsv(const ChannelTable& channels) {
+    std::string out = kCsvHeader;
+    out += '\n';
+    for (int n = 0; n < kMemoryChannels; ++n) {
+        const ChannelRecord& c = channels[kFirstMemoryChannel + n];
+        if (c.invalid == 0 && !c.isEmpty())
+            out += ExportRow(c, n);
+    }
+    return out;
+}
+
+CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool replace) {
+    CsvImport result;
+    const std::vector<CsvRecord> records = ParseCsv(text);
+    if (records.empty()) {
+        result.error = "no header line";
+        return result;
+    }
+    std::map<std::string, std::size_t> columns;
+    const CsvRecord& header = records.front();
+    for (std::size_t i = 0; i < header.fields.size(); ++i)
+        columns.emplace(Lower(Trim(header.fields[i])), i); // the first of two equal names counts
+    for (const char* required : {"location", "frequency"}) {
+        if (!columns.count(required)) {
+            result.error = std::string("the header on line ") + std::to_string(header.line) + " has no " +
+                           (required == std::string("location") ? "Location" : "Frequency") + " column";
+            return result;
+        }
+    }
+    result.read = true;
+
+    ChannelTable after = channels;
+    std::array<int, kMemoryChannels> setByLine{};
+    for (std::size_t k = 1; k < records.size(); ++k) {
+        const CsvRecord& record = records[k];
+        RowReader row(record, columns);
+        const std::string locationText = row.Get("location");
+        int location = -1;
+        const std::optional<ChannelRecord> channel = row.Read(location);
+        if (!channel) {
+            result.report.push_back({record.line, locationText, true, row.skipReason});
+            continue;
+        }
+        if (setByLine[location] != 0)
+            row.warnings.insert(row.warnings.begin(),
+                                "Location " + std::to_string(location) + " was also set on line " +
+                                    std::to_string(setByLine[location]) + ": this row replaces it");
+        for (const std::string& w : row.warnings)
+            result.report.push_back({record.line, locationText, false, w});
+        setByLine[location] = record.line;
+        after[kFirstMemoryChannel + location] = *channel;
+    }
+    for (int n = 0; n < kMemoryChannels; ++n) {
+        if (setByLine[n] != 0)
+            ++result.imported;
+        else if (replace)
+            after[kFirstMemoryChannel + n] = ChannelRecord{};
+    }
+    for (int k = 0; k < kChannelCount; ++k)
+        if (!(after[k] == channels[k]))
+            result.change.channels.push_back({k, channels[k], after[k]});
+    return result;
+}

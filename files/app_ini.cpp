@@ -1,0 +1,52 @@
+#include "files/app_ini.h"
+
+#include "files/ini_file.h"
+
+#include <cctype>
+
+namespace {
+constexpr const char* kInitialize = "Initialize";
+constexpr const char* kFile = "FILE";
+constexpr std::size_t kComPortTextLength = 15;
+constexpr const char* kReadBeforeWrite = "READ_BEFORE_WRITE";
+} // namespace
+
+std::uint16_t ParseComPort(std::string_view text) {
+    text = text.substr(0, kComPortTextLength);
+    std::size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    // At most 15 digits: fits in 64 bits.
+    std::uint64_t value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        value = value * 10 + static_cast<unsigned>(text[i] - '0');
+    if (negative)
+        value = ~value + 1;
+    return static_cast<std::uint16_t>(value);
+}
+
+AppIniValues ReadAppIni(const std::string& path) {
+    IniFile ini;
+    ini.Load(path);
+    AppIniValues values;
+    values.comPort = ParseComPort(ini.Get(kInitialize, "COM_PORT", "1"));
+    values.lastFilePath = ini.Get(kFile, "TQ-7440", values.lastFilePath);
+    values.firmwarePath = ini.Get(kFile, "FW", values.firmwarePath);
+    values.readBeforeWrite = ini.Get(kInitialize, kReadBeforeWrite, "0") == "1";
+    return values;
+}
+
+bool WriteAppIni(const std::string& path, const AppIniValues& values) {
+    IniFile ini;
+    ini.Load(path);
+    ini.Set(kInitialize, "COM_PORT", std::to_string(values.comPort));
+    ini.Set(kFile, "TQ-7440", values.lastFilePath);
+    ini.Set(kFile, "FW", values.firmwarePath);
+    // A file that never had the key keeps the layout it always had.
+    if (values.readBeforeWrite || !ini.Get(kInitialize, kReadBeforeWrite, "").empty())
+        ini.Set(kInitialize, kReadBeforeWrite, values.readBeforeWrite ? "1" : "0");
+    return ini.Save(path);
+}

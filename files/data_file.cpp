@@ -1,0 +1,158 @@
+#include "files/data_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+constexpr std::size_t kMaxLineChars = 255; // longer lines are cut and the rest read as the next line
+constexpr std::size_t kLineBytes = 48;
+
+int digitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return 0;
+}
+
+std::uint8_t fieldValue(std::string_view field) {
+    if (field.size() == 1)
+        return static_cast<std::uint8_t>(digitValue(field[0]));
+    return static_cast<std::uint8_t>(16 * digitValue(field[0]) + digitValue(field[1]));
+}
+
+// Splits at commas, skipping empty fields; the line end stays part of the last field.
+bool parseRow(std::string_view line, std::uint8_t* row) {
+    // A NUL ends the text of a line.
+    line = line.substr(0, line.find('\0'));
+    int count = 0;
+    std::size_t pos = 0;
+    while (count < static_cast<int>(kRowSize) && pos < line.size()) {
+        std::size_t comma = line.find(',', pos);
+        std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+        if (end > pos)
+            row[count++] = fieldValue(line.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return count == static_cast<int>(kRowSize);
+}
+
+void setStatus(DataFileStatus* status, DataFileError error, int line = 0, int sysError = 0) {
+    if (status)
+        *status = DataFileStatus{error, line, sysError};
+}
+
+bool readWholeFile(const std::string& path, std::string& content, DataFileStatus* status,
+                   std::size_t enough = kRowCount * kMaxLineChars * 2) {
+    const int err = ReadFileContents(path, content, enough);
+    if (err == EISDIR)
+        setStatus(status, DataFileError::IsFolder);
+    else if (err != 0)
+        setStatus(status, DataFileError::CannotOpen, 0, err);
+    return err == 0;
+}
+
+} // namespace
+
+bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status) {
+    content.clear();
+    if (!readWholeFile(path, content, status, std::string::npos))
+        return false;
+    setStatus(status, DataFileError::None);
+    return true;
+}
+
+std::string DataFileStatus::message() const {
+    switch (error) {
+    case DataFileError::None:
+        return "";
+    case DataFileError::CannotOpen:
+        return std::string("cannot be opened: ") + std::strerror(sysError);
+    case DataFileError::IsFolder:
+        return "is a folder";
+    case DataFileError::TooFewLines:
+        return "has fewer than 2,048 lines";
+    case DataFileError::TooFewFields:
+        return "line " + std::to_string(line) + " has fewer than 16 fields";
+    case DataFileError::WriteFailed:
+        return std::string("cannot be written: ") + std::strerror(sysError);
+    }
+    return "";
+}
+
+bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* status) {
+    RadioImage scratch;
+    scratch.fill(0xFF);
+    std::size_t pos = 0;
+    int physicalLine = 1;
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        if (pos >= content.size()) {
+            setStatus(status, DataFileError::TooFewLines, physicalLine);
+            return false;
+        }
+        std::size_t limit = std::min(content.size(), pos + kMaxLineChars);
+        std::size_t nl = content.find('\n', pos);
+        std::size_t end = (nl != std::string_view::npos && nl < limit) ? nl + 1 : limit;
+        std::string_view line = content.substr(pos, end - pos);
+        if (!parseRow(line, scratch.data() + row * kRowSize)) {
+            setStatus(status, DataFileError::TooFewFields, physicalLine);
+            return false;
+        }
+        if (line.back() == '\n')
+            ++physicalLine;
+        pos = end;
+    }
+    out = scratch;
+    setStatus(status, DataFileError::None);
+    return true;
+}
+
+int LoadDataFile(const std::string& path, RadioImage& image, int& readOnly, DataFileStatus* status) {
+    if (path.empty()) {
+        setStatus(status, DataFileError::CannotOpen, 0, ENOENT);
+        return 0;
+    }
+    std::string content;
+    if (!readWholeFile(path, content, status))
+        return 0;
+    if (!ParseDataFile(content, image, status))
+        return 0;
+    readOnly = IsFileReadOnly(path) ? 1 : 0;
+    return 1;
+}
+
+std::string FormatDataFile(const RadioImage& image) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out(kRowCount * kLineBytes, ',');
+    char* p = out.data();
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        for (std::size_t col = 0; col < kRowSize; ++col) {
+            std::uint8_t b = image[row * kRowSize + col];
+            p[0] = kHex[b >> 4];
+            p[1] = kHex[b & 0xF];
+            p[2] = col + 1 < kRowSize ? ',' : '\n';
+            p += 3;
+        }
+    }
+    return out;
+}
+
+int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status) {
+    if (int err = SaveFileContents(path, FormatDataFile(image)); err != 0) {
+        setStatus(status, DataFileError::WriteFailed, 0, err);
+        return 0;
+    }
+    setStatus(status, DataFileError::None);
+    return 1;
+}
+
+int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status) {
+    if (int err = SaveFileContents(path, content); err != 0) {
+        setStatus(status, DataFileError::WriteFailed, 0, err);
+        return 0;
+    }
+    setStatus(status, DataFileError::None);
+    return 1;
+}

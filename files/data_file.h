@@ -1,0 +1,30 @@
+#pragma once
+// Data files: the whole image as 2,048 lines of 16 comma-separated hexadecimal bytes.
+#include "files/safe_file.h"
+#include "memory/image.h"
+
+#include <string>
+#include <string_view>
+
+enum class DataFileError { None, CannotOpen, IsFolder, TooFewLines, TooFewFields, WriteFailed };
+
+struct DataFileStatus {
+    DataFileError error = DataFileError::None;
+    int line = 0;     // 1-based line that failed, for TooFewLines/TooFewFields
+    int sysError = 0; // errno of a failed open or write
+    std::string message() const;
+};
+
+// 1 when the file was read into `image` (and readOnly set), 0 otherwise; on 0 neither changes.
+int LoadDataFile(const std::string& path, RadioImage& image, int& readOnly, DataFileStatus* status = nullptr);
+// The reader's rules applied to a file's bytes; used by LoadDataFile and the fuzzer.
+bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* status = nullptr);
+
+// 1 when the image was written to `path`, 0 otherwise; written crash-safe by SaveFileContents.
+int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status = nullptr);
+std::string FormatDataFile(const RadioImage& image);
+
+// Any text file, written the same crash-safe way, and read whole. Their results follow the data
+// file's: 1 or true on success, with `status` saying why not.
+int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status = nullptr);
+bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status = nullptr);

@@ -1,0 +1,191 @@
+#include "files/safe_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool writeAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Where a save goes. Links are followed one by one, so that a dangling link names the file to
+// create rather than being replaced by it. A link in /proc/PID/fd (/dev/stdout, /dev/fd/N) stands
+// for a stream the caller already holds open: it is written, appended to, and never replaced.
+struct WriteTarget {
+    std::string path;
+    bool openStream = false;
+};
+
+bool IsOpenFileFolder(const fs::path& folder) {
+    std::error_code ec;
+    const std::string real = fs::canonical(folder.empty() ? fs::path(".") : folder, ec).string();
+    return !ec && real.rfind("/proc/", 0) == 0 && real.size() > 9 &&
+           real.compare(real.size() - 3, 3, "/fd") == 0;
+}
+
+int ResolveWriteTarget(const std::string& path, WriteTarget& target) {
+    constexpr int kMaxLinks = 40; // the kernel's own limit
+    fs::path p(path);
+    for (int hops = 0;; ++hops) {
+        struct stat lst {};
+        if (p.empty() || ::lstat(p.c_str(), &lst) != 0 || !S_ISLNK(lst.st_mode))
+            break;
+        if (hops == kMaxLinks)
+            return ELOOP;
+        if (IsOpenFileFolder(p.parent_path())) {
+            target.openStream = true;
+            break;
+        }
+        std::error_code ec;
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return ec.value();
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    target.path = p.string();
+    return 0;
+}
+
+// Writes `text` into the file as it stands: no temporary file, no rename. 0 or an errno.
+int WriteInPlace(const std::string& path, const std::string& text, int flags) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    int err = 0;
+    if (!writeAll(fd, text))
+        err = errno ? errno : EIO;
+    // Pipes, terminals and most devices cannot be synced; only a file's data must reach the disk.
+    else if (::fsync(fd) != 0 && (regular || (errno != EINVAL && errno != EROFS)))
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    return err;
+}
+
+// The folder refuses new entries (the temporary file or the rename), while the file itself may
+// still be written in place, as the system's own save always did.
+bool FolderRefused(int err) {
+    return err == EACCES || err == EPERM;
+}
+
+// Crash-safe replacement: a temporary file in the same folder, written, synced and renamed over
+// the target. `old` is the target's status when it exists. 0 or an errno.
+int ReplaceFile(const std::string& path, const std::string& text, const struct stat* old) {
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // A short fixed name, so that a target whose own name is at the 255-byte limit can be saved.
+    std::string tmpl = (dir / ".tq7440.XXXXXX").string();
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        int err = errno;
+        return (old && FolderRefused(err)) ? WriteInPlace(path, text, O_TRUNC) : err;
+    }
+    mode_t mode = 0;
+    if (old) {
+        mode = old->st_mode & 07777;
+        // Root saving another user's file must not take it away from them.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
+            (void)::fchown(fd, old->st_uid, old->st_gid);
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    int err = ok ? 0 : (errno ? errno : EIO);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(tmpl.c_str());
+        return (old && FolderRefused(err)) ? WriteInPlace(path, text, O_TRUNC) : err;
+    }
+    // Make the rename itself durable.
+    if (int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return 0;
+}
+} // namespace
+
+int ReadFileContents(const std::string& path, std::string& content, std::size_t enough) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return EISDIR;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            return err;
+        }
+        if (n == 0)
+            break;
+        content.append(buf, static_cast<std::size_t>(n));
+        // The caller needs no more than this (a data file's first 2,048 lines).
+        if (content.size() > enough)
+            break;
+    }
+    ::close(fd);
+    return 0;
+}
+
+bool IsFileReadOnly(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::access(path.c_str(), W_OK) != 0;
+}
+
+int SaveFileContents(const std::string& path, const std::string& content) {
+    WriteTarget target;
+    int err = ResolveWriteTarget(path, target);
+    if (err != 0)
+        return err;
+    struct stat st {};
+    const bool exists = ::stat(target.path.c_str(), &st) == 0;
+    if (target.path.empty() || (exists && S_ISDIR(st.st_mode)))
+        return EISDIR;
+    // A read-only file stays as it is, also for root.
+    if (exists && IsFileReadOnly(target.path))
+        return EACCES;
+    if (target.openStream)
+        return WriteInPlace(target.path, content, O_APPEND);
+    if (exists && !S_ISREG(st.st_mode))
+        return WriteInPlace(target.path, content, 0); // a device or FIFO: there is nothing to replace
+    return ReplaceFile(target.path, content, exists ? &st : nullptr);
+}

@@ -1,0 +1,94 @@
+#include "files/ui/recovery_keeper.h"
+
+#include "ui/user_prompts.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <ctime>
+
+RecoveryKeeper::RecoveryKeeper(const ImageBuffers& buffers, const DocumentFiles& files, std::string folder,
+                               QObject* parent)
+    : QObject(parent), buffers_(buffers), files_(files), folder_(std::move(folder)), id_(NewRecoveryId()),
+      copyPath_(RecoveryCopyPath(folder_, id_)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(kDelayMs);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::Write);
+    // One writer: the copies reach the disk in the order they were taken.
+    writer_.setMaxThreadCount(1);
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+    timer_.stop();
+    if (!keepOnExit_ && copyQueued_)
+        QueueRemove();
+    writer_.waitForDone();
+    if (lock_)
+        lock_->RemoveAndRelease();
+}
+
+void RecoveryKeeper::Changed() {
+    if (buffers_.modified()) {
+        timer_.start();
+        return;
+    }
+    timer_.stop();
+    if (copyQueued_)
+        QueueRemove();
+}
+
+void RecoveryKeeper::WriteNow() {
+    timer_.stop();
+    Write();
+    writer_.waitForDone();
+}
+
+void RecoveryKeeper::Write() {
+    if (!buffers_.modified())
+        return;
+    const RecoveryInfo info{files_.filePath, static_cast<std::int64_t>(std::time(nullptr))};
+    QByteArray text = QByteArray::fromStdString(FormatRecoveryCopy(buffers_.image, info));
+    copyQueued_ = true;
+    writer_.start([this, text = std::move(text)] {
+        if (!lock_) {
+            QDir().mkpath(QString::fromStdString(folder_));
+            lock_ = RecoveryLock::TryTake(RecoveryLockPath(folder_, id_));
+        }
+        // Without its lock a copy would look left behind to another instance: better none.
+        if (!lock_)
+            return;
+        // A failed write keeps the previous copy; there is nothing better to do with it.
+        QSaveFile file(QString::fromStdString(copyPath_));
+        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
+            file.commit();
+    });
+}
+
+void RecoveryKeeper::QueueRemove() {
+    copyQueued_ = false;
+    writer_.start([path = QString::fromStdString(copyPath_)] { QFile::remove(path); });
+}
+
+std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidget* parent) {
+    for (LeftCopy& copy : FindLeftCopies(folder_)) {
+        const QString when = QDateTime::fromSecsSinceEpoch(copy.info.writtenAt)
+                                 .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QString file = copy.info.filePath.empty() ? QString::fromLatin1(kUntitled)
+                                                        : QString::fromStdString(copy.info.filePath);
+        const QString text =
+            QStringLiteral("Changes that were not saved were found from %1 (%2). Restore them?")
+                .arg(when, file);
+        switch (prompts.YesNo(parent, text)) {
+        case UserPrompts::Answer::Yes:
+            return std::move(copy);
+        case UserPrompts::Answer::No:
+            DiscardLeftCopy(copy);
+            break;
+        default:
+            // Closed without an answer: the copy stays for the next start.
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,261 @@
+// Import CSV, Export CSV and the PDF through the main window, and tq7440 --print-to-pdf.
+#include "exchange/ui/channel_print.h"
+#include "exchange/ui/import_report_dlg.h"
+#include "shell/ui/app_test_support.h"
+
+#include "editing/ui/edit_history.h"
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProcess>
+#include <QTableView>
+
+#include <QUndoStack>
+
+namespace {
+
+using Answer = UserPrompts::Answer;
+
+// Runs a poppler tool on a PDF and returns its standard output.
+QString Poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PageCount(const QString& pdf) {
+    const QString info = Poppler(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString PdfText(const QString& pdf) {
+    return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+} // namespace
+
+class ExchangeCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void importAppliesTheRowsAsOneStepAndShowsTheReport();
+    void importWithReplaceEmptiesTheOtherChannels();
+    void cancelledOrUnreadableImportChangesNothing();
+    void exportWritesTheChannelsInUse();
+    void pdfHasTheChannelsAndTheSettingsPage();
+    void pdfOfFiveHundredChannelsRunsOverSeveralPages();
+    void printToPdfWorksWithoutADisplay();
+    void reportWindowShowsTheCountAndEveryLine();
+};
+
+void ExchangeCommandsTest::importAppliesTheRowsAsOneStepAndShowsTheReport() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    window->eeprom.channels[6] = window->eeprom.channels[kVfo];
+    window->eeprom.channels[6].setName("KEEP");
+    folder.WriteText(QStringLiteral("plan.csv"),
+                     "Location,Name,Frequency,Mode\n0,rpt,146.94,NFM\n2,x,200,FM\n");
+    std::vector<std::string> reported;
+    QString reportedFile;
+    window->exchangeCommands().showReport = [&](QWidget*, const CsvImport& r, const QString& file) {
+        for (const CsvReportLine& l : r.report)
+            reported.push_back(l.text());
+        reportedFile = file;
+    };
+    prompts.files = {folder.dir.filePath(QStringLiteral("plan.csv"))};
+    prompts.answers = {Answer::No};
+    window->OnImportCsv();
+    QVERIFY(prompts.Drained());
+    QCOMPARE(prompts.Kinds(), (QStringList{"open", "question"}));
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("CSV Files(*.csv)"));
+    QCOMPARE(reportedFile, QStringLiteral("plan.csv"));
+    QCOMPARE(reported, std::vector<std::string>{
+                           "line 3 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz"});
+    QCOMPARE(Cell(*window, 5, 2), QStringLiteral("146.9400"));
+    QCOMPARE(Cell(*window, 5, 3), QStringLiteral("RPT"));
+    QCOMPARE(Cell(*window, 5, 12), QStringLiteral("NARROW"));
+    QCOMPARE(window->eeprom.channels[6].nameView(), std::string_view("KEEP"));
+    QVERIFY(window->buffers.modified());
+    QVERIFY(window->windowTitle().endsWith(QLatin1Char('*')));
+    // The image holds the import: decoding it again gives the same channel.
+    CEeprom decoded(window->buffers.image);
+    decoded.DecodeImage();
+    QCOMPARE(decoded.channels[5].frequency, 146.94);
+    // One undo step takes the whole import back.
+    QCOMPARE(window->editHistory().stack().count(), 1);
+    window->editHistory().stack().undo();
+    QCOMPARE(Cell(*window, 5, 2), QString());
+    QVERIFY(!window->buffers.modified());
+}
+
+void ExchangeCommandsTest::importWithReplaceEmptiesTheOtherChannels() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
+    auto window = MakeWindow(prompts, folder);
+    prompts.files = {QString::fromStdString(path)};
+    window->OnOpen();
+    prompts.shown.clear();
+    QCOMPARE(Cell(*window, 6, 3), QStringLiteral("CH6"));
+    folder.WriteText(QStringLiteral("plan.csv"), "Location,Frequency\n0,146.52\n");
+    window->exchangeCommands().showReport = nullptr;
+    prompts.files = {folder.dir.filePath(QStringLiteral("plan.csv"))};
+    prompts.answers = {Answer::Yes};
+    window->OnImportCsv();
+    QCOMPARE(Cell(*window, 5, 2), QStringLiteral("146.5200"));
+    for (int row = 6; row <= 10; ++row)
+        QCOMPARE(Cell(*window, row, 2), QString());
+    QCOMPARE(Cell(*window, kCall, 2), QStringLiteral("155.0000")); // special channels stay
+}
+
+void ExchangeCommandsTest::cancelledOrUnreadableImportChangesNothing() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    const RadioImage before = window->buffers.image;
+    folder.WriteText(QStringLiteral("plan.csv"), "Location,Frequency\n0,146.52\n");
+    folder.WriteText(QStringLiteral("bad.csv"), "Name,Frequency\nA,146.52\n");
+    int reports = 0;
+    window->exchangeCommands().showReport = [&](QWidget*, const CsvImport&, const QString&) { ++reports; };
+
+    prompts.files = {std::nullopt};
+    window->OnImportCsv();
+    prompts.files = {folder.dir.filePath(QStringLiteral("plan.csv"))};
+    prompts.answers = {Answer::Cancel};
+    window->OnImportCsv();
+    prompts.files = {folder.dir.filePath(QStringLiteral("bad.csv"))};
+    prompts.answers = {Answer::No};
+    window->OnImportCsv();
+    prompts.files = {folder.dir.filePath(QStringLiteral("missing.csv"))};
+    window->OnImportCsv();
+
+    QVERIFY(prompts.Drained());
+    QCOMPARE(prompts.Kinds(),
+             (QStringList{"open", "open", "question", "open", "question", "error", "open", "error"}));
+    QCOMPARE(prompts.shown[5].text, QStringLiteral("CSV Import Error"));
+    QVERIFY(prompts.shown[5].detail.endsWith(
+        QLatin1String("bad.csv: the header on line 1 has no Location column")));
+    QCOMPARE(reports, 0);
+    QVERIFY(window->buffers.image == before);
+    QVERIFY(!window->windowTitle().endsWith(QLatin1Char('*')));
+}
+
+void ExchangeCommandsTest::exportWritesTheChannelsInUse() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
+    auto window = MakeWindow(prompts, folder);
+    prompts.files = {QString::fromStdString(path)};
+    window->OnOpen();
+    prompts.shown.clear();
+    prompts.files = {folder.dir.filePath(QStringLiteral("out.csv"))};
+    QVERIFY(window->exchangeCommands().ExportCsv());
+    QCOMPARE(prompts.shown[0].detail, QStringLiteral("radio.csv")); // the suggested name
+    QCOMPARE(prompts.shown[0].suffix, QStringLiteral("csv"));
+    const QList<QByteArray> lines = folder.ReadText(QStringLiteral("out.csv")).split('\n');
+    QCOMPARE(lines.size(), 8); // header, CH0..CH5, and the empty rest after the last line end
+    QVERIFY(lines[1].startsWith("0,RPT,145.500000,"));
+
+    prompts.files = {folder.dir.filePath(QStringLiteral("no/such/folder/out.csv"))};
+    QVERIFY(!window->exchangeCommands().ExportCsv());
+    QCOMPARE(prompts.shown.back().text, QStringLiteral("CSV Export Error"));
+}
+
+void ExchangeCommandsTest::pdfHasTheChannelsAndTheSettingsPage() {
+    TestFolder folder;
+    RadioImage image = SampleImage();
+    CEeprom eeprom(image);
+    eeprom.DecodeImage();
+    const QString pdf = folder.dir.filePath(QStringLiteral("plan.pdf"));
+    QVERIFY(ExportChannelPdf(pdf, eeprom, QStringLiteral("radio.dat"), QDate(2026, 12, 15)));
+    QCOMPARE(PageCount(pdf), 2);
+    const QString text = PdfText(pdf);
+    QVERIFY2(text.contains(QLatin1String("radio.dat")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("Page 1 of 2")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b0\\s+145\\.5000\\s+RPT\\s+HI"))));
+    QVERIFY(text.contains(QLatin1String("WIDE/NARROW")));
+    for (const char* group : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone Bank"})
+        QVERIFY2(text.contains(QLatin1String(group)), group);
+    QVERIFY(text.contains(QLatin1String("Page 2 of 2")));
+    RadioImage unchanged = SampleImage();
+    QVERIFY(image == unchanged);
+}
+
+void ExchangeCommandsTest::pdfOfFiveHundredChannelsRunsOverSeveralPages() {
+    TestFolder folder;
+    RadioImage image = DefaultImage();
+    CEeprom eeprom(image);
+    eeprom.DecodeImage();
+    for (int n = 0; n < 500; ++n) {
+        ChannelRecord c = NewChannelDefaults();
+        c.frequency = 144.0 + 0.0125 * n;
+        c.setName("N" + std::to_string(n));
+        eeprom.channels[kFirstMemoryChannel + n] = c;
+    }
+    const QString pdf = folder.dir.filePath(QStringLiteral("all.pdf"));
+    QVERIFY(ExportChannelPdf(pdf, eeprom, QString()));
+    const int pages = PageCount(pdf);
+    QVERIFY2(pages >= 6 && pages <= 20, qPrintable(QString::number(pages)));
+    const QString text = PdfText(pdf);
+    QVERIFY(text.contains(QLatin1String("Untitled.dat")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b499\\s+150\\.2375\\s+N499"))));
+    QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
+}
+
+void ExchangeCommandsTest::printToPdfWorksWithoutADisplay() {
+    TestFolder folder;
+    const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
+    const QString pdf = folder.dir.filePath(QStringLiteral("out.pdf"));
+    auto run = [&](const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QLatin1String(name));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TQ_BIN_DIR "/tq7440"), args);
+        if (!p.waitForFinished(60000))
+            return -1;
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QCOMPARE(run({QStringLiteral("--print-to-pdf"), QString::fromStdString(path), pdf}), 0);
+    QCOMPARE(PageCount(pdf), 2);
+    QVERIFY(PdfText(pdf).contains(QLatin1String("CH6")));
+    QCOMPARE(run({QStringLiteral("--print-to-pdf"), folder.dir.filePath(QStringLiteral("missing.dat")),
+                  folder.dir.filePath(QStringLiteral("x.pdf"))}),
+             1);
+    QVERIFY(!QFile::exists(folder.dir.filePath(QStringLiteral("x.pdf"))));
+    QCOMPARE(run({QStringLiteral("--print-to-pdf"), QString::fromStdString(path)}), 2);
+}
+
+void ExchangeCommandsTest::reportWindowShowsTheCountAndEveryLine() {
+    RadioImage image = DefaultImage();
+    CEeprom eeprom(image);
+    eeprom.DecodeImage();
+    const CsvImport result =
+        ImportCsv("Location,Frequency,Skip\n1,146.52,P\n2,146.53,\n3,300,\n", eeprom.channels, false);
+    ImportReportDlg dialog(result, QStringLiteral("plan.csv"));
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("summaryLabel"))->text(),
+             QStringLiteral("2 channels imported from plan.csv; 1 row skipped, 1 warning."));
+    auto* table = dialog.findChild<QTableView*>(QStringLiteral("reportTable"));
+    QCOMPARE(table->accessibleName(), QStringLiteral("Report"));
+    QAbstractItemModel* model = table->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(0, 0).data().toInt(), 2);
+    QCOMPARE(model->index(0, 2).data().toString(),
+             QStringLiteral("Skip P (priority) is not supported: not skipped"));
+    QCOMPARE(model->index(1, 1).data().toString(), QStringLiteral("3"));
+    QCOMPARE(model->index(1, 2).data().toString(),
+             QStringLiteral("skipped: Frequency 300 is outside 136.000-173.995 MHz"));
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
+    if (qEnvironmentVariableIsSet("TQ7440_SHOT_DIR")) // a picture of the window, for a human to look at
+        dialog.grab().save(qEnvironmentVariable("TQ7440_SHOT_DIR") + QStringLiteral("/import_report.png"));
+}
+
+QTEST_MAIN(ExchangeCommandsTest)
+#include "exchange_commands_test.moc"

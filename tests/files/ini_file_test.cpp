@@ -1,0 +1,96 @@
+#include "files/app_ini.h"
+#include "files/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string TempPath(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tq7440_ini_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    return (dir / name).string();
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST(ComPortTest, ConvertsLikeAtoiModulo65536) {
+    struct Case {
+        const char* text;
+        std::uint16_t port;
+    };
+    for (const Case& c : {Case{"1", 1}, Case{"70000", 4464}, Case{"65535", 65535}, Case{"65536", 0},
+                          Case{"  12x", 12}, Case{"+7", 7}, Case{"-1", 65535}, Case{"COM3", 0}, Case{"", 0},
+                          // Only the first 15 characters are read: 10^15 - 1 modulo 65,536.
+                          Case{"9999999999999999", static_cast<std::uint16_t>(999999999999999ULL % 65536)}})
+        EXPECT_EQ(ParseComPort(c.text), c.port) << "\"" << c.text << "\"";
+}
+
+TEST(IniFileTest, LooksUpSectionsAndKeysWithoutCaseAndTrimsValues) {
+    IniFile ini;
+    ini.Parse("; comment\r\n[initialize]\r\ncom_port = 7 \r\n[File]\nTQ-7440=/home/a/b.dat\n");
+    EXPECT_EQ(ini.Get("Initialize", "COM_PORT", "1"), "7");
+    EXPECT_EQ(ini.Get("FILE", "tq-7440", ""), "/home/a/b.dat");
+    EXPECT_EQ(ini.Get("FILE", "FW", "C:\\"), "C:\\");
+    EXPECT_EQ(ini.Get("Other", "COM_PORT", "x"), "x");
+}
+
+TEST(IniFileTest, SetReplacesInPlaceAndAddsMissingKeysToTheirSection) {
+    IniFile ini;
+    ini.Parse("; kept\n[Initialize]\nCOM_PORT=3\n\n[Other]\nX=1\n");
+    ini.Set("INITIALIZE", "COM_PORT", "9");
+    ini.Set("Initialize", "NEW", "a");
+    ini.Set("FILE", "FW", "/fw.hex");
+    EXPECT_EQ(ini.Text(), "; kept\n[Initialize]\nCOM_PORT=9\nNEW=a\n\n[Other]\nX=1\n[FILE]\nFW=/fw.hex\n");
+}
+
+TEST(AppIniTest, MissingFileGivesDefaultsAndFirstWriteCreatesTheFolderAndFile) {
+    const std::string path = TempPath("sub/TQ-7440.ini");
+    AppIniValues values = ReadAppIni(path);
+    EXPECT_EQ(values.comPort, 1);
+    EXPECT_EQ(values.lastFilePath, "C:\\");
+    EXPECT_EQ(values.firmwarePath, "C:\\");
+
+    values.lastFilePath.clear();
+    ASSERT_TRUE(WriteAppIni(path, values));
+    EXPECT_EQ(ReadAll(path), "[Initialize]\nCOM_PORT=1\n[FILE]\nTQ-7440=\nFW=C:\\\n");
+}
+
+TEST(AppIniTest, RoundTripKeepsLongPathsWholeAndOtherKeys) {
+    const std::string path = TempPath("TQ-7440.ini");
+    WriteAll(path, "[Initialize]\nCOM_PORT=70000\nEXTRA=keep\n");
+    AppIniValues values = ReadAppIni(path);
+    EXPECT_EQ(values.comPort, 4464);
+    values.lastFilePath = "/" + std::string(300, 'd') + "/a file.dat";
+    ASSERT_TRUE(WriteAppIni(path, values));
+    EXPECT_EQ(ReadAppIni(path).lastFilePath, values.lastFilePath);
+    const std::string text = ReadAll(path);
+    EXPECT_NE(text.find("COM_PORT=4464\n"), std::string::npos);
+    EXPECT_NE(text.find("EXTRA=keep\n"), std::string::npos);
+}
+
+TEST(AppIniTest, UnwritableTargetIsReportedAndLeavesNoTemporaryFile) {
+    const std::string dir = TempPath("ini-is-a-folder");
+    std::filesystem::create_directories(dir);
+    // A folder in the way of the file: renaming over it fails even for root.
+    EXPECT_FALSE(WriteAppIni(dir, AppIniValues{}));
+    EXPECT_FALSE(std::filesystem::exists(dir + ".tmp"));
+}

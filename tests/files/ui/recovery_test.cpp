@@ -1,0 +1,230 @@
+// The recovery copy: kept while there are unsaved changes, offered again after a run that did not
+// end normally. The crash and the signal are real: this program starts itself as the application
+// (RunMainWindow, as the real main does) with an edit made, then kills or signals it.
+#include "shell/ui/app_test_support.h"
+
+#include "files/app_ini.h"
+#include "files/config_location.h"
+#include "files/recovery_copy.h"
+#include "shell/ui/zenor_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kChildArg = "--run-edited-application";
+
+// The edit every test makes: channel 5 renamed, and a COM port that only the INI file keeps.
+void Edit(CZenorDlg& window) {
+    window.eeprom.channels[5].setName("EDITED");
+    window.eeprom.EncodeChannels();
+    window.FillChannelList(5);
+    window.UpdateTitle();
+    window.comPort = 7;
+}
+
+RadioImage EditedImage() {
+    RadioImage image = SampleImage();
+    CEeprom eeprom(image);
+    eeprom.DecodeImage();
+    eeprom.channels[5].setName("EDITED");
+    eeprom.EncodeChannels();
+    return image;
+}
+
+// The application as a user runs it, over the folders the parent's environment names; the edit
+// is made once the window is up, and "edited" printed.
+int RunEditedApplication() {
+    ScriptedPrompts prompts; // no answers: a question would end the run
+    return RunMainWindow(prompts, ConfigDirectory() + "/" + kIniFileName, [](CZenorDlg& window) {
+        Edit(window);
+        std::printf("edited\n");
+        std::fflush(stdout);
+    });
+}
+
+// A config folder whose INI file names s.dat (the sample image), and a data folder.
+struct Folders {
+    TestFolder folder;
+    QString data = folder.dir.filePath(QStringLiteral("data"));
+    std::string file = WriteImage(folder, "s.dat", SampleImage());
+    Folders() { folder.RememberFile(file); }
+    QStringList Copies() const {
+        return QDir(data).entryList({QStringLiteral("recovery-*.dat")}, QDir::Files);
+    }
+    // A window of this process over its own INI file (no file remembered) and the data folder.
+    std::unique_ptr<CZenorDlg> Window(ScriptedPrompts& prompts) const {
+        return std::make_unique<CZenorDlg>(prompts, folder.Path("other.ini"), nullptr, data.toStdString());
+    }
+};
+
+struct Child {
+    QProcess process;
+    explicit Child(const Folders& folders) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TQ7440_CONFIG_DIR"), folders.folder.dir.path());
+        env.insert(QStringLiteral("TQ7440_DATA_DIR"), folders.data);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArg)});
+    }
+    bool Edited() {
+        return QTest::qWaitFor(
+            [&] {
+                process.waitForReadyRead(100);
+                return process.peek(64).contains("edited");
+            },
+            10000);
+    }
+};
+
+} // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void copyFollowsTheUnsavedChanges();
+    void killedRunIsOfferedAtTheNextStart_data();
+    void killedRunIsOfferedAtTheNextStart();
+    void terminationKeepsTheChangesAndTheIni();
+};
+
+void RecoveryTest::copyFollowsTheUnsavedChanges() {
+    Folders f;
+    ScriptedPrompts prompts;
+    auto window = std::make_unique<CZenorDlg>(prompts, f.folder.Ini(), nullptr, f.data.toStdString());
+    const QString copy = QString::fromStdString(window->recovery().copyPath());
+    QVERIFY(!QDir(f.data).exists()); // nothing on disk without a change
+
+    Edit(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 2000);
+    RadioImage onDisk{};
+    int readOnly = 0;
+    QCOMPARE(LoadDataFile(copy.toStdString(), onDisk, readOnly), 1);
+    QVERIFY(onDisk == EditedImage());
+    RecoveryInfo info;
+    QVERIFY(ParseRecoveryCopy(f.folder.ReadText("data/" + QFileInfo(copy).fileName()).toStdString(), onDisk,
+                              info));
+    QCOMPARE(info.filePath, f.file);
+
+    // Back to the saved image by hand: no changes, no copy.
+    window->buffers.image = window->buffers.saved;
+    window->eeprom.DecodeImage();
+    window->UpdateTitle();
+    window->recovery().Flush();
+    QVERIFY(!QFile::exists(copy));
+
+    Edit(*window);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 2000);
+    window->OnSave();
+    window->recovery().Flush();
+    QVERIFY(!QFile::exists(copy));
+
+    Edit(*window);
+    window->eeprom.channels[6].setName("AGAIN");
+    window->eeprom.EncodeChannels();
+    window->UpdateTitle();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 2000);
+    window.reset(); // a normal end: the user has had the save-changes question
+    QCOMPARE(QDir(f.data).entryList(QDir::Files), QStringList{});
+    QVERIFY(prompts.shown.empty());
+}
+
+void RecoveryTest::killedRunIsOfferedAtTheNextStart_data() {
+    QTest::addColumn<UserPrompts::Answer>("answer");
+    QTest::newRow("Yes") << UserPrompts::Answer::Yes;
+    QTest::newRow("No") << UserPrompts::Answer::No;
+    QTest::newRow("no answer") << UserPrompts::Answer::Cancel; // Escape, or the box closed
+}
+
+void RecoveryTest::killedRunIsOfferedAtTheNextStart() {
+    QFETCH(UserPrompts::Answer, answer);
+    const bool restore = answer == UserPrompts::Answer::Yes;
+    Folders f;
+    Child child(f);
+    QVERIFY(child.Edited());
+    QTRY_COMPARE_WITH_TIMEOUT(f.Copies().size(), 1, 5000);
+
+    // A second application while the first still runs: its copy is not offered.
+    ScriptedPrompts prompts;
+    QVERIFY(f.Window(prompts)->recovery().AskToRestore(prompts, nullptr) == std::nullopt);
+    QVERIFY(prompts.shown.empty());
+
+    child.process.kill(); // SIGKILL
+    QVERIFY(child.process.waitForFinished(5000));
+    QCOMPARE(f.Copies().size(), 1);
+
+    auto window = f.Window(prompts);
+    window->show();
+    prompts.answers = {answer};
+    window->OfferRecovery();
+    QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
+    QCOMPARE(prompts.shown[0].title, QStringLiteral("MESSAGE"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^Changes that were not saved were found from "
+                                               "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\(%1\\)\\. "
+                                               "Restore them\\?$")
+                                    .arg(QRegularExpression::escape(QString::fromStdString(f.file))))
+                 .match(prompts.shown[0].text)
+                 .hasMatch(),
+             qPrintable(prompts.shown[0].text));
+    if (restore) {
+        QVERIFY(window->buffers.image == EditedImage());
+        QVERIFY2(window->buffers.saved == SampleImage(), "the saved image is the file's");
+        QCOMPARE(window->files.filePath, f.file);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - s.dat*"));
+        QCOMPARE(Cell(*window, 5, 3).trimmed(), QStringLiteral("EDITED"));
+        // The changes are now this application's: its own copy replaces the one left behind.
+        QCOMPARE(f.Copies(),
+                 QStringList{QFileInfo(QString::fromStdString(window->recovery().copyPath())).fileName()});
+    } else {
+        QVERIFY(window->buffers.image == DefaultImage());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - Untitled.dat"));
+        QCOMPARE(f.Copies().size(), answer == UserPrompts::Answer::No ? 0 : 1);
+    }
+    // Answered once: the next start finds nothing left. Without an answer it asks again.
+    prompts.shown.clear();
+    prompts.answers = {UserPrompts::Answer::No};
+    window.reset();
+    f.Window(prompts)->OfferRecovery();
+    QCOMPARE(int(prompts.shown.size()), answer == UserPrompts::Answer::Cancel ? 1 : 0);
+}
+
+void RecoveryTest::terminationKeepsTheChangesAndTheIni() {
+    Folders f;
+    Child child(f);
+    QVERIFY(child.Edited());
+    // At once, well before the copy would be written on its own.
+    ::kill(static_cast<pid_t>(child.process.processId()), SIGTERM);
+    QVERIFY(child.process.waitForFinished(5000));
+    QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.process.exitCode(), 128 + SIGTERM);
+
+    QVERIFY(f.folder.ReadText("TQ-7440.ini").contains("COM_PORT=7"));
+    QCOMPARE(f.Copies().size(), 1);
+    RadioImage onDisk{};
+    int readOnly = 0;
+    QCOMPARE(LoadDataFile((f.data + "/" + f.Copies().at(0)).toStdString(), onDisk, readOnly), 1);
+    QVERIFY(onDisk == EditedImage());
+    QCOMPARE(QDir(f.data).entryList({QStringLiteral("*.lock")}, QDir::Files), QStringList{});
+
+    ScriptedPrompts prompts;
+    prompts.answers = {UserPrompts::Answer::Yes};
+    auto window = f.Window(prompts);
+    window->OfferRecovery();
+    QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
+    QVERIFY(window->buffers.image == EditedImage());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kChildArg) == 0)
+        return RunEditedApplication();
+    RecoveryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "recovery_test.moc"

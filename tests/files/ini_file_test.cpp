@@ -94,3 +94,26 @@ TEST(AppIniTest, UnwritableTargetIsReportedAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(WriteAppIni(dir, AppIniValues{}));
     EXPECT_FALSE(std::filesystem::exists(dir + ".tmp"));
 }
+
+TEST(AppIniTest, SaveFollowsASymbolicLinkToTheFileItNames) {
+    namespace fs = std::filesystem;
+    const std::string real = TempPath("shared/TQ-7440.ini");
+    WriteAll(real, "[Initialize]\nCOM_PORT=3\n");
+    const std::string link = (fs::path(real).parent_path().parent_path() / "TQ-7440.ini").string();
+    fs::create_symlink(real, link);
+    AppIniValues values = ReadAppIni(link);
+    values.comPort = 5;
+    ASSERT_TRUE(WriteAppIni(link, values));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(ReadAll(real).find("COM_PORT=5\n"), std::string::npos);
+}
+
+TEST(AppIniTest, SaveKeepsTheFilesMode) {
+    namespace fs = std::filesystem;
+    const std::string path = TempPath("TQ-7440.ini");
+    WriteAll(path, "[Initialize]\nCOM_PORT=3\n");
+    const auto privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(path, privateMode);
+    ASSERT_TRUE(WriteAppIni(path, ReadAppIni(path)));
+    EXPECT_EQ(fs::status(path).permissions(), privateMode);
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the recovery copy (shell/recovery_copy.h) of the main window's memory: written a moment
+// Keeps the recovery copy (files/recovery_copy.h) of the main window's memory: written a moment
 // after the last change while the memory differs from the saved image, removed once they are
 // equal again and when the application ends normally. The copy is formatted on the GUI thread
 // (a memory copy and a little text) and written on a worker of its own, one write at a time and

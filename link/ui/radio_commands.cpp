@@ -4,9 +4,9 @@
 #include "link/ports.h"
 #include "link/ui/com_set_dlg.h"
 #include "link/ui/communication_dlg.h"
-#include "link/ui/compare_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
+#include "ui/compare_dlg.h"
 #include "ui/user_prompts.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "link/ui/link_ui_test_support.h"
 
 #include "files/backups.h"
-#include "link/ui/backups_dlg.h"
-#include "link/ui/compare_dlg.h"
+#include "files/ui/backups_dlg.h"
+#include "ui/compare_dlg.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "link/ui/backups_dlg.h"
+#include "files/ui/backups_dlg.h"
 
 #include "files/data_file.h"
-#include "link/ui/compare_dlg.h"
 #include "memory/eeprom.h"
 #include "memory/image_compare.h"
+#include "ui/compare_dlg.h"
 #include "ui/user_prompts.h"
 
 #include <QDesktopServices>

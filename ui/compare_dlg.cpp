@@ -1,4 +1,4 @@
-#include "link/ui/compare_dlg.h"
+#include "ui/compare_dlg.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks the folder rules that each folder's README states: the Qt-free folders include no Qt and
+# no window code, a concern's ui/ reaches another concern's windows only through shell/ui/, the
+# shared ui/ includes no concern's ui/, platform code sits in *_posix files with no preprocessor
+# conditionals anywhere, and the lower folders never include the ones built on them.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+failed=0
+
+# Prints the lines of FILES that match the extended regex; any line fails the check.
+forbid() {
+    local why=$1 regex=$2
+    shift 2
+    local hits
+    hits=$( (($# == 0)) || grep -nHE "$regex" "$@" 2>/dev/null)
+    if [ -n "$hits" ]; then
+        echo "$why:"
+        echo "$hits" | sed 's/^/  /'
+        failed=1
+    fi
+}
+
+core_files() { git ls-files -- "$@" | grep -E '\.(cpp|h)$' | grep -v '/ui/'; }
+src_files() { git ls-files -- "$@" | grep -E '\.(cpp|h)$'; }
+
+concerns=(memory settings link files exchange editing)
+mapfile -t core < <(core_files "${concerns[@]/%//}" shell/)
+forbid "Qt in a Qt-free folder" '#include <Q' "${core[@]}"
+forbid "window code in a Qt-free folder" '#include "([a-z]+/)?ui/' "${core[@]}"
+
+for c in "${concerns[@]}"; do
+    mapfile -t f < <(src_files "$c/ui/")
+    forbid "$c/ui/ includes another concern's ui/ (go through shell/ui/)" \
+        "#include \"($(printf '%s|' "${concerns[@]}" | sed "s/\b$c|//; s/|$//"))/ui/" "${f[@]}"
+done
+mapfile -t f < <(git ls-files -- 'ui/*.cpp' 'ui/*.h')
+forbid "the shared ui/ includes a concern's ui/" '#include "[a-z]+/ui/' "${f[@]}"
+
+mapfile -t f < <(core_files memory/ settings/)
+forbid "memory/ or settings/ includes a folder built on them" '#include "(link|files|exchange|editing|shell)/' "${f[@]}"
+mapfile -t f < <(src_files files/ exchange/ editing/)
+forbid "files/, exchange/ or editing/ includes link/" '#include "link/' "${f[@]}"
+
+mapfile -t f < <(git ls-files -- '*.cpp' '*.h')
+forbid "a preprocessor conditional (platform code goes in NAME_posix.cpp / NAME_win.cpp)" \
+    '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b' "${f[@]}"
+mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ | grep -vE '_(posix|win)\.(cpp|h)$')
+forbid "a platform header outside NAME_posix files" \
+    '#include <(unistd|fcntl|termios|poll|grp|pwd|dirent|pty|signal)\.h>|#include <(sys|linux)/|#include <csignal>' \
+    "${f[@]}"
+
+if ((failed)); then
+    exit 1
+fi
+echo "layout OK"

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     }
     if (printToPdf && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The toolkit gets only the program's name, so that no argument is read as one of its options.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -242,22 +242,11 @@ bool RowReader::ReadStep(ChannelRecord& r) {
             return true;
         }
     }
-    // The nearest step (ties: the larger), preferring those that hold the frequency and the offset.
-    auto nearest = [&](bool onGrid) -> int {
-        int best = -1;
-        for (int i = 0; i < int(kStepTable.size()); ++i) {
-            if (onGrid && !(IsOnStepGrid(r.frequency, i) && IsOnStepGrid(r.offset, i)))
-                continue;
-            const double d = std::fabs(kStepTable[i].kHz - *kHz);
-            if (best < 0 || d <= std::fabs(kStepTable[best].kHz - *kHz))
-                best = i;
-        }
-        return best;
-    };
-    int chosen = nearest(true);
+    // The nearest step, preferring those that hold the frequency and the offset.
+    int chosen = NearestStep(*kHz, {r.frequency, r.offset});
     std::string why = "the nearest step that holds the frequency and the offset";
     if (chosen < 0) {
-        chosen = nearest(false);
+        chosen = NearestStep(*kHz, {});
         why = "the nearest step; the frequency or the offset lies off its grid";
     }
     r.step = static_cast<std::uint8_t>(chosen);

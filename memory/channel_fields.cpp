@@ -4,6 +4,7 @@
 #include "memory/value_tables.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -107,6 +108,22 @@ bool SetFieldNumber(ChannelRecord& record, int index, ChannelField field, double
     else
         record.offset = AlignOffsetToStep(value, record.step);
     return true;
+}
+
+TypedFrequency SetTypedFrequency(ChannelRecord& record, int index, double mhz) {
+    if (!FieldEditable(record, index, ChannelField::Frequency))
+        return {};
+    if (!(mhz >= kLowestFrequency && mhz <= kHighestFrequency))
+        return {TypedFrequency::OutOfBand};
+    if (record.isEmpty()) {
+        record = NewChannelDefaults();
+        const int step = NearestStep(kStepTable.back().kHz, {mhz, record.offset});
+        if (step >= 0)
+            record.step = static_cast<std::uint8_t>(step);
+    }
+    record.frequency = AlignFrequencyToStep(mhz, record.step);
+    const bool moved = std::llround(record.frequency * 1e6) != std::llround(mhz * 1e6);
+    return {moved ? TypedFrequency::Aligned : TypedFrequency::Stored, record.frequency};
 }
 
 bool SetFieldIndex(ChannelRecord& record, int index, ChannelField field, int tableIndex) {

@@ -46,6 +46,17 @@ bool SetFieldNumber(ChannelRecord& record, int index, ChannelField field, double
 bool SetFieldIndex(ChannelRecord& record, int index, ChannelField field, int tableIndex);
 bool SetFieldText(ChannelRecord& record, int index, ChannelField field, std::string_view text);
 
+// A frequency typed into the list's cell. Unlike the editor, which clamps, a value outside
+// 136..173.995 MHz is refused and changes nothing. An empty channel is started with the new-channel
+// values and takes the largest step whose grid holds the typed frequency (and the offset), as a CSV
+// import chooses a step; when none does, or the channel is in use, the frequency is moved down
+// onto the channel's step as the editor does.
+struct TypedFrequency {
+    enum Outcome { NotEditable, OutOfBand, Stored, Aligned } outcome = NotEditable;
+    double stored = 0.0; // MHz, when Stored or Aligned
+};
+TypedFrequency SetTypedFrequency(ChannelRecord& record, int index, double mhz);
+
 // The name as the editor's filter leaves it: a-z upper-cased, other characters outside the
 // radio's set dropped, at most 7 characters.
 std::string FilterName(std::string_view text);

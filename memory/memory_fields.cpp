@@ -2,6 +2,7 @@
 
 #include "memory/memory_map.h"
 
+#include <charconv>
 #include <cstdio>
 
 std::string JsonString(std::string_view s) {
@@ -22,9 +23,10 @@ std::string JsonString(std::string_view s) {
 }
 
 std::string JsonNumber(double v) {
+    // The shortest text that reads back as the same double: 146.52, never 146.52000000000001.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17g", v);
-    return buf;
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, result.ptr);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The decoded fields by name, in the order `tq7440-cli dump` prints them, with each value as dump
-// prints it (a name as a JSON string, a frequency with 17 significant digits) and the image bits
+// prints it (a name as a JSON string, a frequency in its shortest exact form) and the image bits
 // each field is read from. dump and the comparison of two memories both work from these tables.
 #include "memory/eeprom.h"
 
@@ -14,7 +14,7 @@
 
 // A JSON string literal, quotes included.
 std::string JsonString(std::string_view s);
-// A JSON number as dump prints a double.
+// A JSON number as dump prints a double: the shortest text that reads back exactly.
 std::string JsonNumber(double v);
 
 // The bits of one image byte that a field is decoded from.

@@ -40,3 +40,15 @@ bool IsOnStepGrid(double mhz, int stepIndex) {
     const auto stepHz = static_cast<std::int64_t>(std::llround(kStepTable[index].kHz * 1000));
     return std::llround(mhz * 1000000) % stepHz == 0;
 }
+
+int NearestStep(double kHz, std::initializer_list<double> onGrid) {
+    int best = -1;
+    for (int i = 0; i < int(kStepTable.size()); ++i) {
+        if (!std::ranges::all_of(onGrid, [i](double mhz) { return IsOnStepGrid(mhz, i); }))
+            continue;
+        const double d = std::fabs(kStepTable[i].kHz - kHz);
+        if (best < 0 || d <= std::fabs(kStepTable[best].kHz - kHz))
+            best = i;
+    }
+    return best;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Frequencies and offsets as the channel editor keeps them: within their range and on a whole
 // multiple of the channel step counted from 0 Hz, moved down when they lie between two steps.
+#include <initializer_list>
 #include <string_view>
 
 // The editor's limits, in MHz.
@@ -20,3 +21,7 @@ double AlignOffsetToStep(double mhz, int stepIndex);
 // True when `mhz` is a whole multiple of the step of table index `stepIndex`, counted from 0 Hz:
 // the editor's alignment would leave it where it is.
 bool IsOnStepGrid(double mhz, int stepIndex);
+
+// The table index of the step nearest to `kHz` (ties: the larger) among those whose grid holds
+// every value of `onGrid` (MHz); -1 when none holds them all. With no values, of all steps.
+int NearestStep(double kHz, std::initializer_list<double> onGrid);

@@ -45,9 +45,9 @@ QVariant DifferenceTableModel::headerData(int section, Qt::Orientation orientati
         return {};
     switch (section) {
     case kElement:
-        return QStringLiteral("Element");
+        return tr("Element");
     case kField:
-        return QStringLiteral("Field");
+        return tr("Field");
     case kBefore:
         return beforeTitle_;
     case kAfter:
@@ -66,12 +66,11 @@ CCompareDlg::CCompareDlg(std::vector<MemoryDifference> differences, const QStrin
     setAccessibleName(caption);
     const int n = static_cast<int>(differences.size());
     model_ = new DifferenceTableModel(std::move(differences), beforeTitle, afterTitle, this);
-    count_ =
-        new QLabel(n == 1 ? QStringLiteral("1 difference") : QStringLiteral("%1 differences").arg(n), this);
+    count_ = new QLabel(n == 1 ? tr("1 difference") : tr("%1 differences").arg(n), this);
     count_->setObjectName(QStringLiteral("differenceCount"));
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("differencesTable"));
-    table_->setAccessibleName(QStringLiteral("Differences"));
+    table_->setAccessibleName(tr("Differences"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -82,12 +81,12 @@ CCompareDlg::CCompareDlg(std::vector<MemoryDifference> differences, const QStrin
 
     auto* box = new QDialogButtonBox(this);
     box->setObjectName(QStringLiteral("compareButtons"));
-    QPushButton* copy = box->addButton(QStringLiteral("Copy"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = box->addButton(tr("Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyButton"));
     copy->setAutoDefault(false);
     connect(copy, &QPushButton::clicked, this, &CCompareDlg::CopyToClipboard);
     if (buttons == Buttons::WriteOrCancel) {
-        QPushButton* write = box->addButton(QStringLiteral("Write"), QDialogButtonBox::AcceptRole);
+        QPushButton* write = box->addButton(tr("Write"), QDialogButtonBox::AcceptRole);
         write->setObjectName(QStringLiteral("writeButton"));
         box->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     } else {

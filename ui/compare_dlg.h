@@ -1,6 +1,7 @@
 #pragma once
 // The compare window: the difference between two memories as a table (element, field, the value
-// on each side), with a count, and a button that copies it as text. It serves File -> Compare
+// on each side), with a count, and a button that copies it as text. Callers give it the
+// difference in the list's terms (shell/listed_differences.h). It serves File -> Compare
 // With..., Backups -> Compare and the preview of a read-before-write, which adds Write.
 #include "memory/image_compare.h"
 

@@ -7,8 +7,10 @@
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
+#include "memory/value_tables.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
+#include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QClipboard>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -324,13 +327,46 @@ void EditCommands::FindFrom(bool forward) {
         host_.list->SelectRow(row);
 }
 
+bool EditCommands::StoreTypedFrequency(ChannelRecord& record, int row, double mhz) {
+    const bool wasEmpty = record.isEmpty();
+    const TypedFrequency typed = SetTypedFrequency(record, row, mhz);
+    switch (typed.outcome) {
+    case TypedFrequency::NotEditable:
+        return false;
+    case TypedFrequency::OutOfBand: {
+        const QString text =
+            tr("%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.")
+                .arg(QString::number(mhz, 'g', 12), QString::number(kLowestFrequency, 'f', 3),
+                     QString::number(kHighestFrequency, 'f', 3));
+        // After the cell editor has closed: a box that took its focus would have it store again.
+        QTimer::singleShot(0, host_.window, [this, text] { host_.prompts.Error(host_.window, text); });
+        return false;
+    }
+    case TypedFrequency::Aligned:
+        ShowStatusNote(host_.window,
+                       tr("%1 aligned to %2 (step %3 kHz)")
+                           .arg(QString::number(mhz, 'g', 12), QString::number(typed.stored, 'g', 12),
+                                QString::number(kStepTable[record.step].kHz, 'g', 6)));
+        return true;
+    case TypedFrequency::Stored:
+        if (wasEmpty)
+            ShowStatusNote(host_.window, tr("Step %1 kHz, the largest whose grid holds %2")
+                                             .arg(QString::number(kStepTable[record.step].kHz, 'g', 6),
+                                                  QString::number(typed.stored, 'g', 12)));
+        return true;
+    }
+    return false;
+}
+
 bool EditCommands::StoreCell(int row, int column, const QVariant& value) {
     const std::optional<ChannelField> field = FieldOfColumn(column);
     if (!field || row < 0 || row >= kChannelCount)
         return false;
     ChannelRecord record = host_.eeprom.channels[row];
     bool stored = false;
-    if (IsTableField(*field))
+    if (*field == ChannelField::Frequency)
+        stored = StoreTypedFrequency(record, row, DecimalValue(value.toString().toStdString()));
+    else if (IsTableField(*field))
         stored = SetFieldIndex(record, row, *field, value.toInt());
     else if (*field == ChannelField::Name)
         stored = SetFieldText(record, row, *field, value.toString().toLatin1().toStdString());

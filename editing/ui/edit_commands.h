@@ -11,6 +11,7 @@
 
 class BulkEditDialog;
 class CEeprom;
+struct ChannelRecord;
 class ChannelListModel;
 class CMyListCtrl;
 class EditHistory;
@@ -67,6 +68,9 @@ class EditCommands : public QObject {
 
   private:
     QAction* AddAction(QMenu* menu, const QString& text, void (EditCommands::*command)(), bool listOnly);
+    // A typed frequency: stored with the list's rules (memory/channel_fields.h), and the user told
+    // what was aligned or refused.
+    bool StoreTypedFrequency(ChannelRecord& record, int row, double mhz);
     // Takes the list's selection as selectedChannel and returns every selected row.
     std::vector<int> SyncRows();
     void Select(const std::vector<int>& rows);

@@ -141,6 +141,12 @@ bool EditHistory::Record(const QString& text, const std::function<bool()>& chang
     return true;
 }
 
+void EditHistory::PushTaken(const MemoryChange& change, const RadioImage& imageBefore, const QString& text) {
+    if (change.empty() && eeprom_.image() == imageBefore)
+        return;
+    Add(change, imageBefore, text);
+}
+
 void EditHistory::Add(const MemoryChange& change, const RadioImage& imageBefore, const QString& text) {
     ImagePatch patch = ImagePatch::Between(imageBefore, eeprom_.image());
     if (refreshRows)

@@ -32,6 +32,10 @@ class EditHistory : public QObject {
     // when the user cancelled: then nothing is recorded, encoded or refreshed. True when a step
     // was added.
     bool Record(const QString& text, const std::function<bool()>& change);
+    // Records a change whose image is already in place, such as the list refilled with what the
+    // radio holds: nothing is encoded, so the image keeps its bytes exactly, and undoing the step
+    // gives back the model and `imageBefore` byte for byte.
+    void PushTaken(const MemoryChange& change, const RadioImage& imageBefore, const QString& text);
     // Forgets every step.
     void Clear();
 

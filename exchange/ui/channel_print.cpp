@@ -1,9 +1,10 @@
 #include "exchange/ui/channel_print.h"
 
+#include "exchange/channel_card.h"
 #include "memory/eeprom.h"
-#include "shell/column_text.h"
 #include "shell/ui/settings_snapshot.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kFirstDataColumn = 2; // column 0 is blank, 1 the label; 2..13 and the label print
 constexpr qreal kFontPoints = 8.0;
 
 struct Page {
@@ -61,24 +61,21 @@ std::vector<int> ColumnWidths(const QFontMetrics& fm, const std::vector<QStringL
 }
 
 std::vector<QStringList> ChannelRows(const CEeprom& eeprom) {
-    // The two-tone column repairs what it shows; the repair stays in this copy.
-    auto image = std::make_unique<RadioImage>(eeprom.image());
-    CEeprom copy(*image);
-    copy.channels = eeprom.channels;
-    copy.settings = eeprom.settings;
     std::vector<QStringList> rows;
-    QStringList header;
-    for (int c = 1; c < kColumnCount; ++c)
-        header << QString::fromLatin1(kChannelColumns[c].caption);
-    rows.push_back(header);
-    for (int k = 0; k < kChannelCount; ++k) {
-        const ChannelRecord& ch = copy.channels[k];
-        if (ch.invalid != 0 || ch.isEmpty())
-            continue;
-        const ChannelRowTexts texts = ChannelRowText(copy, k);
+    rows.push_back({QCoreApplication::translate("ChannelCard", "CH"),
+                    QCoreApplication::translate("ChannelCard", "Name"),
+                    QCoreApplication::translate("ChannelCard", "Rx MHz"),
+                    QCoreApplication::translate("ChannelCard", "Tx MHz"),
+                    QCoreApplication::translate("ChannelCard", "Shift"),
+                    QCoreApplication::translate("ChannelCard", "Squelch"),
+                    QCoreApplication::translate("ChannelCard", "Power"),
+                    QCoreApplication::translate("ChannelCard", "Bandwidth"),
+                    QCoreApplication::translate("ChannelCard", "Skip"),
+                    QCoreApplication::translate("ChannelCard", "Step")});
+    for (const ChannelCardRow& card : ChannelCardRows(eeprom)) {
         QStringList row;
-        for (int c = 1; c < kColumnCount; ++c)
-            row << QString::fromStdString(texts[c]);
+        for (const std::string& text : card)
+            row << QString::fromStdString(text);
         rows.push_back(row);
     }
     return rows;
@@ -146,9 +143,9 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
     // The captions print bold: measured so, they are never cut.
     QFont boldFont = font;
     boldFont.setBold(true);
-    std::vector<int> widths = ColumnWidths(fm, rows, kColumnCount - 1, content.width(), page.pad);
+    std::vector<int> widths = ColumnWidths(fm, rows, kCardColumnCount, content.width(), page.pad);
     const std::vector<int> captionWidths = ColumnWidths(QFontMetrics(boldFont, &printer), {rows[0]},
-                                                        kColumnCount - 1, content.width(), page.pad);
+                                                        kCardColumnCount, content.width(), page.pad);
     for (std::size_t c = 0; c < widths.size(); ++c)
         widths[c] = std::max(widths[c], captionWidths[c]);
     const int rowsPerPage = std::max(1, content.height() / page.lineHeight - 1);
@@ -177,8 +174,8 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
     for (int n = 0; n < channelPages; ++n) {
         if (n > 0)
             printer.newPage();
-        const QRect area =
-            DrawFrame(p, page, QStringLiteral("TQ-7440 channels"), name, date, n + 1, pageCount);
+        const QRect area = DrawFrame(p, page, QCoreApplication::translate("ChannelCard", "TQ-7440 channels"),
+                                     name, date, n + 1, pageCount);
         QFont bold = font;
         bold.setBold(true);
         p.setFont(bold);
@@ -195,7 +192,8 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
         }
         if (channelCount == 0)
             p.drawText(QRect(area.left(), rowY, area.width(), page.lineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("No channel is in use."));
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QCoreApplication::translate("ChannelCard", "No channel is in use."));
     }
 
     for (int n = 0; n <= settingsPage; ++n) {

@@ -1,7 +1,8 @@
 #pragma once
-// The printed channel card: the channels in use with the channel list's 13 data columns, under a
-// header with the file name and the date and above a page number, then the settings grouped as
-// the six settings dialogs group them.
+// The printed channel card: the channels in use as a technician reads them (CH, Name, Rx MHz,
+// Tx MHz, Shift, Squelch, Power, Bandwidth, Skip, Step; exchange/channel_card.h), under a header
+// with the file name and the date and above a page number, then the settings grouped as the six
+// settings dialogs group them.
 #include <QDate>
 #include <QPageSize>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "files/data_file.h"
 #include "memory/eeprom.h"
-#include "memory/image_compare.h"
+#include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/user_prompts.h"
 
@@ -163,7 +163,7 @@ void CBackupsDlg::OnCompare() {
                        QString::fromStdString(path + ' ' + status.message()));
         return;
     }
-    CCompareDlg dialog(CompareImages(current_, backup->image), QStringLiteral("Compare"),
+    CCompareDlg dialog(ListedDifferences(current_, backup->image), QStringLiteral("Compare"),
                        QStringLiteral("Current"), QStringLiteral("Backup"), CCompareDlg::Buttons::Close,
                        this);
     dialog.exec();

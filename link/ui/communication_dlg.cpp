@@ -3,6 +3,7 @@
 
 #include "files/backups.h"
 #include "link/transfers.h"
+#include "shell/listed_differences.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -26,14 +27,11 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
       eeprom_(eeprom), buffers_(buffers), port_(std::move(port)), prompts_(prompts) {
     setObjectName(QStringLiteral("communicationDialog"));
     setModal(true);
-    setWindowTitle(mode_ == kWrite ? QStringLiteral("WRITE") : QStringLiteral("READ"));
-    text_ = new QLabel(mode_ == kWrite ? QStringLiteral("Write data from PC -> Radio")
-                                       : QStringLiteral("Read data from Radio -> PC"),
-                       this);
+    text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("transferText"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("transferProgress"));
-    progress_->setAccessibleName(text_->text());
+    ShowDirection(mode_);
     progress_->setRange(0, kTransferProgressMaximum);
     progress_->setValue(0);
     progress_->setTextVisible(false);
@@ -44,6 +42,13 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
 
     connect(&runner_, &TransferRunner::progress, this, &CCommunication::OnProgress);
     connect(&runner_, &TransferRunner::finished, this, &CCommunication::OnFinished);
+}
+
+void CCommunication::ShowDirection(Mode direction) {
+    setWindowTitle(direction == kWrite ? QStringLiteral("WRITE") : QStringLiteral("READ"));
+    text_->setText(direction == kWrite ? QStringLiteral("Write data from PC -> Radio")
+                                       : QStringLiteral("Read data from Radio -> PC"));
+    progress_->setAccessibleName(text_->text());
 }
 
 void CCommunication::showEvent(QShowEvent* event) {
@@ -63,7 +68,9 @@ void CCommunication::SaveBackupOnWorker(const RadioImage& image, int kind) {
 
 void CCommunication::StartTransfer() {
     if (mode_ == kWrite && preview_) {
+        // Reading first is a read, and shows as one until the write begins.
         readingFirst_ = true;
+        ShowDirection(kRead);
         runner_.Start([this](const ProgressFn& progress) {
             ReadFirstResult first = ReadRadioFirst(relay_, port_.device, eeprom_.image(), progress);
             if (first.result == kResultOk) {
@@ -93,6 +100,7 @@ void CCommunication::OnProgress(int position) {
 
 void CCommunication::StartWrite() {
     readingFirst_ = false;
+    ShowDirection(kWrite);
     progress_->setValue(0);
     runner_.Start([this](const ProgressFn& progress) {
         report_ = VerifiedWrite(relay_, port_.device, eeprom_, progress, [this](const RadioImage& image) {
@@ -133,7 +141,7 @@ void CCommunication::OnReadFirstFinished(int result) {
         return;
     }
     auto after = std::make_unique<RadioImage>(ImageAfterWrite(*radio_, eeprom_.image()));
-    if (!preview_(CompareImages(*radio_, *after))) {
+    if (!preview_(ListedDifferences(*radio_, *after))) {
         End(kResultDeclined);
         return;
     }

@@ -50,6 +50,8 @@ class CCommunication : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The caption and text of a read or a write; a read-before-write shows both in turn.
+    void ShowDirection(Mode direction);
     void StartTransfer();
     void OnProgress(int position);
     void StartWrite();

@@ -6,8 +6,11 @@
 #include "link/ui/communication_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
+#include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/user_prompts.h"
+
+#include <QCoreApplication>
 
 namespace {
 void WarnOfBackup(QWidget* parent, UserPrompts& prompts, SafeTransfers& safe, const QString& error) {
@@ -36,11 +39,14 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
     return true;
 }
 
-bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
-                         CEeprom& eeprom, ImageBuffers& buffers) {
+std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
+                                                std::uint16_t comPort, CEeprom& eeprom,
+                                                ImageBuffers& buffers) {
     if (!prompts.Confirm(parent, QStringLiteral("Write data from radio.\nDo you wish continue?")))
-        return false;
+        return nullptr;
     eeprom.EncodeImage();
+    // The write keeps the rows the radio echoed; what was sent is what Undo brings back.
+    auto sent = std::make_unique<RadioImage>(eeprom.image());
     CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
                           prompts, parent);
     if (link.safe.readBeforeWrite)
@@ -51,12 +57,16 @@ bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     const WriteReport& report = window.writeReport();
     if (report.result != kResultOk || report.verified())
-        return false;
-    QString entries;
-    for (const MemoryDifference& d : report.differences)
-        entries += QString::fromStdString(d.Text()) + QLatin1Char('\n');
-    prompts.Warning(parent, QString::fromStdString(UnverifiedMessage(report.differingRows)), entries);
-    return true;
+        return nullptr;
+    QString detail = QCoreApplication::translate(
+        "RadioCommands",
+        "The list now shows what the radio holds. Edit \u2192 Undo Refill From Radio brings back the memory "
+        "that was written.");
+    detail += QLatin1Char('\n');
+    for (const MemoryDifference& d : ListedDifferences(*sent, eeprom.image()))
+        detail += QLatin1Char('\n') + QString::fromStdString(d.Text());
+    prompts.Warning(parent, QString::fromStdString(UnverifiedMessage(report.differingRows)), detail);
+    return sent;
 }
 
 void SetComCommand(QWidget* parent, std::uint16_t& comPort) {

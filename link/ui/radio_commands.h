@@ -42,11 +42,12 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
                           CEeprom& eeprom, ImageBuffers& buffers);
 
 // Asks, encodes the model into the image and runs the WRITE window (reading the radio first and
-// showing what will change when Read Before Write is on). True when the radio stored rows
-// differently from what was sent (the user has been told): the image now holds what the radio
-// stores, and the caller decodes it and refills the list.
-bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
-                         CEeprom& eeprom, ImageBuffers& buffers);
+// showing what will change when Read Before Write is on). When the radio stored rows differently
+// from what was sent (the user has been told), the image that was sent: the image now holds what
+// the radio stores, and the caller decodes it and refills the list. Null otherwise.
+std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
+                                                std::uint16_t comPort, CEeprom& eeprom,
+                                                ImageBuffers& buffers);
 
 // The Communication Setting dialog over the ports present now.
 void SetComCommand(QWidget* parent, std::uint16_t& comPort);

@@ -2,7 +2,7 @@
 
 #include "files/data_file.h"
 #include "files/ui/backups_dlg.h"
-#include "memory/image_compare.h"
+#include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/user_prompts.h"
 
@@ -29,7 +29,7 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
     auto file = std::make_unique<RadioImage>();
     if (!LoadOrReport(parent, prompts, path->toStdString(), *file))
         return;
-    CCompareDlg dialog(CompareImages(current, *file), QStringLiteral("Compare With ") + *path,
+    CCompareDlg dialog(ListedDifferences(current, *file), QStringLiteral("Compare With ") + *path,
                        QStringLiteral("Current"), QStringLiteral("File"), CCompareDlg::Buttons::Close,
                        parent);
     dialog.exec();

@@ -355,11 +355,23 @@ void CZenorDlg::TakeImageAsRead(bool forgetFile) {
 }
 
 void CZenorDlg::OnWriteToRadio() {
-    if (!WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
+    const std::unique_ptr<RadioImage> sent =
+        WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers);
+    if (!sent)
         return;
-    // The radio stored something else than was sent: show what it really holds, which no step of
-    // the history produced.
-    TakeImageAsRead(false);
+    // The radio stored something else than was sent: the list shows what it really holds, and the
+    // memory that was written stays one Undo away.
+    struct Model {
+        ChannelTable channels;
+        SettingsBlock settings;
+    };
+    const auto written = std::make_unique<Model>();
+    written->channels = eeprom.channels;
+    written->settings = eeprom.settings;
+    eeprom.DecodeImage();
+    editHistory_->PushTaken(
+        DiffMemory(written->channels, eeprom.channels, written->settings, eeprom.settings), *sent,
+        tr("Refill From Radio"));
 }
 
 void CZenorDlg::OnCompareWith() {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -396,6 +398,19 @@ TEST(CliDiff, PrintsTheDifferenceWithDiffsExitStatus) {
     const std::string dumped = Cli({"dump", dir.file("a.dat")}).out;
     const std::string beep = lines[1].substr(std::string("settings: beep ").size());
     EXPECT_NE(dumped.find("\"beep\": " + beep.substr(0, beep.find(' '))), std::string::npos);
+}
+
+TEST(CliDump, PrintsNumbersInTheirShortestExactForm) {
+    // The default image's first channels, whose 0.6 MHz offsets a fixed 17 digits print as
+    // 0.59999999999999998.
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir.file("new.dat")}).status, 0);
+    const RunResult r = Cli({"dump", dir.file("new.dat")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::ifstream in(TQ_TEST_DIR "/dump_head.json", std::ios::binary);
+    const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(r.out.substr(0, expected.size()), expected);
 }
 
 TEST(CliHelp, PrintsUsageAndSucceeds) {

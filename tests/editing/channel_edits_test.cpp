@@ -266,6 +266,46 @@ TEST(ChannelEditsTest, CellEditsFollowTheEditor) {
     EXPECT_FALSE(SetFieldIndex(t[11], 11, ChannelField::Power, 0)) << "locked while not in use";
 }
 
+TEST(ChannelEditsTest, TypedFrequencyChoosesTheStepAlignsOrRefuses) {
+    using Outcome = TypedFrequency::Outcome;
+    struct Case {
+        const char* what;
+        bool empty;
+        double typed;
+        Outcome outcome;
+        double stored;
+        int step;
+    };
+    const Case cases[] = {
+        {"empty: the largest step that holds it", true, 146.52, TypedFrequency::Stored, 146.52, 6},
+        {"empty: 50 kHz", true, 146.55, TypedFrequency::Stored, 146.55, 7},
+        {"empty: 12.5 kHz", true, 146.5125, TypedFrequency::Stored, 146.5125, 3},
+        {"empty: 6.25 kHz", true, 146.50625, TypedFrequency::Stored, 146.50625, 1},
+        {"empty: no step holds it", true, 145.013, TypedFrequency::Aligned, 145.0125, 3},
+        {"in use: the editor's alignment", false, 146.52, TypedFrequency::Aligned, 146.5125, 3},
+        {"in use: on the step", false, 146.525, TypedFrequency::Stored, 146.525, 3},
+        {"above the band", false, 200, TypedFrequency::OutOfBand, 140.125, 3},
+        {"below the band", true, 135.9, TypedFrequency::OutOfBand, 0.0, 0},
+        {"nothing typed", false, 0, TypedFrequency::OutOfBand, 140.125, 3},
+    };
+    for (const Case& c : cases) {
+        ChannelTable t = Table({20});
+        const int k = c.empty ? 20 : 10;
+        const ChannelRecord before = t[k];
+        const TypedFrequency typed = SetTypedFrequency(t[k], k, c.typed);
+        EXPECT_EQ(typed.outcome, c.outcome) << c.what;
+        EXPECT_DOUBLE_EQ(t[k].frequency, c.stored) << c.what;
+        EXPECT_EQ(t[k].step, c.step) << c.what;
+        if (c.outcome == TypedFrequency::OutOfBand)
+            EXPECT_EQ(t[k], before) << c.what;
+        else
+            EXPECT_DOUBLE_EQ(typed.stored, c.stored) << c.what;
+    }
+    ChannelTable t = Table();
+    t[11].invalid = 1;
+    EXPECT_EQ(SetTypedFrequency(t[11], 11, 146.52).outcome, TypedFrequency::NotEditable);
+}
+
 TEST(ChannelEditsTest, FindMatchesNamesAndFrequencyPrefixesRoundTheTable) {
     ChannelTable t = Table({});
     for (int k = 0; k < kChannelCount; ++k)

@@ -34,7 +34,7 @@ TEST(ImageCompare, EachKindOfField) {
          {"CH2: power 0 -> 1"}},
         {"frequency",
          [](RadioImage& i) { setU32be(i, tqtest::RecordAddress(kCall), 145500000); },
-         {"CALL: frequency 146.52000000000001 -> 145.5"}},
+         {"CALL: frequency 146.52 -> 145.5"}},
         {"name",
          [](RadioImage& i) { i[tqtest::RecordAddress(kP1) + 24] = 0x1A; },
          {"P1: name \"\" -> \"A\""}},

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStatusBar>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -66,6 +67,7 @@ class EditCommandsTest : public QObject {
     void undoAndRedoEachChange();
     void extendedSelectionCopiesAndPastesARange();
     void inPlaceFrequencyEditIsAlignedToTheStep();
+    void inPlaceFrequencyChoosesTheStepNotesAndRefuses();
     void bulkEditSetsPowerOverARange();
     void bulkEditFieldsAreNamedByTheirLabels();
     void findGoesToNextAndPrevious();
@@ -246,6 +248,31 @@ void EditCommandsTest::inPlaceFrequencyEditIsAlignedToTheStep() {
     QTest::keyClick(combo, Qt::Key_Return);
     QTRY_COMPARE(Cell(*window, 30, 4), QStringLiteral("LO"));
     QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Edit CH25 Power"));
+}
+
+void EditCommandsTest::inPlaceFrequencyChoosesTheStepNotesAndRefuses() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    Window window = SampleWindow(prompts, folder);
+    ChannelListModel* model = window->listModel();
+    QStatusBar* bar = window->statusBar();
+    // In use, 12.5 kHz step: aligned as the editor aligns, and said so.
+    QVERIFY(model->setData(model->index(6, 2), QStringLiteral("146.52")));
+    QCOMPARE(Cell(*window, 6, 2), QStringLiteral("146.5125"));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("146.52 aligned to 146.5125 (step 12.5 kHz)"));
+    // Empty: the largest step whose grid holds it.
+    QVERIFY(model->setData(model->index(30, 2), QStringLiteral("146.52")));
+    QCOMPARE(Cell(*window, 30, 2), QStringLiteral("146.5200"));
+    QCOMPARE(window->eeprom.channels[30].step, 6);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Step 30 kHz, the largest whose grid holds 146.52"));
+    // Outside the band: refused with a message, nothing changes.
+    QVERIFY(!model->setData(model->index(6, 2), QStringLiteral("200")));
+    QTRY_COMPARE(prompts.Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(prompts.shown[0].text,
+             QStringLiteral(
+                 "200 MHz is outside the band of 136.000 to 173.995 MHz; the channel keeps its frequency."));
+    QCOMPARE(Cell(*window, 6, 2), QStringLiteral("146.5125"));
+    QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Edit CH25 Frequency"));
 }
 
 void EditCommandsTest::bulkEditSetsPowerOverARange() {

@@ -3,14 +3,17 @@
 // tq7440-radio-sim on a pseudo-terminal.
 #include "link/ui/link_ui_test_support.h"
 
+#include "editing/ui/edit_history.h"
 #include "files/backups.h"
 #include "files/ui/backups_dlg.h"
+#include "support/image_fixture.h"
 #include "ui/compare_dlg.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QUndoStack>
 
 namespace {
 
@@ -70,12 +73,21 @@ void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
     QCOMPARE(prompts.shown[1].title, QStringLiteral("MESSAGE"));
     QCOMPARE(prompts.shown[1].text,
              QStringLiteral("The radio stored 1 rows differently from what was sent."));
-    QVERIFY2(prompts.shown[1].detail.startsWith(QStringLiteral("VFO: offset ")),
+    QVERIFY2(prompts.shown[1].detail.startsWith(QStringLiteral("The list now shows what the radio holds.")),
+             qPrintable(prompts.shown[1].detail));
+    QVERIFY2(prompts.shown[1].detail.contains(QStringLiteral("\nVFO: Offset ")),
              qPrintable(prompts.shown[1].detail));
     // The list shows what the radio holds, and the title that it is not what the file holds.
     QVERIFY(Cell(*window, 0, 5) != offsetBefore);
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("open.dat*")));
     QCOMPARE(Kinds(config.folder.dir.path().toStdString()), QStringList{"write"});
+    // The memory that was written is one Undo away, byte for byte.
+    QUndoStack& history = window->editHistory().stack();
+    QCOMPARE(history.undoText(), QStringLiteral("Refill From Radio"));
+    history.undo();
+    QCOMPARE(Cell(*window, 0, 5), offsetBefore);
+    QVERIFY(window->buffers.image == SampleImage());
+    QVERIFY(window->windowTitle().endsWith(QStringLiteral("open.dat")));
 }
 
 void SafeWriteWindowTest::writeThatStopsPartWayExplainsTheRadio() {
@@ -101,6 +113,20 @@ void SafeWriteWindowTest::readBeforeWritePreviewsAndWritesOnlyOnWrite() {
     for (const char* button : {"cancelButton", "writeButton"}) {
         QString caption;
         int rows = 0;
+        // The transfer window shows a read while it reads, then a write.
+        QStringList directions;
+        QTimer watch;
+        watch.setInterval(2);
+        QObject::connect(&watch, &QTimer::timeout, [&directions] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QStringLiteral("communicationDialog"))
+                return;
+            const QString shown =
+                dialog->windowTitle() + QLatin1Char(' ') + dialog->findChild<QLabel*>("transferText")->text();
+            if (directions.isEmpty() || directions.last() != shown)
+                directions << shown;
+        });
+        watch.start();
         WhenDialogNamed(QStringLiteral("compareDialog"), [&](QDialog* dialog) {
             caption = dialog->windowTitle();
             rows = Control<QTableView>(dialog, "differencesTable")->model()->rowCount();
@@ -110,6 +136,10 @@ void SafeWriteWindowTest::readBeforeWritePreviewsAndWritesOnlyOnWrite() {
         window->OnWriteToRadio();
         QCOMPARE(caption, QStringLiteral("Read Before Write"));
         QVERIFY(rows > 0);
+        QStringList expected{QStringLiteral("READ Read data from Radio -> PC")};
+        if (QLatin1String(button) == QLatin1String("writeButton"))
+            expected << QStringLiteral("WRITE Write data from PC -> Radio");
+        QCOMPARE(directions, expected);
         QCOMPARE(prompts.Kinds().last(), QStringLiteral("confirm"));
     }
     // Cancel saved what the radio held and wrote nothing; Write wrote, after its own backup.
@@ -153,7 +183,8 @@ void SafeWriteWindowTest::compareWithListsTheDifference() {
     ScriptedPrompts prompts;
     auto window = WindowOver(config, prompts, DefaultImage());
     RadioImage other = DefaultImage();
-    other[0x0202] ^= 1; // beep
+    other[0x0202] ^= 1;                                       // beep
+    setU32be(other, tqtest::RecordAddress(kCall), 146520000); // CALL's frequency
     prompts.files = {QString::fromStdString(WriteImage(config.folder, "other.dat", other))};
     QString count, text;
     WhenDialogOpens([&](QDialog* dialog) {
@@ -162,8 +193,8 @@ void SafeWriteWindowTest::compareWithListsTheDifference() {
         dialog->reject();
     });
     window->OnCompareWith();
-    QCOMPARE(count, QStringLiteral("1 difference"));
-    QCOMPARE(text, QStringLiteral("settings: beep 1 -> 0\n"));
+    QCOMPARE(count, QStringLiteral("2 differences"));
+    QCOMPARE(text, QStringLiteral("CALL: Frequency 155.0000 -> 146.5200\nsettings: beep 1 -> 0\n"));
 }
 
 QTEST_MAIN(SafeWriteWindowTest)

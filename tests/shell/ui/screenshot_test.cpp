@@ -1,8 +1,12 @@
 // The main window as a user first sees it with a data file loaded: every column and caption
 // fits. With TQ_SCREENSHOT=FILE set, the picture is also saved there (tools/screenshot.sh).
+#include "shell/listed_differences.h"
 #include "shell/ui/app_test_support.h"
+#include "ui/compare_dlg.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPalette>
 #include <QScrollBar>
 
 namespace {
@@ -60,6 +64,7 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
   private slots:
     void mainWindowShowsEveryColumnWhole();
+    void compareWindowSpeaksTheListsTerms();
 };
 
 void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
@@ -92,6 +97,48 @@ void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     const QPixmap picture = window->grab();
     QCOMPARE(picture.size(), window->size());
     if (const QByteArray out = qgetenv("TQ_SCREENSHOT"); !out.isEmpty())
+        QVERIFY(picture.save(QString::fromLocal8Bit(out), "PNG"));
+}
+
+void ScreenshotTest::compareWindowSpeaksTheListsTerms() {
+    // TQ_SCREENSHOT_COMPARE=FILE saves the picture; TQ_SCREENSHOT_DARK=1 draws it on a dark palette.
+    if (qEnvironmentVariableIsSet("TQ_SCREENSHOT_DARK")) {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 48));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(50, 50, 52));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(55, 55, 58));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
+        dark.setColor(QPalette::HighlightedText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    const RadioImage before = ShowcaseImage();
+    RadioImage after = before;
+    {
+        CEeprom eeprom(after);
+        eeprom.DecodeImage();
+        eeprom.channels[5].frequency = 146.955;
+        eeprom.channels[5].squelchType = 0;
+        eeprom.channels[6].tone = 8;
+        eeprom.channels[7].step = 5;
+        eeprom.channels[9].offsetShift = 2;
+        eeprom.settings.beep = 0;
+        eeprom.EncodeImage();
+    }
+    CCompareDlg dialog(ListedDifferences(before, after), QStringLiteral("Compare With club-repeaters.dat"),
+                       QStringLiteral("Current"), QStringLiteral("File"), CCompareDlg::Buttons::Close);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString text = dialog.Text();
+    for (const char* line :
+         {"CH0: Frequency 146.9400 -> 146.9550", "CH0: SQ Type Tone -> Off", "CH1: TONE 123 -> 88.5",
+          "CH2: CH Step 12.5kHz -> 20kHz", "CH4: Offset Shift Non -> +", "settings: beep 1 -> 0"})
+        QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+    const QPixmap picture = dialog.grab();
+    if (const QByteArray out = qgetenv("TQ_SCREENSHOT_COMPARE"); !out.isEmpty())
         QVERIFY(picture.save(QString::fromLocal8Bit(out), "PNG"));
 }
 

@@ -75,6 +75,8 @@ CCompareDlg::CCompareDlg(std::vector<MemoryDifference> differences, const QStrin
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    // One line of text a row, as in the channel list.
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() * 3 / 2);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->resizeColumnsToContents();
     count_->setBuddy(table_);

@@ -12,6 +12,7 @@
 #include <clocale>
 #include <langinfo.h>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -148,6 +149,12 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
                                                         kCardColumnCount, content.width(), page.pad);
     for (std::size_t c = 0; c < widths.size(); ++c)
         widths[c] = std::max(widths[c], captionWidths[c]);
+    // A card is read across: a gap of one line height between columns where the page has room.
+    const int natural = std::accumulate(widths.begin(), widths.end(), 0);
+    const int spare = std::min(fm.height(), (content.width() - natural) / int(widths.size()));
+    if (spare > 0)
+        for (int& w : widths)
+            w += spare;
     const int rowsPerPage = std::max(1, content.height() / page.lineHeight - 1);
     const int channelCount = int(rows.size()) - 1;
     const int channelPages = std::max(1, (channelCount + rowsPerPage - 1) / rowsPerPage);

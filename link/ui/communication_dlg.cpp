@@ -51,6 +51,12 @@ void CCommunication::ShowDirection(Mode direction) {
     progress_->setAccessibleName(text_->text());
 }
 
+void CCommunication::SetReadFirst(Preview preview) {
+    preview_ = std::move(preview);
+    // Reading first is a read, and shows as one from the start until the write begins.
+    ShowDirection(kRead);
+}
+
 void CCommunication::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!started_) {
@@ -68,9 +74,7 @@ void CCommunication::SaveBackupOnWorker(const RadioImage& image, int kind) {
 
 void CCommunication::StartTransfer() {
     if (mode_ == kWrite && preview_) {
-        // Reading first is a read, and shows as one until the write begins.
         readingFirst_ = true;
-        ShowDirection(kRead);
         runner_.Start([this](const ProgressFn& progress) {
             ReadFirstResult first = ReadRadioFirst(relay_, port_.device, eeprom_.image(), progress);
             if (first.result == kResultOk) {

@@ -34,7 +34,7 @@ class CCommunication : public QDialog {
     // and write only when `preview` (given the difference, radio -> to be written) says so. A
     // radio that already holds the rows a write sends is told so and not written.
     using Preview = std::function<bool(std::vector<MemoryDifference> differences)>;
-    void SetReadFirst(Preview preview) { preview_ = std::move(preview); }
+    void SetReadFirst(Preview preview);
 
     // The transfer's result code once the window has ended; -1 before.
     int transferResult() const { return result_; }

@@ -176,8 +176,12 @@ void ExchangeCommandsTest::pdfHasTheChannelsAndTheSettingsPage() {
     const QString text = PdfText(pdf);
     QVERIFY2(text.contains(QLatin1String("radio.dat")), qPrintable(text));
     QVERIFY(text.contains(QLatin1String("Page 1 of 2")));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b0\\s+145\\.5000\\s+RPT\\s+HI"))));
-    QVERIFY(text.contains(QLatin1String("WIDE/NARROW")));
+    // The card's columns: CH, Name, Rx MHz, Tx MHz, Shift, Squelch, Power, Bandwidth, Skip, Step.
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral(
+        "CH\\s+Name\\s+Rx MHz\\s+Tx MHz\\s+Shift\\s+Squelch\\s+Power\\s+Bandwidth\\s+Skip\\s+Step"))));
+    QVERIFY2(text.contains(QRegularExpression(
+                 QStringLiteral("\\b0\\s+RPT\\s+145\\.5000\\s+145\\.5000\\s+HI\\s+WIDE\\s+12\\.5kHz"))),
+             qPrintable(text));
     for (const char* group : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone Bank"})
         QVERIFY2(text.contains(QLatin1String(group)), group);
     QVERIFY(text.contains(QLatin1String("Page 2 of 2")));
@@ -202,7 +206,7 @@ void ExchangeCommandsTest::pdfOfFiveHundredChannelsRunsOverSeveralPages() {
     QVERIFY2(pages >= 6 && pages <= 20, qPrintable(QString::number(pages)));
     const QString text = PdfText(pdf);
     QVERIFY(text.contains(QLatin1String("Untitled.dat")));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b499\\s+150\\.2375\\s+N499"))));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("\\b499\\s+N499\\s+150\\.2375"))));
     QVERIFY(text.contains(QStringLiteral("Page %1 of %1").arg(pages)));
 }
 

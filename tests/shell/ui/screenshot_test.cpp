@@ -115,7 +115,13 @@ void ScreenshotTest::compareWindowSpeaksTheListsTerms() {
         dark.setColor(QPalette::HighlightedText, Qt::white);
         QApplication::setPalette(dark);
     }
-    const RadioImage before = ShowcaseImage();
+    // Both sides as the codec writes them, so that only the edits below differ.
+    RadioImage before = ShowcaseImage();
+    {
+        CEeprom eeprom(before);
+        eeprom.DecodeImage();
+        eeprom.EncodeImage();
+    }
     RadioImage after = before;
     {
         CEeprom eeprom(after);

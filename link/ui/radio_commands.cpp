@@ -58,14 +58,16 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     const WriteReport& report = window.writeReport();
     if (report.result != kResultOk || report.verified())
         return nullptr;
-    QString detail = QCoreApplication::translate(
-        "RadioCommands",
-        "The list now shows what the radio holds. Edit \u2192 Undo Refill From Radio brings back the memory "
-        "that was written.");
-    detail += QLatin1Char('\n');
+    // Said in the box itself: the details stay behind "Show Details...".
+    const QString text =
+        QString::fromStdString(UnverifiedMessage(report.differingRows)) + QStringLiteral("\n\n") +
+        QCoreApplication::translate("RadioCommands",
+                                    "The list now shows what the radio holds. Edit \u2192 Undo "
+                                    "Refill From Radio brings back the memory that was written.");
+    QString details;
     for (const MemoryDifference& d : ListedDifferences(*sent, eeprom.image()))
-        detail += QLatin1Char('\n') + QString::fromStdString(d.Text());
-    prompts.Warning(parent, QString::fromStdString(UnverifiedMessage(report.differingRows)), detail);
+        details += QString::fromStdString(d.Text()) + QLatin1Char('\n');
+    prompts.Warning(parent, text, details);
     return sent;
 }
 

@@ -72,10 +72,11 @@ void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
     QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "warning"}));
     QCOMPARE(prompts.shown[1].title, QStringLiteral("MESSAGE"));
     QCOMPARE(prompts.shown[1].text,
-             QStringLiteral("The radio stored 1 rows differently from what was sent."));
-    QVERIFY2(prompts.shown[1].detail.startsWith(QStringLiteral("The list now shows what the radio holds.")),
-             qPrintable(prompts.shown[1].detail));
-    QVERIFY2(prompts.shown[1].detail.contains(QStringLiteral("\nVFO: Offset ")),
+             QStringLiteral(
+                 "The radio stored 1 rows differently from what was sent.\n\nThe list now shows what the "
+                 "radio holds. Edit \u2192 Undo Refill From Radio brings back the memory that was written."));
+    // In the list's terms.
+    QVERIFY2(prompts.shown[1].detail.startsWith(QStringLiteral("VFO: Offset ")),
              qPrintable(prompts.shown[1].detail));
     // The list shows what the radio holds, and the title that it is not what the file holds.
     QVERIFY(Cell(*window, 0, 5) != offsetBefore);

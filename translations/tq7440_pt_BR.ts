@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>BackupListModel</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channels In Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBackupsDlg</name>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Read Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CComSet</name>
+    <message>
+        <source>Communication Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com Port :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCommunication</name>
+    <message>
+        <source>WRITE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>READ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write data from PC -&gt; Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read data from Radio -&gt; PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CDtmf</name>
     <message>
         <source>DTMF</source>
@@ -142,6 +238,30 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON(RSSI)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CMemoryCh</name>
@@ -245,6 +365,21 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH%1 Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMyListCtrl</name>
+    <message>
+        <source>Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -290,6 +425,30 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SKIP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -343,6 +502,104 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CH Disply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTwoTone</name>
+    <message>
+        <source>Tone A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2Tone Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank %1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank%1 : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CUpdate</name>
+    <message>
+        <source>FILE : Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hex Files(*.hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File read error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select file.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -384,6 +641,279 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportDlg</name>
+    <message>
+        <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warnings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportModel</name>
+    <message>
+        <source>skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new language applies the next time TQ-7440 starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkText</name>
+    <message>
+        <source>Comm Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm Timeout Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm Open Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm Data Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Command Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abnormality of the expansion port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model types are different to Radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Type Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not 6 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EEPROM Data Writing Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Read Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency is not appropriate
+TQ-7440XE : 144MHz - 146MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Software OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The radio already holds this memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MemoryCompare</name>
+    <message>
+        <source>File Read Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RadioPort</name>
+    <message>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryKeeper</name>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). Restore them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ValueText</name>
+    <message>
+        <source>LO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WIDE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NARROW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Individual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1750Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2100Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1000Hz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1450Hz</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

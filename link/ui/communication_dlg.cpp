@@ -3,6 +3,7 @@
 
 #include "files/backups.h"
 #include "link/transfers.h"
+#include "link/ui/link_texts.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -26,9 +27,8 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
       eeprom_(eeprom), buffers_(buffers), port_(std::move(port)), prompts_(prompts) {
     setObjectName(QStringLiteral("communicationDialog"));
     setModal(true);
-    setWindowTitle(mode_ == kWrite ? QStringLiteral("WRITE") : QStringLiteral("READ"));
-    text_ = new QLabel(mode_ == kWrite ? QStringLiteral("Write data from PC -> Radio")
-                                       : QStringLiteral("Read data from Radio -> PC"),
+    setWindowTitle(mode_ == kWrite ? tr("WRITE") : tr("READ"));
+    text_ = new QLabel(mode_ == kWrite ? tr("Write data from PC -> Radio") : tr("Read data from Radio -> PC"),
                        this);
     text_->setObjectName(QStringLiteral("transferText"));
     progress_ = new QProgressBar(this);
@@ -40,7 +40,8 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(progress_);
-    setFixedSize(kWidth, kHeight);
+    // The classic size, or larger where a translation's text needs it.
+    setFixedSize(QSize(kWidth, kHeight).expandedTo(sizeHint()));
 
     connect(&runner_, &TransferRunner::progress, this, &CCommunication::OnProgress);
     connect(&runner_, &TransferRunner::finished, this, &CCommunication::OnFinished);
@@ -108,27 +109,27 @@ void CCommunication::OnFinished(int result) {
         return;
     }
     if (result == kResultOpenError) {
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
+        prompts_.Error(this, LinkText(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
         const QString detail = mode_ == kWrite && report_.started
                                    ? QString::fromStdString(PartlyWrittenDetail(port_.name()))
                                    : QString();
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)), detail);
+        prompts_.Error(this, LinkText(TransferMessage(result)), detail);
     }
     End(result);
 }
 
 void CCommunication::OnReadFirstFinished(int result) {
     if (result != kResultOk) {
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
+        prompts_.Error(this, LinkText(TransferMessage(result)),
                        result == kResultOpenError ? OpenErrorDetail(port_, relay_.LastOpenError())
                                                   : QString());
         End(result);
         return;
     }
     if (WrittenRowsEqual(*radio_, eeprom_.image())) {
-        prompts_.Information(this, QString::fromLatin1(kRadioHoldsMemory));
+        prompts_.Information(this, LinkText(kRadioHoldsMemory));
         End(kResultOk);
         return;
     }

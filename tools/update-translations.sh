@@ -13,5 +13,5 @@ folders=()
 for d in ui memory/ui settings/ui files/ui link/ui exchange/ui editing/ui shell/ui resources/ui; do
     [ -d "$d" ] && folders+=("$d")
 done
-"$lupdate" -silent -no-obsolete -locations none -source-language en -extensions cpp,h,ui \
+"$lupdate" -silent -no-obsolete -locations none -source-language en -extensions cpp,h,ui -I "$PWD" \
     "${folders[@]}" -ts "${ts[@]}"

@@ -827,6 +827,33 @@ TQ-7440XE : 144MHz - 146MHz</source>
     </message>
 </context>
 <context>
+    <name>SettingsPages</name>
+    <message>
+        <source>Startup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VFO Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

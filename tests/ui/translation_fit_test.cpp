@@ -17,6 +17,7 @@
 #include "settings/ui/two_tone.h"
 #include "settings/ui/vfo.h"
 #include "shell/ui/app_language.h"
+#include "shell/ui/settings_pages.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
@@ -232,6 +233,7 @@ class TranslationFitTest : public QObject {
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
     void listsKeepTheirMeaningWhenTranslated();
+    void translatedTreeCaptionsOpenTheirPages();
     void cleanup();
 
   private:
@@ -316,6 +318,26 @@ void TranslationFitTest::listsKeepTheirMeaningWhenTranslated() {
     CStartup startup(m.eeprom);
     QTest::keyClick(&startup, Qt::Key_Return);
     QCOMPARE(int(m.eeprom.settings.startupChannelDisplay), 1);
+}
+
+void TranslationFitTest::translatedTreeCaptionsOpenTheirPages() {
+    pseudo_ = std::make_unique<PseudoTranslator>();
+    QCoreApplication::installTranslator(pseudo_.get());
+    DefaultModel m;
+    QStringList opened;
+    SettingsPageTable pages = DefaultSettingsPages();
+    for (SettingsPage& page : pages)
+        page.run = [&opened, caption = page.caption](CEeprom&, QWidget*) {
+            opened << QString::fromLatin1(caption);
+            return int(QDialog::Rejected);
+        };
+    SettingsHost host{m.eeprom, nullptr, {}, {}};
+    for (const char* caption : {"VFO Setup", "2Tone"}) {
+        QVERIFY(SettingsPageTitle(caption) != QLatin1String(caption));
+        DispatchSettingsChoice(SettingsPageTitle(caption), pages, host);
+        DispatchSettingsChoice(QString::fromLatin1(caption), pages, host);
+    }
+    QCOMPARE(opened, (QStringList{"VFO Setup", "VFO Setup", "2Tone", "2Tone"}));
 }
 
 QTEST_MAIN(TranslationFitTest)

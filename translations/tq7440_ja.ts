@@ -19,6 +19,18 @@
         <source>Channels In Use</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>before-write</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CBackupsDlg</name>

@@ -55,6 +55,13 @@ int BackupListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
+namespace {
+// For lupdate: the kinds BackupKindName() gives.
+[[maybe_unused]] constexpr const char* kKindNames[] = {QT_TRANSLATE_NOOP("BackupListModel", "read"),
+                                                       QT_TRANSLATE_NOOP("BackupListModel", "write"),
+                                                       QT_TRANSLATE_NOOP("BackupListModel", "before-write")};
+} // namespace
+
 QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
@@ -64,7 +71,8 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     case kTime:
         return QString::fromStdString(e.time);
     case kKind:
-        return QString::fromStdString(e.kind);
+        // The kind is also part of the file's name: looked up, never stored translated.
+        return tr(e.kind.c_str());
     case kPort:
         return QString::fromStdString(e.port);
     case kChannels:

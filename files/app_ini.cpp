@@ -9,6 +9,7 @@ constexpr const char* kInitialize = "Initialize";
 constexpr const char* kFile = "FILE";
 constexpr std::size_t kComPortTextLength = 15;
 constexpr const char* kReadBeforeWrite = "READ_BEFORE_WRITE";
+constexpr const char* kLanguage = "LANGUAGE";
 } // namespace
 
 std::uint16_t ParseComPort(std::string_view text) {
@@ -48,5 +49,18 @@ bool WriteAppIni(const std::string& path, const AppIniValues& values) {
     // A file that never had the key keeps the layout it always had.
     if (values.readBeforeWrite || !ini.Get(kInitialize, kReadBeforeWrite, "").empty())
         ini.Set(kInitialize, kReadBeforeWrite, values.readBeforeWrite ? "1" : "0");
+    return ini.Save(path);
+}
+
+std::string ReadAppIniLanguage(const std::string& path) {
+    IniFile ini;
+    ini.Load(path);
+    return ini.Get(kInitialize, kLanguage, "");
+}
+
+bool WriteAppIniLanguage(const std::string& path, const std::string& language) {
+    IniFile ini;
+    ini.Load(path);
+    ini.Set(kInitialize, kLanguage, language);
     return ini.Save(path);
 }

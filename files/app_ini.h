@@ -22,5 +22,10 @@ std::uint16_t ParseComPort(std::string_view text);
 // Missing file or keys give the defaults above.
 AppIniValues ReadAppIni(const std::string& path);
 // Sets the three keys, and READ_BEFORE_WRITE once it is on or already in the file, keeping whatever
-// else the file holds. False when it cannot be written.
+// else the file holds (LANGUAGE among it). False when it cannot be written.
 bool WriteAppIni(const std::string& path, const AppIniValues& values);
+// LANGUAGE in [Initialize], the user's choice of language ("de", "pt_BR"...); empty when none was
+// made, and the system's languages decide.
+std::string ReadAppIniLanguage(const std::string& path);
+// Sets LANGUAGE alone, the moment the user chooses one, keeping the rest of the file.
+bool WriteAppIniLanguage(const std::string& path, const std::string& language);

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running tq7440 need; with --package
 # also what building and checking the Debian package needs (tools/package.sh, check-package.sh);
-# with --atspi what the accessibility check needs (tools/check-atspi.sh).
+# with --atspi what the accessibility check needs (tools/check-atspi.sh). qt6-l10n-tools and
+# qt6-tools-dev: lupdate/lrelease and the CMake functions that build the translations in.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6svg6 libqt6printsupport6
+  qt6-l10n-tools qt6-tools-dev
   nlohmann-json3-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format

@@ -1,12 +1,13 @@
 #include "ui/combo_items.h"
 
 #include "memory/value_tables.h"
+#include "ui/value_texts.h"
 
 void FillCombo(QComboBox* combo, std::span<const char* const> texts) {
     QStringList items;
     items.reserve(static_cast<qsizetype>(texts.size()));
     for (const char* text : texts)
-        items << QString::fromLatin1(text);
+        items << ValueText(text);
     FillCombo(combo, items);
 }
 
@@ -21,7 +22,7 @@ void SelectIndex(QComboBox* combo, int index) {
 }
 
 QStringList OffThenRange(int first, int step, int last, const char* format) {
-    QStringList items{QStringLiteral("OFF")};
+    QStringList items{ValueText("OFF")};
     for (int v = first; v <= last; v += step)
         items << QString::asprintf(format, v);
     return items;

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <span>
 
-// Empties the list first, so that item i is always table index i.
+// Empties the list first, so that item i is always table index i. A value table's texts show
+// translated (ValueText); a QStringList is shown as it is.
 void FillCombo(QComboBox* combo, std::span<const char* const> texts);
 void FillCombo(QComboBox* combo, const QStringList& texts);
 

@@ -29,7 +29,8 @@ QVariant ImportReportModel::data(const QModelIndex& index, int role) const {
         case kLocation:
             return QString::fromStdString(l.location);
         case kReport:
-            return QString::fromStdString(l.skipped ? "skipped: " + l.message : l.message);
+            return l.skipped ? tr("skipped: %1").arg(QString::fromStdString(l.message))
+                             : QString::fromStdString(l.message);
         }
     }
     if (role == Qt::ToolTipRole)
@@ -44,11 +45,11 @@ QVariant ImportReportModel::headerData(int section, Qt::Orientation orientation,
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case kLine:
-        return QStringLiteral("Line");
+        return tr("Line");
     case kLocation:
-        return QStringLiteral("Location");
+        return tr("Location");
     case kReport:
-        return QStringLiteral("Report");
+        return tr("Report");
     }
     return {};
 }
@@ -58,20 +59,20 @@ QString ImportReportDlg::Summary(const CsvImport& result, const QString& fileNam
     for (const CsvReportLine& l : result.report)
         skipped += l.skipped ? 1 : 0;
     const int warnings = int(result.report.size()) - skipped;
-    return QStringLiteral("%1 %2 imported from %3; %4 %5 skipped, %6 %7.")
+    return tr("%1 %2 imported from %3; %4 %5 skipped, %6 %7.")
         .arg(result.imported)
-        .arg(result.imported == 1 ? QStringLiteral("channel") : QStringLiteral("channels"))
+        .arg(result.imported == 1 ? tr("channel") : tr("channels"))
         .arg(fileName)
         .arg(skipped)
-        .arg(skipped == 1 ? QStringLiteral("row") : QStringLiteral("rows"))
+        .arg(skipped == 1 ? tr("row") : tr("rows"))
         .arg(warnings)
-        .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
+        .arg(warnings == 1 ? tr("warning") : tr("warnings"));
 }
 
 ImportReportDlg::ImportReportDlg(const CsvImport& result, const QString& fileName, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("importReportDialog"));
-    setWindowTitle(QStringLiteral("Import CSV"));
+    setWindowTitle(tr("Import CSV"));
     auto* layout = new QVBoxLayout(this);
     auto* summary = new QLabel(Summary(result, fileName), this);
     summary->setObjectName(QStringLiteral("summaryLabel"));
@@ -81,7 +82,7 @@ ImportReportDlg::ImportReportDlg(const CsvImport& result, const QString& fileNam
 
     auto* table = new QTableView(this);
     table->setObjectName(QStringLiteral("reportTable"));
-    table->setAccessibleName(QStringLiteral("Report"));
+    table->setAccessibleName(tr("Report"));
     table->setModel(new ImportReportModel(result.report, table));
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);

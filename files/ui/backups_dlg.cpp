@@ -55,6 +55,13 @@ int BackupListModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kColumnCount;
 }
 
+namespace {
+// For lupdate: the kinds BackupKindName() gives.
+[[maybe_unused]] constexpr const char* kKindNames[] = {QT_TRANSLATE_NOOP("BackupListModel", "read"),
+                                                       QT_TRANSLATE_NOOP("BackupListModel", "write"),
+                                                       QT_TRANSLATE_NOOP("BackupListModel", "before-write")};
+} // namespace
+
 QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
@@ -64,7 +71,8 @@ QVariant BackupListModel::data(const QModelIndex& index, int role) const {
     case kTime:
         return QString::fromStdString(e.time);
     case kKind:
-        return QString::fromStdString(e.kind);
+        // The kind is also part of the file's name: looked up, never stored translated.
+        return tr(e.kind.c_str());
     case kPort:
         return QString::fromStdString(e.port);
     case kChannels:
@@ -79,13 +87,13 @@ QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     switch (section) {
     case kTime:
-        return QStringLiteral("Time");
+        return tr("Time");
     case kKind:
-        return QStringLiteral("Kind");
+        return tr("Kind");
     case kPort:
-        return QStringLiteral("Port");
+        return tr("Port");
     case kChannels:
-        return QStringLiteral("Channels In Use");
+        return tr("Channels In Use");
     default:
         return {};
     }
@@ -95,13 +103,13 @@ CBackupsDlg::CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const 
                          QWidget* parent)
     : QDialog(parent), current_(current), prompts_(prompts), folder_(folder) {
     setObjectName(QStringLiteral("backupsDialog"));
-    setWindowTitle(QStringLiteral("Backups"));
+    setWindowTitle(tr("Backups"));
     setAccessibleName(windowTitle());
     model_ = new BackupListModel(ListBackups(folder_), this);
-    auto* label = new QLabel(QStringLiteral("&Backups of the radio's memory, newest first:"), this);
+    auto* label = new QLabel(tr("&Backups of the radio's memory, newest first:"), this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("backupsTable"));
-    table_->setAccessibleName(QStringLiteral("Backups"));
+    table_->setAccessibleName(tr("Backups"));
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -122,9 +130,9 @@ CBackupsDlg::CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const 
         connect(button, &QPushButton::clicked, this, slot);
         return button;
     };
-    QPushButton* open = add(QStringLiteral("Open"), "openButton", &CBackupsDlg::OnOpen);
-    QPushButton* compare = add(QStringLiteral("Compare"), "compareButton", &CBackupsDlg::OnCompare);
-    add(QStringLiteral("Show Folder"), "showFolderButton", &CBackupsDlg::OnShowFolder);
+    QPushButton* open = add(tr("Open"), "openButton", &CBackupsDlg::OnOpen);
+    QPushButton* compare = add(tr("Compare"), "compareButton", &CBackupsDlg::OnCompare);
+    add(tr("Show Folder"), "showFolderButton", &CBackupsDlg::OnShowFolder);
     box->addButton(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeButton"));
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const bool any = model_->rowCount() > 0;
@@ -159,13 +167,11 @@ void CBackupsDlg::OnCompare() {
     DataFileStatus status;
     auto backup = Load(path, &status);
     if (!backup) {
-        prompts_.Error(this, QStringLiteral("File Read Error"),
-                       QString::fromStdString(path + ' ' + status.message()));
+        prompts_.Error(this, tr("File Read Error"), QString::fromStdString(path + ' ' + status.message()));
         return;
     }
-    CCompareDlg dialog(ListedDifferences(current_, backup->image), QStringLiteral("Compare"),
-                       QStringLiteral("Current"), QStringLiteral("Backup"), CCompareDlg::Buttons::Close,
-                       this);
+    CCompareDlg dialog(ListedDifferences(current_, backup->image), tr("Compare"), tr("Current"), tr("Backup"),
+                       CCompareDlg::Buttons::Close, this);
     dialog.exec();
 }
 

@@ -77,8 +77,7 @@ std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidg
         const QString file = copy.info.filePath.empty() ? QString::fromLatin1(kUntitled)
                                                         : QString::fromStdString(copy.info.filePath);
         const QString text =
-            QStringLiteral("Changes that were not saved were found from %1 (%2). Restore them?")
-                .arg(when, file);
+            tr("Changes that were not saved were found from %1 (%2). Restore them?").arg(when, file);
         switch (prompts.YesNo(parent, text)) {
         case UserPrompts::Answer::Yes:
             return std::move(copy);

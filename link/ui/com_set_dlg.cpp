@@ -36,11 +36,11 @@ QStringList DetailLines(const PortInfo& port) {
 CComSet::CComSet(std::uint16_t& comPort, const std::vector<PortInfo>& ports, QWidget* parent)
     : QDialog(parent), comPort_(comPort) {
     setObjectName(QStringLiteral("comSetDialog"));
-    setWindowTitle(QStringLiteral("Communication Setting"));
-    auto* label = new QLabel(QStringLiteral("Com Port :"), this);
+    setWindowTitle(tr("Communication Setting"));
+    auto* label = new QLabel(tr("Com Port :"), this);
     portBox_ = new QComboBox(this);
     portBox_->setObjectName(QStringLiteral("comPortBox"));
-    portBox_->setAccessibleName(QStringLiteral("Com Port"));
+    portBox_->setAccessibleName(tr("Com Port"));
     portBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     label->setBuddy(portBox_);
 
@@ -62,9 +62,9 @@ CComSet::CComSet(std::uint16_t& comPort, const std::vector<PortInfo>& ports, QWi
     portBox_->setCurrentIndex(portBox_->findData(comPort_));
     ShowCurrentDetails();
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     // Enter must not press a button either.
     for (QPushButton* button : {ok, cancel}) {

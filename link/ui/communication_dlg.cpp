@@ -3,6 +3,7 @@
 
 #include "files/backups.h"
 #include "link/transfers.h"
+#include "link/ui/link_texts.h"
 #include "shell/listed_differences.h"
 #include "ui/user_prompts.h"
 
@@ -38,16 +39,17 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(progress_);
-    setFixedSize(kWidth, kHeight);
+    // The classic size, or larger where a translation's text needs it.
+    setFixedSize(QSize(kWidth, kHeight).expandedTo(sizeHint()));
 
     connect(&runner_, &TransferRunner::progress, this, &CCommunication::OnProgress);
     connect(&runner_, &TransferRunner::finished, this, &CCommunication::OnFinished);
 }
 
 void CCommunication::ShowDirection(Mode direction) {
-    setWindowTitle(direction == kWrite ? QStringLiteral("WRITE") : QStringLiteral("READ"));
-    text_->setText(direction == kWrite ? QStringLiteral("Write data from PC -> Radio")
-                                       : QStringLiteral("Read data from Radio -> PC"));
+    setWindowTitle(direction == kWrite ? tr("WRITE") : tr("READ"));
+    text_->setText(direction == kWrite ? tr("Write data from PC -> Radio")
+                                       : tr("Read data from Radio -> PC"));
     progress_->setAccessibleName(text_->text());
 }
 
@@ -120,27 +122,27 @@ void CCommunication::OnFinished(int result) {
         return;
     }
     if (result == kResultOpenError) {
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
+        prompts_.Error(this, LinkText(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
         const QString detail = mode_ == kWrite && report_.started
                                    ? QString::fromStdString(PartlyWrittenDetail(port_.name()))
                                    : QString();
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)), detail);
+        prompts_.Error(this, LinkText(TransferMessage(result)), detail);
     }
     End(result);
 }
 
 void CCommunication::OnReadFirstFinished(int result) {
     if (result != kResultOk) {
-        prompts_.Error(this, QString::fromLatin1(TransferMessage(result)),
+        prompts_.Error(this, LinkText(TransferMessage(result)),
                        result == kResultOpenError ? OpenErrorDetail(port_, relay_.LastOpenError())
                                                   : QString());
         End(result);
         return;
     }
     if (WrittenRowsEqual(*radio_, eeprom_.image())) {
-        prompts_.Information(this, QString::fromLatin1(kRadioHoldsMemory));
+        prompts_.Information(this, LinkText(kRadioHoldsMemory));
         End(kResultOk);
         return;
     }

@@ -4,6 +4,8 @@
 #include "link/open_diagnostics.h"
 #include "link/ports.h"
 
+#include <QCoreApplication>
+
 RadioPort ResolveRadioPort(std::uint16_t comPort) {
     return RadioPort{comPort, ComPortDevice(comPort, ConfigDirectory())};
 }
@@ -11,7 +13,8 @@ RadioPort ResolveRadioPort(std::uint16_t comPort) {
 QString OpenErrorDetail(const RadioPort& port, int sysError) {
     const QString com = QStringLiteral("COM%1").arg(NormalizeComNumber(port.comPort));
     if (port.device.empty())
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "RadioPort",
                    "%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.")
             .arg(com, QString::fromStdString(PortsFolder(ConfigDirectory())) + QStringLiteral("/com") +
                           QString::number(NormalizeComNumber(port.comPort)));

@@ -1,10 +1,12 @@
 #include "link/ui/update_dlg.h"
 
 #include "link/firmware_update.h"
+#include "link/ui/link_texts.h"
 #include "link/ui/radio_port.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,7 +16,9 @@ namespace {
 // 274 x 98 dialog units.
 constexpr int kWidth = 411;
 constexpr int kHeight = 159;
-const QString kNoFile = QStringLiteral("FILE : Non");
+QString NoFileText() {
+    return QCoreApplication::translate("CUpdate", "FILE : Non");
+}
 } // namespace
 
 CUpdate::CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePath, std::uint16_t comPort,
@@ -22,20 +26,20 @@ CUpdate::CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePa
     : QDialog(parent), relay_(relay), firmware_(firmware), firmwarePath_(firmwarePath), comPort_(comPort),
       prompts_(prompts) {
     setObjectName(QStringLiteral("updateDialog"));
-    setWindowTitle(QStringLiteral("Update Software"));
-    updateButton_ = new QPushButton(QStringLiteral("Update Software"), this);
+    setWindowTitle(tr("Update Software"));
+    updateButton_ = new QPushButton(tr("Update Software"), this);
     updateButton_->setObjectName(QStringLiteral("updateSoftwareButton"));
-    readFileButton_ = new QPushButton(QStringLiteral("Read File"), this);
+    readFileButton_ = new QPushButton(tr("Read File"), this);
     readFileButton_->setObjectName(QStringLiteral("readFileButton"));
-    exitButton_ = new QPushButton(QStringLiteral("Exit"), this);
+    exitButton_ = new QPushButton(tr("Exit"), this);
     exitButton_->setObjectName(QStringLiteral("exitButton"));
-    fileLabel_ = new QLabel(kNoFile, this);
+    fileLabel_ = new QLabel(NoFileText(), this);
     fileLabel_->setObjectName(QStringLiteral("fileLabel"));
     fileLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     fileLabel_->setWordWrap(true);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("updateProgress"));
-    progress_->setAccessibleName(QStringLiteral("Update progress"));
+    progress_->setAccessibleName(tr("Update progress"));
     progress_->setTextVisible(false);
     progress_->setValue(0);
 
@@ -58,16 +62,16 @@ CUpdate::CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePa
 }
 
 void CUpdate::ShowFile(bool loaded) {
-    fileLabel_->setText(loaded ? QStringLiteral("FILE : ") + QString::fromStdString(firmwarePath_) : kNoFile);
+    fileLabel_->setText(loaded ? tr("FILE : %1").arg(QString::fromStdString(firmwarePath_)) : NoFileText());
 }
 
 bool CUpdate::FileLoaded() const {
-    return !fileLabel_->text().contains(kNoFile);
+    return !fileLabel_->text().contains(NoFileText());
 }
 
 void CUpdate::OnReadFile() {
-    const std::optional<QString> path = prompts_.OpenFile(
-        this, {QString(), QStringLiteral("hex Files(*.hex)"), QStringLiteral("hex"), QString()});
+    const std::optional<QString> path =
+        prompts_.OpenFile(this, {QString(), tr("hex Files(*.hex)"), QStringLiteral("hex"), QString()});
     if (!path)
         return;
     const std::string chosen = path->toStdString();
@@ -75,7 +79,7 @@ void CUpdate::OnReadFile() {
         firmwarePath_ = chosen;
         ShowFile(true);
     } else {
-        prompts_.Notice(this, QStringLiteral("File read error."), QStringLiteral("TQ-7440"));
+        prompts_.Notice(this, tr("File read error."), QStringLiteral("TQ-7440"));
         ShowFile(false);
     }
 }
@@ -90,7 +94,7 @@ void CUpdate::OnUpdateSoftware() {
     if (runner_.Running())
         return;
     if (!FileLoaded()) {
-        prompts_.Information(this, QStringLiteral("Please select file."));
+        prompts_.Information(this, tr("Please select file."));
         // As at the end of an update: a second Enter closes the dialog instead of asking again.
         exitButton_->setFocus();
         return;
@@ -111,7 +115,7 @@ void CUpdate::OnProgress(int position) {
 }
 
 void CUpdate::OnFinished(int result) {
-    const QString message = QString::fromLatin1(FirmwareMessage(result));
+    const QString message = LinkText(FirmwareMessage(result));
     if (result == kResultOk)
         prompts_.Information(this, message);
     else if (result == kResultOpenError)

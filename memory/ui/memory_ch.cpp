@@ -28,9 +28,10 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
       channel_(eeprom.selectedChannel) {
     ui_->setupUi(this);
 
-    ui_->channelGroup->setTitle(channel_ < kFirstMemoryChannel
-                                    ? QStringLiteral("%1 Data").arg(kSpecialChannelLabels.at(channel_))
-                                    : QStringLiteral("CH%1 Data").arg(channel_ - kFirstMemoryChannel));
+    ui_->channelGroup->setTitle(
+        channel_ < kFirstMemoryChannel
+            ? tr("%1 Data").arg(QString::fromLatin1(kSpecialChannelLabels.at(channel_)))
+            : tr("CH%1 Data").arg(channel_ - kFirstMemoryChannel));
     MakeMHzEdit(ui_->frequencyEdit, kFrequencyTextLength);
     MakeNameEdit(ui_->nameEdit);
     MakeMHzEdit(ui_->offsetEdit, kOffsetTextLength);

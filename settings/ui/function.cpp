@@ -4,7 +4,12 @@
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
 #include "ui/text_filter.h"
+#include "ui/value_texts.h"
 #include "ui_function.h"
+
+namespace {
+constexpr int kMessageItem = 2; // "OFF", "Model Name", "Message"
+} // namespace
 
 CFunction::CFunction(CEeprom& eeprom, QWidget* parent)
     : SettingsDialog(eeprom, parent), ui_(std::make_unique<Ui::CFunction>()) {
@@ -13,18 +18,18 @@ CFunction::CFunction(CEeprom& eeprom, QWidget* parent)
     const SettingsBlock& s = eeprom_.settings;
 
     ui_->powerOnMessageEdit->setMaxLength(kPowerOnMessageLength);
-    FillCombo(ui_->memoryDisplayCombo, QStringList{"Name", "Frequency"});
+    FillCombo(ui_->memoryDisplayCombo, QStringList{tr("Name"), tr("Frequency")});
     FillCombo(ui_->beepCombo, kOnOffTexts);
     QStringList lamp = NumberRange(1, 14);
-    lamp.prepend(QStringLiteral("MIN"));
-    lamp.append(QStringLiteral("MAX"));
+    lamp.prepend(tr("MIN"));
+    lamp.append(tr("MAX"));
     FillCombo(ui_->lampCombo, lamp);
-    FillCombo(ui_->autoBacklightCombo, QStringList{"OFF", "3", "5", "7"});
+    FillCombo(ui_->autoBacklightCombo, QStringList{ValueText("OFF"), "3", "5", "7"});
     FillCombo(ui_->totTimerCombo, OffThenRange(30, 30, 450, "%dsec"));
     FillCombo(ui_->totPenaltyCombo, OffThenRange(1, 1, 15, "%dsec"));
     FillCombo(ui_->autoPowerOffCombo, OffThenRange(10, 10, 60, "%dmin"));
-    FillCombo(ui_->powerOnMessageModeCombo, QStringList{"OFF", "Model Name", "Message"});
-    FillCombo(ui_->sMeterSquelchCombo, QStringList{"OFF", "ON(RSSI)"});
+    FillCombo(ui_->powerOnMessageModeCombo, QStringList{ValueText("OFF"), tr("Model Name"), tr("Message")});
+    FillCombo(ui_->sMeterSquelchCombo, QStringList{ValueText("OFF"), tr("ON(RSSI)")});
     FillCombo(ui_->beatShiftCombo, kOnOffTexts);
     FillCombo(ui_->squelchHangTimeCombo, OffThenRange(100, 100, 900, "%d"));
     FillCombo(ui_->tuningControlCombo, kOnOffTexts);
@@ -56,8 +61,8 @@ CFunction::CFunction(CEeprom& eeprom, QWidget* parent)
 CFunction::~CFunction() = default;
 
 void CFunction::ApplyMessageModeRule() {
-    ui_->powerOnMessageEdit->setEnabled(
-        ui_->powerOnMessageModeCombo->currentText().contains(QLatin1String("Message")));
+    // By position, not by text: the item's text is translated.
+    ui_->powerOnMessageEdit->setEnabled(ui_->powerOnMessageModeCombo->currentIndex() == kMessageItem);
 }
 
 void CFunction::Store() {

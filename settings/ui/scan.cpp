@@ -10,13 +10,14 @@ CScan::CScan(CEeprom& eeprom, QWidget* parent)
     ui_->setupUi(this);
     ConnectButtons(ui_->okButton, ui_->cancelButton);
 
-    FillCombo(ui_->scanTypeCombo, QStringList{"Timer", "Busy"});
+    FillCombo(ui_->scanTypeCombo, QStringList{tr("Timer"), tr("Busy")});
     FillCombo(ui_->scanStopTimeTimerCombo, NumberRange(3, 10));
     FillCombo(ui_->scanStopTimeBusyCombo, OffThenRange(1, 1, 10, "%d"));
-    FillCombo(ui_->ctcScanSpeedCombo, QStringList{"Fast", "Slow"});
-    FillCombo(ui_->dcsScanSpeedCombo, QStringList{"Fast", "Slow"});
+    const QStringList speeds{tr("Fast"), tr("Slow")};
+    FillCombo(ui_->ctcScanSpeedCombo, speeds);
+    FillCombo(ui_->dcsScanSpeedCombo, speeds);
     FillCombo(ui_->priorityScanCombo, kOnOffTexts);
-    FillCombo(ui_->saveScanTypeCombo, QStringList{"SKIP", "ALL"});
+    FillCombo(ui_->saveScanTypeCombo, QStringList{tr("SKIP"), tr("ALL")});
     FillCombo(ui_->groupScanStepCombo, QStringList{"10", "20", "30", "40", "50"});
     for (const auto& [combo, field] : Fields())
         SelectIndex(combo, *field);

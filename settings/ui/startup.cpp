@@ -3,11 +3,13 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/value_texts.h"
 #include "ui_startup.h"
 
 namespace {
 
 constexpr int kFirstSpecialStartupChannel = 1000; // "CALL"
+constexpr int kChannelDisplayItem = 2;            // "VFO", "Memory", "CH Disply"
 constexpr std::array<const char*, 4> kSpecialStartupLabels{"CALL", "P1", "P2", "PR"};
 
 QString StartupChannelText(int value) {
@@ -25,7 +27,7 @@ CStartup::CStartup(CEeprom& eeprom, QWidget* parent)
     ConnectButtons(ui_->okButton, ui_->cancelButton);
     SettingsBlock& s = eeprom_.settings;
 
-    FillCombo(ui_->startupModeCombo, QStringList{"VFO", "Memory", "CH Disply"});
+    FillCombo(ui_->startupModeCombo, QStringList{ValueText("VFO"), tr("Memory"), tr("CH Disply")});
     // Only channels in use can be chosen: the special channels first, then memory channels.
     QStringList channels;
     for (int k = 0; k < int(kSpecialStartupLabels.size()); ++k) {
@@ -63,7 +65,8 @@ CStartup::~CStartup() = default;
 
 void CStartup::Store() {
     SettingsBlock& s = eeprom_.settings;
-    if (ui_->startupModeCombo->currentText().contains(QLatin1String("CH Disply"))) {
+    // By position, not by text: the item's text is translated.
+    if (ui_->startupModeCombo->currentIndex() == kChannelDisplayItem) {
         s.startupChannelDisplay = 1;
         s.startupMode = 0;
     } else {

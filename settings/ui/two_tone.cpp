@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::array<const char*, 3> kTypeTexts{"GET99", "MQC", "NON"};
 constexpr int kNonItem = 2;
-constexpr std::array<const char*, 4> kToneColumnTitles{"Tone A", "Tone B", "Tone C", "Tone D"};
+constexpr std::array<const char*, 4> kToneColumnTitles{
+    QT_TRANSLATE_NOOP("CTwoTone", "Tone A"), QT_TRANSLATE_NOOP("CTwoTone", "Tone B"),
+    QT_TRANSLATE_NOOP("CTwoTone", "Tone C"), QT_TRANSLATE_NOOP("CTwoTone", "Tone D")};
 // Default tones of a new bank, as items of its type's list: 517.5, 547.5, 592.5, 637.5 for GET99
 // and 288.5, 304.7, 330.5 for MQC.
 constexpr std::array<int, 4> kDefaultToneItems{0, 2, 5, 8};
@@ -34,7 +36,7 @@ void SelectText(QComboBox* combo, const QString& text) {
 } // namespace
 
 CTwoTone::CTwoTone(CEeprom& eeprom, QWidget* parent) : SettingsDialog(eeprom, parent) {
-    setWindowTitle(QStringLiteral("2Tone Bank"));
+    setWindowTitle(tr("2Tone Bank"));
     BuildGrid();
 
     openingBanks_ = true;
@@ -69,29 +71,28 @@ void CTwoTone::BuildGrid() {
     layout->addLayout(grid);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    grid->addWidget(new QLabel(QStringLiteral("Type")), 0, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(tr("Type")), 0, 1, Qt::AlignCenter);
     for (int i = 0; i < 4; ++i)
-        grid->addWidget(new QLabel(QString::fromLatin1(kToneColumnTitles[i])), 0, 2 + i, Qt::AlignCenter);
+        grid->addWidget(new QLabel(tr(kToneColumnTitles[i])), 0, 2 + i, Qt::AlignCenter);
 
     for (int k = 0; k < kTwoToneBankCount; ++k) {
         // "Bank 1 : " .. "Bank 9 : ", then "Bank10 : ": the numbers line up as on the radio.
-        auto* label = new QLabel(k < 9 ? QStringLiteral("Bank %1 : ").arg(k + 1)
-                                       : QStringLiteral("Bank%1 : ").arg(k + 1));
+        auto* label = new QLabel(k < 9 ? tr("Bank %1 : ").arg(k + 1) : tr("Bank%1 : ").arg(k + 1));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, k + 1, 0);
-        const QString bankName = QStringLiteral("Bank %1").arg(k + 1);
+        const QString bankName = tr("Bank %1").arg(k + 1);
         BankRow& row = banks_[k];
         row.type = new QComboBox;
         row.type->setMinimumWidth(80);
         row.type->setObjectName(QStringLiteral("bank%1TypeCombo").arg(k + 1));
-        row.type->setAccessibleName(bankName + QStringLiteral(" Type"));
+        row.type->setAccessibleName(tr("%1 Type").arg(bankName));
         label->setBuddy(row.type);
         grid->addWidget(row.type, k + 1, 1);
         connect(row.type, &QComboBox::activated, this, [this, k] { ChangeType(k); });
         for (int i = 0; i < 4; ++i) {
             QComboBox* tone = new QComboBox;
             tone->setObjectName(QStringLiteral("bank%1Tone%2Combo").arg(k + 1).arg(QChar(u'A' + i)));
-            tone->setAccessibleName(bankName + QLatin1Char(' ') + QString::fromLatin1(kToneColumnTitles[i]));
+            tone->setAccessibleName(bankName + QLatin1Char(' ') + tr(kToneColumnTitles[i]));
             tone->setMinimumWidth(80);
             grid->addWidget(tone, k + 1, 2 + i);
             connect(tone, &QComboBox::activated, this, [this, k, i] { ExcludeTones(k, i); });
@@ -99,9 +100,9 @@ void CTwoTone::BuildGrid() {
         }
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"));
+    auto* ok = new QPushButton(tr("OK"));
     ok->setObjectName(QStringLiteral("okButton"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     ConnectButtons(ok, cancel);
     auto* buttons = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/value_texts.h"
 #include "ui_vfo.h"
 
 #include <QFocusEvent>
@@ -43,13 +44,13 @@ CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
     QStringList tones;
     for (const char* tone : kCtcssTones)
         tones << QString::fromLatin1(tone);
-    tones << QStringLiteral("OFF");
+    tones << ValueText("OFF");
     FillCombo(ui_->toneDefaultCombo, tones);
     FillCombo(ui_->ctcssDefaultCombo, tones);
     QStringList codes;
     for (const char* code : kDcsCodes)
         codes << QString::fromLatin1(code);
-    codes << QStringLiteral("OFF");
+    codes << ValueText("OFF");
     FillCombo(ui_->dcsDefaultCombo, codes);
 
     ui_->upperLimitEdit->setText(QString::number(s.vfoUpperLimit));

@@ -59,7 +59,7 @@ CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
     setContextMenuPolicy(Qt::CustomContextMenu);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setObjectName(QStringLiteral("channelList"));
-    setAccessibleName(QStringLiteral("Channels"));
+    setAccessibleName(tr("Channels"));
 }
 
 void CMyListCtrl::setModel(QAbstractItemModel* model) {

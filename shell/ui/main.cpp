@@ -1,4 +1,7 @@
 #include "exchange/ui/exchange_commands.h"
+#include "files/app_ini.h"
+#include "files/config_location.h"
+#include "shell/ui/app_language.h"
 #include "shell/ui/zenor_app.h"
 #include "shell/version.h"
 
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+    // Before any window or printout: every text is looked up as it is made.
+    InstallUiLanguage(app, UiLanguageFor(ConfigDirectory() + "/" + kIniFileName));
     if (printToPdf)
         return PrintToPdf(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     CZenorApp theApp;

@@ -6,6 +6,7 @@
 #include "ui/compare_dlg.h"
 #include "ui/user_prompts.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace {
@@ -14,23 +15,27 @@ bool LoadOrReport(QWidget* parent, UserPrompts& prompts, const std::string& path
     DataFileStatus status;
     if (LoadDataFile(path, image, readOnly, &status))
         return true;
-    prompts.Error(parent, QStringLiteral("File Read Error"),
+    prompts.Error(parent, QCoreApplication::translate("MemoryCompare", "File Read Error"),
                   QString::fromStdString(path + ' ' + status.message()));
     return false;
 }
 } // namespace
 
 void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current) {
-    std::optional<QString> path = prompts.OpenFile(
-        parent,
-        {QStringLiteral("Compare With"), QStringLiteral("Dat Files(*.dat)"), QStringLiteral("dat"), {}});
+    std::optional<QString> path =
+        prompts.OpenFile(parent, {QCoreApplication::translate("MemoryCompare", "Compare With"),
+                                  QCoreApplication::translate("MemoryCompare", "Dat Files(*.dat)"),
+                                  QStringLiteral("dat"),
+                                  {}});
     if (!path)
         return;
     auto file = std::make_unique<RadioImage>();
     if (!LoadOrReport(parent, prompts, path->toStdString(), *file))
         return;
-    CCompareDlg dialog(ListedDifferences(current, *file), QStringLiteral("Compare With ") + *path,
-                       QStringLiteral("Current"), QStringLiteral("File"), CCompareDlg::Buttons::Close,
+    CCompareDlg dialog(ListedDifferences(current, *file),
+                       QCoreApplication::translate("MemoryCompare", "Compare With %1").arg(*path),
+                       QCoreApplication::translate("MemoryCompare", "Current"),
+                       QCoreApplication::translate("MemoryCompare", "File"), CCompareDlg::Buttons::Close,
                        parent);
     dialog.exec();
 }

@@ -8,6 +8,7 @@
 #include "settings/ui/two_tone.h"
 #include "settings/ui/vfo.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 namespace {
@@ -19,17 +20,25 @@ template <typename Dialog> int RunModal(CEeprom& eeprom, QWidget* parent) {
 
 SettingsPageTable DefaultSettingsPages() {
     return {
-        {"Startup", false, RunModal<CStartup>}, {"Function Setup", false, RunModal<CFunction>},
-        {"VFO Setup", true, RunModal<CVfo>},    {"Scan Setup", false, RunModal<CScan>},
-        {"DTMF", false, RunModal<CDtmf>},       {"2Tone", true, RunModal<CTwoTone>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "Startup"), false, RunModal<CStartup>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "Function Setup"), false, RunModal<CFunction>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "VFO Setup"), true, RunModal<CVfo>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "Scan Setup"), false, RunModal<CScan>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "DTMF"), false, RunModal<CDtmf>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "2Tone"), true, RunModal<CTwoTone>},
     };
+}
+
+QString SettingsPageTitle(const char* caption) {
+    return QCoreApplication::translate("SettingsPages", caption);
 }
 
 int DispatchSettingsChoice(const QString& caption, const SettingsPageTable& pages, SettingsHost& host) {
     if (caption.isEmpty())
         return -1;
     for (const SettingsPage& page : pages) {
-        if (!caption.contains(QLatin1String(page.caption)))
+        if (!caption.contains(QLatin1String(page.caption)) &&
+            !caption.contains(SettingsPageTitle(page.caption)))
             continue;
         if (!page.run)
             return -1;

@@ -31,6 +31,10 @@ struct SettingsHost {
     std::function<void()> updateTitle; // UpdateTitle()
 };
 
-// Runs the first page whose caption is contained in `caption`; nothing for the root node or an
-// empty caption. Returns the dialog's result, or -1 when no page ran.
+// A page's caption as the tree shows it: translated in the context "SettingsPages".
+QString SettingsPageTitle(const char* caption);
+
+// Runs the first page whose caption, in English or as SettingsPageTitle gives it, is contained in
+// `caption`; nothing for the root node or an empty caption. Returns the dialog's result, or -1 when no page
+// ran.
 int DispatchSettingsChoice(const QString& caption, const SettingsPageTable& pages, SettingsHost& host);

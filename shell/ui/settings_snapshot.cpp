@@ -7,6 +7,7 @@
 #include "settings/ui/startup.h"
 #include "settings/ui/two_tone.h"
 #include "settings/ui/vfo.h"
+#include "ui/value_texts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QString Shown(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
     if (auto* check = qobject_cast<QCheckBox*>(w))
-        return check->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF");
+        return ValueText(check->isChecked() ? "ON" : "OFF");
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
+#include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
 #include "ui/user_prompts.h"
 
@@ -120,6 +121,7 @@ void CZenorDlg::CreateMenus() {
     program->addAction(QStringLiteral("FW Update"), this, &CZenorDlg::OnFwUpdate);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("About TQ-7440"), this, &CZenorDlg::OnAbout);
+    AddLanguageMenu(help, prompts_, iniPath_, this);
 }
 
 void CZenorDlg::ReadIniFile() {

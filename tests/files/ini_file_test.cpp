@@ -87,6 +87,21 @@ TEST(AppIniTest, RoundTripKeepsLongPathsWholeAndOtherKeys) {
     EXPECT_NE(text.find("EXTRA=keep\n"), std::string::npos);
 }
 
+TEST(AppIniTest, LanguageIsWrittenOnlyOnceChosenAndKeptByLaterWrites) {
+    const std::string path = TempPath("TQ-7440.ini");
+    ASSERT_TRUE(WriteAppIni(path, AppIniValues{}));
+    EXPECT_EQ(ReadAll(path).find("LANGUAGE"), std::string::npos);
+    EXPECT_EQ(ReadAppIniLanguage(path), "");
+
+    ASSERT_TRUE(WriteAppIniLanguage(path, "pt_BR"));
+    EXPECT_EQ(ReadAppIniLanguage(path), "pt_BR");
+    // The main window writes its own keys when it closes; the choice stays.
+    AppIniValues values = ReadAppIni(path);
+    values.comPort = 3;
+    ASSERT_TRUE(WriteAppIni(path, values));
+    EXPECT_EQ(ReadAll(path), "[Initialize]\nCOM_PORT=3\nLANGUAGE=pt_BR\n[FILE]\nTQ-7440=C:\\\nFW=C:\\\n");
+}
+
 TEST(AppIniTest, UnwritableTargetIsReportedAndLeavesNoTemporaryFile) {
     const std::string dir = TempPath("ini-is-a-folder");
     std::filesystem::create_directories(dir);

@@ -117,7 +117,7 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
             "Sort Selected By Name|-|Find|Find Next|Find Previous",
             "Set: Set COM",
             "Program: Read From Radio|Write To Radio|Read Before Write|Backups\u2026|-|FW Update",
-            "Help: About TQ-7440"}));
+            "Help: About TQ-7440|Language"}));
 }
 
 void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree_data() {

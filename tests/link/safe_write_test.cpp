@@ -74,6 +74,23 @@ TEST_F(SafeWrite, AWeakRowFailsTheWriteAndNamesTheField) {
     EXPECT_EQ(Cli({"write", "--device", sound.pty(), dir.file("default.dat")}).status, 0);
 }
 
+// Each written row is compared with the echo that names it: row 40's late echo (and the echo of
+// its retry, 10 ms later) shifts nothing, so the weak last row is still caught.
+TEST_F(SafeWrite, ALateEchoShiftsNoRowsVerification) {
+    SimProcess late({"--latency", "10", "--late-reply", "40:600", "--weak-row", "1091"});
+    RunResult r = Cli({"write", "--device", late.pty(), dir.file("default.dat")});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(Lines(r.err).at(0), "The radio stored 1 rows differently from what was sent.");
+
+    SimProcess wrong({"--wrong-row", "40:41"});
+    r = Cli({"write", "--device", wrong.pty(), dir.file("default.dat")});
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 3u) << r.err;
+    EXPECT_EQ(lines[0], "Comm Timeout Error");
+    EXPECT_EQ(lines[2].rfind("The radio now holds a partly written memory.", 0), 0u);
+}
+
 TEST_F(SafeWrite, ReadsAreBackedUpAndABackupThatFailsIsOnlyAWarning) {
     SimProcess sim({});
     ASSERT_EQ(Cli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")}).status, 0);

@@ -209,6 +209,32 @@ TEST_F(CliTest, WrongCommandLinesGiveStatus2) {
     EXPECT_FALSE(fs::exists(out));
 }
 
+// One radio named twice would get two transfers at once; symbolic links are resolved first.
+TEST_F(CliTest, APortGivenTwiceIsAWrongCommandLine) {
+    SimProcess sim({"--com", "1"});
+    const std::string p = sim.pty();
+    fs::create_symlink(p, dir.file("radio"));
+    ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
+    std::ofstream(dir.file("fw.hex")) << ":0400000001020304F2\r\n:00000001FF\r\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"write", "--device", p, "--device", p, dir.file("in.dat")},
+         "tq7440-cli: " + p + " is given twice\n"},
+        {{"write", "--port", "1", "--device", dir.file("radio"), dir.file("in.dat")},
+         "tq7440-cli: COM1 and " + dir.file("radio") + " are the same port (" + p + ")\n"},
+        {{"flash", "--device", dir.file("radio"), "--device", p, dir.file("fw.hex")},
+         "tq7440-cli: " + dir.file("radio") + " and " + p + " are the same port (" + p + ")\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = Cli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 TEST_F(CliTest, PortsToAFullStdout) {
     SimProcess sim({"--com", "3"});
     RunResult run = RunProgram(std::string(TQ_BIN_DIR) + "/tq7440-cli", {"ports"}, "/dev/full");

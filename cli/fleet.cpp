@@ -89,8 +89,6 @@ int RunFleet(const std::vector<LinkTarget>& targets, int progressMaximum, bool w
         for (std::thread& t : threads)
             t.join();
     }
-    if (int sig = StopSignal())
-        return 128 + sig;
     std::string table = writes ? "PORT\tDEVICE\tRESULT\tVERIFIED\n" : "PORT\tDEVICE\tRESULT\n";
     bool allOk = true, allVerified = true;
     for (std::size_t i = 0; i < targets.size(); ++i) {
@@ -105,7 +103,11 @@ int RunFleet(const std::vector<LinkTarget>& targets, int progressMaximum, bool w
         for (const std::string& line : o.details)
             std::fprintf(stderr, "%s: %s\n", targets[i].portName.c_str(), line.c_str());
     }
-    if (!WriteStdout(table))
+    // Stopped part-way, the table still says what each radio now holds.
+    const bool written = WriteStdout(table);
+    if (int sig = StopSignal())
+        return 128 + sig;
+    if (!written)
         return 1;
     if (!allOk)
         return 1;

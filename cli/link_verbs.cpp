@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,11 +126,48 @@ void PrintWarning(const std::string& text) {
     std::fprintf(stderr, "tq7440-cli: warning: %s\n", text.c_str());
 }
 
-// Saves a backup; a backup that cannot be written is a warning, never the end of a transfer.
-std::string SaveBackupOrWarning(const RadioImage& image, BackupKind kind, const LinkTarget& target) {
+// A backup this run saved, or why it could not: a warning, never the end of a transfer.
+struct BackupTaken {
+    std::string path;
+    std::string warning;
+};
+
+BackupTaken SaveBackupOrWarning(const RadioImage& image, BackupKind kind, const LinkTarget& target) {
     BackupResult saved = SaveBackup(image, kind, target.portName);
-    return saved.saved ? std::string() : "backup not saved: " + saved.error;
+    if (!saved.saved)
+        return {{}, "backup not saved: " + saved.error};
+    return {saved.path, {}};
 }
+
+// The same radio named twice would get two transfers at once on one port. Paths are compared
+// with their symbolic links resolved (a COM number's link, a /dev/serial/by-id/ name).
+bool PortGivenTwice(const std::vector<LinkTarget>& targets) {
+    std::vector<std::string> seen;
+    for (const LinkTarget& target : targets) {
+        std::error_code ec;
+        std::string key = target.portName;
+        if (!target.device.empty()) {
+            const std::filesystem::path resolved = std::filesystem::canonical(target.device, ec);
+            key = ec ? target.device : resolved.string();
+        }
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i] != key)
+                continue;
+            const std::string& first = targets[i].portName;
+            if (first == target.portName)
+                std::fprintf(stderr, "tq7440-cli: %s is given twice\n", first.c_str());
+            else
+                std::fprintf(stderr, "tq7440-cli: %s and %s are the same port (%s)\n", first.c_str(),
+                             target.portName.c_str(), key.c_str());
+            return true;
+        }
+        seen.push_back(key);
+    }
+    return false;
+}
+
+// The result column of a radio whose transfer a stop signal cut short.
+constexpr const char* kStopped = "Stopped";
 
 // The image a write sends: the file, decoded and encoded as the application does before a write.
 struct WriteSource {
@@ -146,11 +184,11 @@ std::unique_ptr<WriteSource> LoadWriteSource(const std::string& path) {
     return source;
 }
 
-// One radio's verified write. `warning` collects a backup that could not be saved.
+// One radio's verified write, with the write backup it took.
 WriteReport WriteOne(const LinkTarget& target, CRelay& relay, CEeprom& eeprom, const ProgressFn& progress,
-                     std::string& warning) {
+                     BackupTaken& backup) {
     return VerifiedWrite(relay, target.device, eeprom, progress, [&](const RadioImage& image) {
-        warning = SaveBackupOrWarning(image, BackupKind::Write, target);
+        backup = SaveBackupOrWarning(image, BackupKind::Write, target);
     });
 }
 
@@ -162,33 +200,37 @@ std::vector<std::string> UnverifiedLines(const WriteReport& report) {
 }
 
 int FleetWrite(const LinkArgs& la, const WriteSource& source) {
-    return RunFleet(
-        la.targets, kTransferProgressMaximum, true, [&](const LinkTarget& target, const ProgressFn& bar) {
-            auto own = std::make_unique<WriteSource>();
-            own->image = source.image;
-            own->eeprom.DecodeImage();
-            const auto comm = MakeSerialPort();
-            StoppablePort port(*comm);
-            CRelay relay(port);
-            std::string warning;
-            WriteReport report = WriteOne(target, relay, own->eeprom, bar, warning);
-            RadioOutcome outcome;
-            outcome.code = report.result;
-            outcome.message = report.result == kResultOk ? "OK" : TransferMessage(report.result);
-            outcome.verified = report.verified();
-            if (!warning.empty())
-                outcome.details.push_back("warning: " + warning);
-            if (report.result != kResultOk) {
-                if (std::string detail = LinkDetail(report.result, target, relay); !detail.empty())
-                    outcome.details.push_back(detail);
-                if (report.started)
-                    outcome.details.push_back(PartlyWrittenDetail(target.portName));
-            } else if (!report.verified()) {
-                std::vector<std::string> lines = UnverifiedLines(report);
-                outcome.details.insert(outcome.details.end(), lines.begin(), lines.end());
-            }
-            return outcome;
-        });
+    return RunFleet(la.targets, kTransferProgressMaximum, true,
+                    [&](const LinkTarget& target, const ProgressFn& bar) {
+                        auto own = std::make_unique<WriteSource>();
+                        own->image = source.image;
+                        own->eeprom.DecodeImage();
+                        const auto comm = MakeSerialPort();
+                        StoppablePort port(*comm);
+                        CRelay relay(port);
+                        BackupTaken backup;
+                        WriteReport report = WriteOne(target, relay, own->eeprom, bar, backup);
+                        const bool stopped = report.result != kResultOk && StopSignal() != 0;
+                        RadioOutcome outcome;
+                        outcome.code = report.result;
+                        outcome.message = report.result == kResultOk ? "OK"
+                                          : stopped                  ? kStopped
+                                                                     : TransferMessage(report.result);
+                        outcome.verified = report.verified();
+                        if (!backup.warning.empty())
+                            outcome.details.push_back("warning: " + backup.warning);
+                        if (report.result != kResultOk) {
+                            if (std::string detail = LinkDetail(report.result, target, relay);
+                                !detail.empty() && !stopped)
+                                outcome.details.push_back(detail);
+                            if (report.started)
+                                outcome.details.push_back(PartlyWrittenDetail(backup.path));
+                        } else if (!report.verified()) {
+                            std::vector<std::string> lines = UnverifiedLines(report);
+                            outcome.details.insert(outcome.details.end(), lines.begin(), lines.end());
+                        }
+                        return outcome;
+                    });
 }
 
 } // namespace
@@ -216,8 +258,9 @@ int ReadVerb(const Args& args) {
         PrintFailure(TransferMessage(code), LinkDetail(code, target, relay));
         return 1;
     }
-    if (std::string warning = SaveBackupOrWarning(buffers->image, BackupKind::Read, target); !warning.empty())
-        PrintWarning(warning);
+    if (BackupTaken backup = SaveBackupOrWarning(buffers->image, BackupKind::Read, target);
+        !backup.warning.empty())
+        PrintWarning(backup.warning);
     DataFileStatus status;
     if (!WriteDataFile(la->output, buffers->image, &status)) {
         std::fprintf(stderr, "%s %s\n", la->output.c_str(), status.message().c_str());
@@ -230,6 +273,8 @@ int WriteVerb(const Args& args) {
     auto la = ParseLinkArgs(args, false, false, true, true);
     if (!la || la->positional.size() != 1 || (la->targets.size() > 1 && (la->readFirst || la->dryRun)))
         return UsageError();
+    if (PortGivenTwice(la->targets))
+        return 2;
     auto source = LoadWriteSource(la->positional[0]);
     if (!source)
         return 1;
@@ -239,7 +284,16 @@ int WriteVerb(const Args& args) {
     const auto comm = MakeSerialPort();
     StoppablePort port(*comm);
     CRelay relay(port);
+    BackupTaken beforeWrite;
     if (la->readFirst || la->dryRun) {
+        // What the write itself would refuse (the TQ-7440XE band) is refused before anything else.
+        const int accepted = CheckBeforeWrite(relay, target.device, source->eeprom);
+        if (int sig = StopSignal())
+            return 128 + sig;
+        if (accepted != kResultOk) {
+            PrintFailure(TransferMessage(accepted), LinkDetail(accepted, target, relay));
+            return 1;
+        }
         ReadFirstResult first;
         {
             ProgressBar bar(kTransferProgressMaximum);
@@ -251,9 +305,9 @@ int WriteVerb(const Args& args) {
             PrintFailure(TransferMessage(first.result), LinkDetail(first.result, target, relay));
             return 1;
         }
-        if (std::string warning = SaveBackupOrWarning(*first.radio, BackupKind::BeforeWrite, target);
-            !warning.empty())
-            PrintWarning(warning);
+        beforeWrite = SaveBackupOrWarning(*first.radio, BackupKind::BeforeWrite, target);
+        if (!beforeWrite.warning.empty())
+            PrintWarning(beforeWrite.warning);
         if (WrittenRowsEqual(*first.radio, source->image))
             return WriteStdout(std::string(kRadioHoldsMemory) + '\n') ? 0 : 1;
         auto after = std::make_unique<RadioImage>(ImageAfterWrite(*first.radio, source->image));
@@ -262,34 +316,38 @@ int WriteVerb(const Args& args) {
         if (la->dryRun)
             return 0;
     }
-    std::string warning;
+    BackupTaken written;
     WriteReport report;
     {
         ProgressBar bar(kTransferProgressMaximum);
-        report = WriteOne(target, relay, source->eeprom, std::ref(bar), warning);
+        report = WriteOne(target, relay, source->eeprom, std::ref(bar), written);
     }
-    if (int sig = StopSignal())
-        return 128 + sig;
-    if (!warning.empty())
-        PrintWarning(warning);
+    if (!written.warning.empty())
+        PrintWarning(written.warning);
+    const int sig = StopSignal();
     if (report.result != kResultOk) {
-        PrintFailure(TransferMessage(report.result), LinkDetail(report.result, target, relay));
-        if (report.started)
-            std::fprintf(stderr, "%s\n", PartlyWrittenDetail(target.portName).c_str());
-        return 1;
+        if (sig == 0)
+            PrintFailure(TransferMessage(report.result), LinkDetail(report.result, target, relay));
+        if (report.started) {
+            const std::string& backup = beforeWrite.path.empty() ? written.path : beforeWrite.path;
+            std::fprintf(stderr, "%s\n", PartlyWrittenDetail(backup).c_str());
+        }
+        return sig ? 128 + sig : 1;
     }
     if (!report.verified()) {
         for (const std::string& line : UnverifiedLines(report))
             std::fprintf(stderr, "%s\n", line.c_str());
-        return 3;
+        return sig ? 128 + sig : 3;
     }
-    return 0;
+    return sig ? 128 + sig : 0;
 }
 
 int FlashVerb(const Args& args) {
     auto la = ParseLinkArgs(args, false, false, true);
     if (!la || la->positional.size() != 1)
         return UsageError();
+    if (PortGivenTwice(la->targets))
+        return 2;
     auto firmware = std::make_unique<FirmwareImage>();
     if (!ReadFirmwareFile(la->positional[0], *firmware)) {
         PrintFailure("File read error.", la->positional[0]);
@@ -302,10 +360,16 @@ int FlashVerb(const Args& args) {
             StoppablePort port(*comm);
             CRelay relay(port);
             RadioOutcome outcome;
-            outcome.code = UpdateFirmware(relay, target.device, *firmware, bar);
-            outcome.message = outcome.code == kResultOk ? "OK" : FirmwareMessage(outcome.code);
-            if (std::string detail = LinkDetail(outcome.code, target, relay); !detail.empty())
+            bool started = false;
+            outcome.code = UpdateFirmware(relay, target.device, *firmware, bar, &started);
+            const bool stopped = outcome.code != kResultOk && StopSignal() != 0;
+            outcome.message = outcome.code == kResultOk ? "OK"
+                              : stopped                 ? kStopped
+                                                        : FirmwareMessage(outcome.code);
+            if (std::string detail = LinkDetail(outcome.code, target, relay); !detail.empty() && !stopped)
                 outcome.details.push_back(detail);
+            if (outcome.code != kResultOk && started)
+                outcome.details.push_back(kPartlyFlashed);
             return outcome;
         });
     const LinkTarget& target = la->targets.front();
@@ -313,15 +377,18 @@ int FlashVerb(const Args& args) {
     StoppablePort port(*comm);
     CRelay relay(port);
     int code;
+    bool started = false;
     {
         ProgressBar bar(maximum);
-        code = UpdateFirmware(relay, target.device, *firmware, std::ref(bar));
+        code = UpdateFirmware(relay, target.device, *firmware, std::ref(bar), &started);
     }
-    if (int sig = StopSignal())
-        return 128 + sig;
+    const int sig = StopSignal();
     if (code != kResultOk) {
-        PrintFailure(FirmwareMessage(code), LinkDetail(code, target, relay));
-        return 1;
+        if (sig == 0)
+            PrintFailure(FirmwareMessage(code), LinkDetail(code, target, relay));
+        if (started)
+            std::fprintf(stderr, "%s\n", kPartlyFlashed);
+        return sig ? 128 + sig : 1;
     }
-    return 0;
+    return sig ? 128 + sig : 0;
 }

@@ -127,18 +127,3 @@ std::vector<BackupEntry> ListBackups(const std::string& folder) {
     });
     return out;
 }
-
-std::optional<BackupEntry> RestorableBackup(const std::string& portName, const std::string& folder) {
-    const std::string port = BackupPortName(portName);
-    for (BackupEntry& e : ListBackups(folder))
-        if (e.port == port && (e.kind == "before-write" || e.kind == "read"))
-            return std::move(e);
-    return std::nullopt;
-}
-
-std::string PartlyWrittenDetail(const std::string& portName, const std::string& folder) {
-    std::string text = "The radio now holds a partly written memory. Writing again";
-    if (auto backup = RestorableBackup(portName, folder))
-        text += ", or writing the backup " + backup->path + ',';
-    return text + " restores it.";
-}

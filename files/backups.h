@@ -41,10 +41,3 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
 
 // The backups in `folder`, newest first; other files are ignored.
 std::vector<BackupEntry> ListBackups(const std::string& folder = BackupFolder());
-
-// The newest before-write or read backup of the radio on `portName`, if there is one.
-std::optional<BackupEntry> RestorableBackup(const std::string& portName,
-                                            const std::string& folder = BackupFolder());
-
-// The explanation under a write that stopped after the start command.
-std::string PartlyWrittenDetail(const std::string& portName, const std::string& folder = BackupFolder());

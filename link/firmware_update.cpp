@@ -8,12 +8,13 @@ void Report(const ProgressFn& progress, int position) {
         progress(position);
 }
 
-int UpdateSequence(CRelay& relay, const FirmwareImage& image, const ProgressFn& progress) {
+int UpdateSequence(CRelay& relay, const FirmwareImage& image, const ProgressFn& progress, bool& started) {
     const int lastBlock = FindLastBlock(image);
     int counter = 1;
     Report(progress, counter);
     if (int r = relay.SendUpdateCommand(false); r != kResultOk)
         return r;
+    started = true;
     {
         BlockPhasePriority priority;
         for (int block : FirmwareBlockOrder(lastBlock)) {
@@ -29,10 +30,13 @@ int UpdateSequence(CRelay& relay, const FirmwareImage& image, const ProgressFn& 
 } // namespace
 
 int UpdateFirmware(CRelay& relay, const std::string& device, const FirmwareImage& image,
-                   const ProgressFn& progress) {
+                   const ProgressFn& progress, bool* started) {
+    bool begun = false;
     if (!relay.OpenPort(device))
         return kResultOpenError;
-    int result = UpdateSequence(relay, image, progress);
+    int result = UpdateSequence(relay, image, progress, begun);
+    if (started)
+        *started = begun;
     relay.ClosePort();
     Report(progress, 0);
     return result;

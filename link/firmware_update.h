@@ -10,8 +10,14 @@
 #include <string>
 
 // 0 on success; 16 when the port will not open; else the failing exchange's code (1, 2 or 4).
+// `started`, when given, is set once the radio has acknowledged the update start command: a
+// failure from there on leaves it with a partly written firmware.
 int UpdateFirmware(CRelay& relay, const std::string& device, const FirmwareImage& image,
-                   const ProgressFn& progress);
+                   const ProgressFn& progress, bool* started = nullptr);
+
+// The explanation under an update that stopped after its start command.
+inline constexpr const char* kPartlyFlashed =
+    "The radio now holds a partly written firmware. Loading the firmware again restores it.";
 
 // Upper end of the progress range: one more than the number of blocks sent, which is the
 // position the end phase shows.

@@ -139,7 +139,7 @@ int CRelay::Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2) 
     return complete;
 }
 
-int CRelay::ReceiveRowReply(RadioImage& image) {
+int CRelay::ReceiveRowReply(RadioImage& image, int row) {
     std::uint8_t byte = 0;
     if (int r = TakeByte(byte); r >= 0)
         return r;
@@ -147,8 +147,8 @@ int CRelay::ReceiveRowReply(RadioImage& image) {
     // A frame cut short would store bytes of an earlier frame left in the buffer: no reply.
     if (count < kMinRowReplyLength)
         return kResultPending;
-    int row = DigitValue(frame_[1]) * 256 + DigitValue(frame_[2]) * 16 + DigitValue(frame_[3]);
-    if (row < 0 || row >= static_cast<int>(kRowCount))
+    const int named = DigitValue(frame_[1]) * 256 + DigitValue(frame_[2]) * 16 + DigitValue(frame_[3]);
+    if (named != row || row < 0 || row >= static_cast<int>(kRowCount))
         return kResultPending;
     auto dest = imageRow(image, static_cast<std::size_t>(row));
     for (std::size_t j = 0; j < kRowSize; ++j)
@@ -226,12 +226,12 @@ int CRelay::Exchange(const std::vector<std::uint8_t>& request, std::chrono::mill
 }
 
 int CRelay::ReadRow(RadioImage& image, int row) {
-    return Exchange(RowReadFrame(row), timeouts_.reply, [&] { return ReceiveRowReply(image); });
+    return Exchange(RowReadFrame(row), timeouts_.reply, [&] { return ReceiveRowReply(image, row); });
 }
 
 int CRelay::WriteRow(RadioImage& image, int row) {
     return Exchange(RowWriteFrame(row, imageRow(image, static_cast<std::size_t>(row))), timeouts_.reply,
-                    [&] { return ReceiveRowReply(image); });
+                    [&] { return ReceiveRowReply(image, row); });
 }
 
 int CRelay::SendCommand(int kind) {

@@ -54,9 +54,9 @@ class CRelay : public CSupport {
     int LastOpenError() const { return port_.LastOpenError(); }
     const LinkTimeouts& timeouts() const { return timeouts_; }
 
-    // Rows 0..1091. The reply's row is stored in `image` at the row the reply names.
+    // Rows 0..1091. Only a reply that names `row` counts; it is stored in `image` at that row.
     int ReadRow(RadioImage& image, int row);
-    // Sends the image row; the radio's echo is stored back over it.
+    // Sends the image row; the radio's echo of that row is stored back over it.
     int WriteRow(RadioImage& image, int row);
     // 128..137, 4, 1 or 2; never 0.
     int SendCommand(int kind);
@@ -66,7 +66,10 @@ class CRelay : public CSupport {
     int SendFirmwareBlock(const FirmwareImage& firmware, int index);
 
     // One step of the frame assembler for each reply kind; kResultPending while undecided.
-    int ReceiveRowReply(RadioImage& image);
+    // A row reply that names another row than `row` is a late answer to an earlier request (its
+    // retry made the radio answer twice): taking it would leave `row` unread and shift every later
+    // exchange onto the previous request's reply, so it is dropped and the wait goes on.
+    int ReceiveRowReply(RadioImage& image, int row);
     int ReceiveCommandReply();
     int ReceiveBlockReply();
     int ReceiveUpdateReply();

@@ -20,8 +20,8 @@ int ReadRows(CRelay& relay, RadioImage& image, const ProgressFn& progress) {
     return kResultOk;
 }
 
-int WriteSequence(CRelay& relay, CEeprom& eeprom, const ProgressFn& progress,
-                  const BeforeFirstRowFn& beforeFirstRow) {
+// Status query, edition query and the band check of the restricted edition.
+int WriteChecks(CRelay& relay, CEeprom& eeprom) {
     int status = relay.SendCommand(kStatusQuery);
     if (status != kResultStatusBase + 4 && status != kResultStatusBase + 5)
         return status;
@@ -31,6 +31,13 @@ int WriteSequence(CRelay& relay, CEeprom& eeprom, const ProgressFn& progress,
         return edition;
     if (edition == kResultStatusBase + 8 && !exempt && !eeprom.CheckRestrictedBand())
         return kResultBandError;
+    return kResultOk;
+}
+
+int WriteSequence(CRelay& relay, CEeprom& eeprom, const ProgressFn& progress,
+                  const BeforeFirstRowFn& beforeFirstRow) {
+    if (int r = WriteChecks(relay, eeprom); r != kResultOk)
+        return r;
     if (int r = relay.SendCommand(kStartCommand); r < kResultStatusBase)
         return r;
     if (beforeFirstRow)
@@ -77,6 +84,14 @@ int WriteToRadio(CRelay& relay, const std::string& device, CEeprom& eeprom, cons
     int result = WriteSequence(relay, eeprom, progress, beforeFirstRow);
     relay.ClosePort();
     Report(progress, 0);
+    return result;
+}
+
+int CheckBeforeWrite(CRelay& relay, const std::string& device, CEeprom& eeprom) {
+    if (!relay.OpenPort(device))
+        return kResultOpenError;
+    const int result = WriteChecks(relay, eeprom);
+    relay.ClosePort();
     return result;
 }
 

@@ -31,5 +31,11 @@ using BeforeFirstRowFn = std::function<void(const RadioImage& image)>;
 int WriteToRadio(CRelay& relay, const std::string& device, CEeprom& eeprom, const ProgressFn& progress,
                  const BeforeFirstRowFn& beforeFirstRow = {});
 
+// What a write asks and checks before its start command, on a port of its own: the status and
+// edition queries and the TQ-7440XE band check (which, as in the write, may narrow the VFO band
+// limits of eeprom.image()). 0 when the write would go on; else the code the write would end with.
+// Nothing is written, so a read before a write can refuse what the write would refuse.
+int CheckBeforeWrite(CRelay& relay, const std::string& device, CEeprom& eeprom);
+
 // The message shown for a transfer's result code ("Comm Timeout Error", "Start Command Error", ...).
 const char* TransferMessage(int code);

@@ -26,6 +26,13 @@ std::string UnverifiedMessage(int differingRows) {
     return "The radio stored " + std::to_string(differingRows) + " rows differently from what was sent.";
 }
 
+std::string PartlyWrittenDetail(const std::string& backupPath) {
+    std::string text = "The radio now holds a partly written memory. Writing again";
+    if (!backupPath.empty())
+        text += ", or writing the backup " + backupPath + ',';
+    return text + " restores it.";
+}
+
 RadioImage ImageAfterWrite(const RadioImage& radio, const RadioImage& toWrite) {
     RadioImage out = radio;
     for (std::size_t row = 0; row < kRadioRowCount; ++row)

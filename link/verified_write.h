@@ -28,6 +28,11 @@ WriteReport VerifiedWrite(CRelay& relay, const std::string& device, CEeprom& eep
 // "The radio stored N rows differently from what was sent."
 std::string UnverifiedMessage(int differingRows);
 
+// The explanation under a write that stopped after the start command. `backupPath` is a backup
+// this same write took (its before-write backup, else its write backup), or empty: an older
+// backup of that port may hold another radio's memory.
+std::string PartlyWrittenDetail(const std::string& backupPath);
+
 // What the radio holds after writing `toWrite` over `radio`: the written rows of one, the rest of
 // the other.
 RadioImage ImageAfterWrite(const RadioImage& radio, const RadioImage& toWrite);

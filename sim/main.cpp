@@ -25,6 +25,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -50,7 +51,8 @@ void Usage() {
                  "usage: tq7440-radio-sim [--image FILE.dat] [--save FILE.dat] [--firmware-out FILE.bin]\n"
                  "         [--com N] [--status D] [--edition D] [--latency MS] [--pace]\n"
                  "         [--silent] [--drop N] [--bad-status-at N] [--noise] [--corrupt-at N]\n"
-                 "         [--weak-row R[,R...]] [--exit-after-idle S]\n"
+                 "         [--weak-row R[,R...]] [--late-reply R:MS] [--wrong-row R:OTHER]\n"
+                 "         [--exit-after-idle S]\n"
                  "       tq7440-radio-sim --version\n");
 }
 
@@ -78,6 +80,21 @@ bool ParseRowList(const std::string& text, std::set<int>& rows) {
         start = comma + 1;
     }
     return false;
+}
+
+// "R:N": a row of the radio and a number from lo to hi.
+std::optional<std::pair<int, long>> ParseRowPair(const char* text, long lo, long hi) {
+    if (!text)
+        return std::nullopt;
+    const std::string s = text;
+    const std::size_t colon = s.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    std::optional<long> row = Number(s.substr(0, colon).c_str(), 0, static_cast<long>(kRadioRowCount) - 1);
+    std::optional<long> n = Number(s.substr(colon + 1).c_str(), lo, hi);
+    if (!row || !n)
+        return std::nullopt;
+    return std::make_pair(static_cast<int>(*row), *n);
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -119,6 +136,16 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             const char* v = value();
             if (!v || !ParseRowList(v, o.faults.weakRows))
                 return std::nullopt;
+        } else if (a == "--late-reply") {
+            auto pair = ParseRowPair(value(), 0, 60000);
+            if (!pair)
+                return std::nullopt;
+            o.faults.lateReplies[pair->first] = std::chrono::milliseconds(pair->second);
+        } else if (a == "--wrong-row") {
+            auto pair = ParseRowPair(value(), 0, static_cast<long>(kRadioRowCount) - 1);
+            if (!pair)
+                return std::nullopt;
+            o.faults.wrongRows[pair->first] = static_cast<int>(pair->second);
         } else if (a == "--exit-after-idle" && (n = number(1, 86400))) {
             o.exitAfterIdle = static_cast<double>(*n);
         } else {
@@ -316,7 +343,8 @@ int main(int argc, char** argv) {
                 requestStart = arrived;
             if (!radio.Feed(buffer[i], reply))
                 continue;
-            if (options->latency.count() > 0 && StopSignalWithin(sigFd, options->latency)) {
+            const auto delay = options->latency + radio.LastReplyDelay();
+            if (delay.count() > 0 && StopSignalWithin(sigFd, delay)) {
                 stop = true;
                 break;
             }

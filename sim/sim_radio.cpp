@@ -82,6 +82,7 @@ void SimRadio::BlockReply(bool refuse, std::vector<std::uint8_t>& out) {
 
 bool SimRadio::Answer(std::vector<std::uint8_t>& reply) {
     const long n = ++requestCount_;
+    lastReplyDelay_ = std::chrono::milliseconds(0);
     if (faults_.silent || n == faults_.dropAt)
         return false;
     std::vector<std::uint8_t> out;
@@ -103,7 +104,12 @@ bool SimRadio::Answer(std::vector<std::uint8_t>& reply) {
             if (faults_.weakRows.count(row))
                 dest[5] ^= 0x01; // the echo below shows what was stored
         }
-        RowReply(lead == 0xF0 ? 0xF1 : 0xF3, row, out);
+        if (auto late = faults_.lateReplies.find(row); late != faults_.lateReplies.end()) {
+            lastReplyDelay_ = late->second;
+            faults_.lateReplies.erase(late); // only the first reply
+        }
+        auto wrong = faults_.wrongRows.find(row);
+        RowReply(lead == 0xF0 ? 0xF1 : 0xF3, wrong == faults_.wrongRows.end() ? row : wrong->second, out);
     } else if (lead == 0xFA) {
         std::uint8_t digit = request_[1];
         if (digit == '4')

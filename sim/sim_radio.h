@@ -3,7 +3,9 @@
 // from the PC and produces the radio's replies, with the faults the options ask for.
 #include "memory/image.h"
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct SimFaults {
     long corruptAt = 0;     // replace the digits of the Nth reply with non-digits
     bool noise = false;     // stray non-lead bytes before every reply
     std::set<int> weakRows; // rows stored with bit 0 of byte 5 inverted when written
+    // The first reply to a request for the row comes this late (on top of any latency).
+    std::map<int, std::chrono::milliseconds> lateReplies;
+    std::map<int, int> wrongRows; // a request for the row is answered with the other row
 };
 
 class SimRadio {
@@ -28,6 +33,8 @@ class SimRadio {
     bool Collecting() const { return !request_.empty(); }
     // Length of the request that the last reply answers, for pacing.
     std::size_t LastRequestLength() const { return lastRequestLength_; }
+    // How much later than usual the last reply goes out (--late-reply).
+    std::chrono::milliseconds LastReplyDelay() const { return lastReplyDelay_; }
     // Firmware bytes acknowledged since the last update start command, in the order received.
     const std::vector<std::uint8_t>& Firmware() const { return firmware_; }
 
@@ -43,4 +50,5 @@ class SimRadio {
     std::vector<std::uint8_t> firmware_;
     long requestCount_ = 0;
     std::size_t lastRequestLength_ = 0;
+    std::chrono::milliseconds lastReplyDelay_{0};
 };

@@ -70,6 +70,8 @@ void CCommunication::showEvent(QShowEvent* event) {
 // Runs on the worker thread; the window reads backupError_ only once the transfer has finished.
 void CCommunication::SaveBackupOnWorker(const RadioImage& image, int kind) {
     BackupResult saved = SaveBackup(image, static_cast<BackupKind>(kind), port_.name());
+    if (saved.saved && backupTaken_.empty())
+        backupTaken_ = saved.path;
     if (!saved.saved && backupError_.isEmpty())
         backupError_ = QString::fromStdString(saved.error);
 }
@@ -78,6 +80,9 @@ void CCommunication::StartTransfer() {
     if (mode_ == kWrite && preview_) {
         readingFirst_ = true;
         runner_.Start([this](const ProgressFn& progress) {
+            // What the write would refuse (the TQ-7440XE band) is refused before the read.
+            if (int r = CheckBeforeWrite(relay_, port_.device, eeprom_); r != kResultOk)
+                return r;
             ReadFirstResult first = ReadRadioFirst(relay_, port_.device, eeprom_.image(), progress);
             if (first.result == kResultOk) {
                 radio_ = std::move(first.radio);
@@ -126,7 +131,7 @@ void CCommunication::OnFinished(int result) {
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
         const QString detail = mode_ == kWrite && report_.started
-                                   ? QString::fromStdString(PartlyWrittenDetail(port_.name()))
+                                   ? QString::fromStdString(PartlyWrittenDetail(backupTaken_))
                                    : QString();
         prompts_.Error(this, LinkText(TransferMessage(result)), detail);
     }

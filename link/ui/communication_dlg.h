@@ -77,4 +77,7 @@ class CCommunication : public QDialog {
     std::unique_ptr<RadioImage> radio_; // what the radio held, read first
     WriteReport report_;
     QString backupError_;
+    // The first backup this window saved (a write's before-write one, else its write one): the
+    // only one the partly-written hint may name.
+    std::string backupTaken_;
 };

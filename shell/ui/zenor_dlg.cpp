@@ -338,6 +338,10 @@ void CZenorDlg::OnSetCom() {
 }
 
 void CZenorDlg::OnReadFromRadio() {
+    // A read replaces the memory and the undo history as Open does: unsaved edits are asked about
+    // first, before the port is touched.
+    if (QuerySaveChanges() != 1)
+        return;
     if (!ReadFromRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
         return;
     // The data now come from the radio, whether the read completed or the old image was restored.

@@ -40,11 +40,6 @@ TEST(Backups, NamesKindsAndPorts) {
     EXPECT_EQ(all[1].time, "2026-03-04 05:06:08");
     EXPECT_EQ(all[2].kind, "before-write");
     EXPECT_EQ(all[2].port, "ttyUSB0");
-    // The newest restorable one of that port: a write backup holds what was sent, not the radio.
-    EXPECT_EQ(RestorableBackup("COM3", dir.path())->path, all[1].path);
-    EXPECT_NE(PartlyWrittenDetail("COM3", dir.path()).find(all[1].path), std::string::npos);
-    EXPECT_EQ(PartlyWrittenDetail("COM9", dir.path()),
-              "The radio now holds a partly written memory. Writing again restores it.");
 }
 
 TEST(Backups, TheNewest200AreKept) {

@@ -124,6 +124,66 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
     EXPECT_EQ(Cli({"write", dir.file("in.dat")}).status, 2);
 }
 
+// Every row the radio gives holds its own bytes, so that a row filled from another row's reply
+// shows.
+std::unique_ptr<RadioImage> DistinctRows() {
+    auto image = std::make_unique<RadioImage>(DefaultImage());
+    for (std::size_t row = 0; row < kRadioRowCount; ++row)
+        if (rows::isRead(row))
+            for (std::size_t j = 0; j < kRowSize; ++j)
+                imageRow(*image, row)[j] = static_cast<std::uint8_t>(row * 7 + j * 13 + row / 256);
+    return image;
+}
+
+// A late reply makes the radio answer the retry as well; a reply naming another row is a stale
+// answer. Neither shifts the read onto the previous request's reply: the read gives the radio's
+// exact image, or fails and writes nothing.
+TEST_F(CliTest, ALateOrWrongRowReplyNeverShiftsARead) {
+    auto radio = DistinctRows();
+    ASSERT_EQ(WriteDataFile(dir.file("radio.dat"), *radio), 1);
+    struct Case {
+        std::vector<std::string> sim;
+        int status;
+    } cases[] = {
+        // Row 40's retry is answered 10 ms after its late reply, while row 41 is awaited.
+        {{"--latency", "10", "--late-reply", "40:600"}, 0},
+        {{"--wrong-row", "40:41"}, 1},
+        {{"--wrong-row", "1091:1090"}, 1},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.sim.back());
+        c.sim.insert(c.sim.end(), {"--image", dir.file("radio.dat")});
+        SimProcess sim(c.sim);
+        RunResult run = Cli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
+        EXPECT_EQ(run.status, c.status) << run.err;
+        if (c.status == 0) {
+            auto out = Load(dir.file("out.dat"));
+            ASSERT_TRUE(out);
+            EXPECT_TRUE(*out == *radio);
+        } else {
+            EXPECT_EQ(run.err, "Comm Timeout Error\n" + sim.pty() + ": no reply from the radio\n");
+            EXPECT_FALSE(fs::exists(dir.file("out.dat")));
+        }
+        fs::remove(dir.file("out.dat"));
+    }
+}
+
+// A radio slower than an attempt answers every request late and every retry too.
+TEST_F(CliTest, ASlowRadioIsReadExactlyOrNotAtAll) {
+    auto radio = DistinctRows();
+    ASSERT_EQ(WriteDataFile(dir.file("radio.dat"), *radio), 1);
+    SimProcess sim({"--latency", "550", "--image", dir.file("radio.dat")});
+    RunResult run = Cli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
+    if (run.status == 0) {
+        auto out = Load(dir.file("out.dat"));
+        ASSERT_TRUE(out);
+        EXPECT_TRUE(*out == *radio);
+    } else {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_FALSE(fs::exists(dir.file("out.dat")));
+    }
+}
+
 TEST_F(CliTest, WrongCommandLinesGiveStatus2) {
     const std::string out = dir.file("out.dat");
     const std::vector<std::vector<std::string>> cases = {
@@ -147,6 +207,32 @@ TEST_F(CliTest, WrongCommandLinesGiveStatus2) {
         EXPECT_NE(run.err.find("usage"), std::string::npos) << run.err;
     }
     EXPECT_FALSE(fs::exists(out));
+}
+
+// One radio named twice would get two transfers at once; symbolic links are resolved first.
+TEST_F(CliTest, APortGivenTwiceIsAWrongCommandLine) {
+    SimProcess sim({"--com", "1"});
+    const std::string p = sim.pty();
+    fs::create_symlink(p, dir.file("radio"));
+    ASSERT_EQ(WriteDataFile(dir.file("in.dat"), DefaultImage()), 1);
+    std::ofstream(dir.file("fw.hex")) << ":0400000001020304F2\r\n:00000001FF\r\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"write", "--device", p, "--device", p, dir.file("in.dat")},
+         "tq7440-cli: " + p + " is given twice\n"},
+        {{"write", "--port", "1", "--device", dir.file("radio"), dir.file("in.dat")},
+         "tq7440-cli: COM1 and " + dir.file("radio") + " are the same port (" + p + ")\n"},
+        {{"flash", "--device", dir.file("radio"), "--device", p, dir.file("fw.hex")},
+         "tq7440-cli: " + dir.file("radio") + " and " + p + " are the same port (" + p + ")\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult run = Cli(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 TEST_F(CliTest, PortsToAFullStdout) {

@@ -106,13 +106,28 @@ TEST_F(RelayFixture, RowReplyStoresTheWorkedExample) {
     ASSERT_EQ(port.requests.size(), 1u);
 }
 
-TEST_F(RelayFixture, RowReplyGoesToTheRowItNames) {
-    // Asked for row 5, the radio answers row 7 with lower-case digits: "0a" reads as 42.
-    AnswerWith(port, Frame(0xF3, "0070" + std::string(30, '0') + "0a"));
+// A reply naming another row is a stale answer to an earlier request: dropped, and the wait goes on.
+TEST_F(RelayFixture, OnlyAReplyNamingTheRequestedRowCounts) {
+    // Asked for row 5, the radio first sends row 4's late reply, then row 5 with lower-case digits
+    // ("0a" reads as 42).
+    AnswerWith(port, Concat({Frame(0xF1, "0040" + std::string(32, '1')),
+                             Frame(0xF3, "0050" + std::string(30, '0') + "0a")}));
     EXPECT_EQ(relay.ReadRow(*image, 5), kResultOk);
-    EXPECT_EQ((*image)[5 * 16], 0xEE);
-    EXPECT_EQ((*image)[7 * 16], 0x00);
-    EXPECT_EQ((*image)[7 * 16 + 15], 42);
+    EXPECT_EQ(port.requests.size(), 1u);
+    EXPECT_EQ((*image)[4 * 16], 0xEE);
+    EXPECT_EQ((*image)[5 * 16], 0x00);
+    EXPECT_EQ((*image)[5 * 16 + 15], 42);
+
+    // A radio that only ever names another row: no reply after three attempts, for a read and for
+    // a write's echo alike, and nothing stored.
+    AnswerWith(port, Frame(0xF3, "0070" + std::string(32, '2')));
+    for (bool write : {false, true}) {
+        port.requests.clear();
+        EXPECT_EQ(write ? relay.WriteRow(*image, 6) : relay.ReadRow(*image, 6), kResultNoReply);
+        EXPECT_EQ(port.requests.size(), 3u);
+    }
+    EXPECT_EQ((*image)[6 * 16], 0xEE);
+    EXPECT_EQ((*image)[7 * 16], 0xEE);
 }
 
 TEST_F(RelayFixture, WriteRowStoresTheEcho) {

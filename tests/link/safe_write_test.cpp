@@ -9,7 +9,9 @@
 #include "sim_process.h"
 #include "support/image_fixture.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sstream>
@@ -25,6 +27,40 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
+// tq7440-cli with the stop signals at their defaults (whatever the test runner ignores), its
+// stdout and stderr going to files.
+pid_t StartCli(std::vector<std::string> args, const std::string& out, const std::string& err) {
+    std::string program = std::string(TQ_BIN_DIR) + "/tq7440-cli";
+    auto argv = test_process::Argv(program, args);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&defaults, sig);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    posix_spawnattr_destroy(&attr);
+    return pid;
+}
+
+// Sends `sig` to `pid` and returns its exit status, or -1 when the signal ended it.
+int StopWith(pid_t pid, int sig) {
+    kill(pid, sig);
+    int ws = 0;
+    if (waitpid(pid, &ws, 0) != pid || !WIFEXITED(ws))
+        return -1;
+    return WEXITSTATUS(ws);
+}
+
 struct SafeWrite : ::testing::Test {
     TempDir dir;
     std::string backups = dir.file("backups");
@@ -36,6 +72,18 @@ struct SafeWrite : ::testing::Test {
     void TearDown() override {
         unsetenv("TQ7440_CONFIG_DIR");
         unsetenv("TQ7440_DATA_DIR");
+    }
+    // The write backups, once `count` of them are there: the start commands have been accepted.
+    std::vector<BackupEntry> WriteBackups(std::size_t count) const {
+        std::vector<BackupEntry> found;
+        for (int wait = 0; wait < 400 && found.size() < count; ++wait) {
+            usleep(50000);
+            found.clear();
+            for (BackupEntry& e : ListBackups(backups))
+                if (e.kind == "write")
+                    found.push_back(std::move(e));
+        }
+        return found;
     }
     std::vector<std::string> Kinds() const {
         std::vector<std::string> kinds;
@@ -72,6 +120,23 @@ TEST_F(SafeWrite, AWeakRowFailsTheWriteAndNamesTheField) {
 
     SimProcess sound({});
     EXPECT_EQ(Cli({"write", "--device", sound.pty(), dir.file("default.dat")}).status, 0);
+}
+
+// Each written row is compared with the echo that names it: row 40's late echo (and the echo of
+// its retry, 10 ms later) shifts nothing, so the weak last row is still caught.
+TEST_F(SafeWrite, ALateEchoShiftsNoRowsVerification) {
+    SimProcess late({"--latency", "10", "--late-reply", "40:600", "--weak-row", "1091"});
+    RunResult r = Cli({"write", "--device", late.pty(), dir.file("default.dat")});
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_EQ(Lines(r.err).at(0), "The radio stored 1 rows differently from what was sent.");
+
+    SimProcess wrong({"--wrong-row", "40:41"});
+    r = Cli({"write", "--device", wrong.pty(), dir.file("default.dat")});
+    EXPECT_EQ(r.status, 1);
+    std::vector<std::string> lines = Lines(r.err);
+    ASSERT_EQ(lines.size(), 3u) << r.err;
+    EXPECT_EQ(lines[0], "Comm Timeout Error");
+    EXPECT_EQ(lines[2].rfind("The radio now holds a partly written memory.", 0), 0u);
 }
 
 TEST_F(SafeWrite, ReadsAreBackedUpAndABackupThatFailsIsOnlyAWarning) {
@@ -125,6 +190,19 @@ TEST_F(SafeWrite, ReadFirstShowsWhatChangesThenWrites) {
     EXPECT_EQ(Cli({"diff", file, dir.file("after.dat")}).status, 0);
 }
 
+// A read first runs the write's own checks first: a TQ-7440XE refuses channels outside its band
+// before anything is read or saved.
+TEST_F(SafeWrite, ReadFirstRefusesWhatTheWriteWouldRefuse) {
+    SimProcess xe({"--edition", "8"});
+    for (const char* flag : {"--dry-run", "--read-first"}) {
+        RunResult r = Cli({"write", "--device", xe.pty(), flag, dir.file("default.dat")});
+        EXPECT_EQ(r.status, 1) << flag;
+        EXPECT_EQ(r.err, "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n");
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_TRUE(Kinds().empty());
+}
+
 TEST_F(SafeWrite, AFailedReadFirstWritesNothing) {
     SimProcess sim({"--silent"});
     RunResult r = Cli({"write", "--device", sim.pty(), "--read-first", dir.file("default.dat")});
@@ -134,18 +212,65 @@ TEST_F(SafeWrite, AFailedReadFirstWritesNothing) {
     EXPECT_TRUE(Kinds().empty());
 }
 
+std::string PartlyWritten(const std::string& backup) {
+    return "The radio now holds a partly written memory. Writing again, or writing the backup " + backup +
+           ", restores it.";
+}
+
+// The hint names only a backup this write took: an older one of that port may be another radio's.
 TEST_F(SafeWrite, AWriteThatStopsPartWayNamesTheBackupThatRestores) {
     // 1,075 row reads, then status, edition, start, 1,069 rows: the end command is request 2,148.
     SimProcess sim({"--bad-status-at", "2148"});
     ASSERT_EQ(Cli({"read", "--device", sim.pty(), "-o", dir.file("before.dat")}).status, 0);
-    const std::string readBackup = ListBackups(backups).at(0).path;
     RunResult r = Cli({"write", "--device", sim.pty(), dir.file("default.dat")});
     EXPECT_EQ(r.status, 1);
     std::vector<std::string> lines = Lines(r.err);
     ASSERT_EQ(lines.size(), 2u) << r.err;
     EXPECT_EQ(lines[0], "Data Error");
-    EXPECT_EQ(lines[1], "The radio now holds a partly written memory. Writing again, or writing the backup " +
-                            readBackup + ", restores it.");
+    EXPECT_EQ(lines[1], PartlyWritten(WriteBackups(1).at(0).path));
+
+    // With a read first, the before-write backup holds what the radio held. Status and edition,
+    // 1,075 row reads, status, edition, start, 1,069 rows: the end command is request 2,150.
+    SimProcess second({"--bad-status-at", "2150"});
+    r = Cli({"write", "--device", second.pty(), "--read-first", ChangedFile()});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"write", "before-write", "write", "read"}));
+    lines = Lines(r.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), PartlyWritten(ListBackups(backups).at(1).path)) << r.err;
+}
+
+// A stop signal part-way through a write says what the radio holds, as a failure does: the line
+// and, for several radios, the table; then the program ends with 128 + the signal.
+TEST_F(SafeWrite, AWriteStoppedPartWaySaysWhatTheRadioHolds) {
+    SimProcess a({"--pace"}), b({"--pace"}); // about 8 s a write
+    const std::string out = dir.file("out.txt"), err = dir.file("err.txt");
+    pid_t cli = StartCli({"write", "--device", a.pty(), dir.file("default.dat")}, out, err);
+    ASSERT_GT(cli, 0);
+    std::vector<BackupEntry> written = WriteBackups(1);
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(StopWith(cli, SIGINT), 128 + SIGINT);
+    EXPECT_EQ(tqtest::ReadFile(err), PartlyWritten(written[0].path) + '\n');
+
+    cli = StartCli({"write", "--device", a.pty(), "--device", b.pty(), dir.file("default.dat")}, out, err);
+    ASSERT_GT(cli, 0);
+    written = WriteBackups(3);
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(StopWith(cli, SIGTERM), 128 + SIGTERM);
+    EXPECT_EQ(
+        Lines(tqtest::ReadFile(out)),
+        (std::vector<std::string>{"PORT\tDEVICE\tRESULT\tVERIFIED", a.pty() + '\t' + a.pty() + "\tStopped\t-",
+                                  b.pty() + '\t' + b.pty() + "\tStopped\t-"}));
+    const std::string stderrText = tqtest::ReadFile(err);
+    for (const SimProcess* sim : {&a, &b}) {
+        // The newest first: this run's write backup of the radio.
+        const std::string port = std::filesystem::path(sim->pty()).filename().string();
+        const auto mine = std::find_if(written.begin(), written.end(),
+                                       [&](const BackupEntry& e) { return e.port == port; });
+        ASSERT_NE(mine, written.end());
+        EXPECT_NE(stderrText.find(sim->pty() + ": " + PartlyWritten(mine->path) + '\n'), std::string::npos)
+            << stderrText;
+    }
 }
 
 TEST_F(SafeWrite, AFleetIsWrittenAtOnce) {
@@ -176,6 +301,26 @@ TEST_F(SafeWrite, AFleetWithASilentRadio) {
     EXPECT_EQ(r.status, 3);
     EXPECT_EQ(Lines(r.out).at(2), weak.pty() + '\t' + weak.pty() + "\tOK\tno");
     EXPECT_NE(r.err.find(weak.pty() + ": VFO: offset "), std::string::npos) << r.err;
+}
+
+// An update that stops after its start command, by a failure or a stop signal, says what the radio
+// holds.
+TEST_F(SafeWrite, AFlashStoppedPartWaySaysWhatTheRadioHolds) {
+    std::ofstream(dir.file("fw.hex")) << ":0400000001020304F2\r\n:00000001FF\r\n";
+    const std::string partly =
+        "The radio now holds a partly written firmware. Loading the firmware again restores it.\n";
+    SimProcess refusing({"--bad-status-at", "5"}); // the fourth block
+    RunResult run = Cli({"flash", "--device", refusing.pty(), dir.file("fw.hex")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Comm Data Error\n" + partly);
+
+    SimProcess paced({"--pace"}); // about 40 s for 2,977 blocks
+    const std::string err = dir.file("err.txt");
+    pid_t cli = StartCli({"flash", "--device", paced.pty(), dir.file("fw.hex")}, dir.file("out.txt"), err);
+    ASSERT_GT(cli, 0);
+    usleep(1000000); // well into the blocks
+    EXPECT_EQ(StopWith(cli, SIGTERM), 128 + SIGTERM);
+    EXPECT_EQ(tqtest::ReadFile(err), partly);
 }
 
 TEST(VerifiedWriteCore, TwoTransfersAtOnce) {

@@ -56,6 +56,7 @@ class SafeWriteWindowTest : public QObject {
     void unverifiedWriteWarnsAndShowsWhatTheRadioHolds();
     void writeThatStopsPartWayExplainsTheRadio();
     void readBeforeWritePreviewsAndWritesOnlyOnWrite();
+    void readBeforeWriteRefusesWhatTheWriteWouldRefuse();
     void readBeforeWriteOnARadioThatHoldsTheMemory();
     void backupsOpenLoadsABackupAsARead();
     void compareWithListsTheDifference();
@@ -95,14 +96,22 @@ void SafeWriteWindowTest::writeThatStopsPartWayExplainsTheRadio() {
     ConfigFolder config;
     // Status, edition, start, 1,069 rows: the end command is request 1,073.
     auto sim = StartSim(1, {"--bad-status-at", "1073"});
+    // A read of whatever radio sat on COM1 before: not this write's, so never named.
+    const std::string folder = config.folder.dir.path().toStdString() + "/backups";
+    QVERIFY(SaveBackup(DefaultImage(), BackupKind::Read, "COM1", folder).saved);
     ScriptedPrompts prompts;
     auto window = WindowOver(config, prompts, SampleImage());
     prompts.answers = {UserPrompts::Answer::Yes};
     window->OnWriteToRadio();
     QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "error"}));
     QCOMPARE(prompts.shown[1].text, QStringLiteral("Data Error"));
+    const std::vector<BackupEntry> backups = ListBackups(folder);
+    QCOMPARE(backups.size(), std::size_t{2});
+    QCOMPARE(backups[0].kind, std::string("write"));
     QCOMPARE(prompts.shown[1].detail,
-             QStringLiteral("The radio now holds a partly written memory. Writing again restores it."));
+             QStringLiteral("The radio now holds a partly written memory. Writing again, or writing the "
+                            "backup %1, restores it.")
+                 .arg(QString::fromStdString(backups[0].path)));
 }
 
 void SafeWriteWindowTest::readBeforeWritePreviewsAndWritesOnlyOnWrite() {
@@ -145,6 +154,33 @@ void SafeWriteWindowTest::readBeforeWritePreviewsAndWritesOnlyOnWrite() {
     }
     // Cancel saved what the radio held and wrote nothing; Write wrote, after its own backup.
     QCOMPARE(Kinds(folder), (QStringList{"write", "before-write", "before-write"}));
+}
+
+// The band check of a TQ-7440XE runs before the read: what the write would refuse is refused
+// before anything is read, saved or shown.
+void SafeWriteWindowTest::readBeforeWriteRefusesWhatTheWriteWouldRefuse() {
+    ConfigFolder config;
+    auto sim = StartSim(1, {"--edition", "8"});
+    ScriptedPrompts prompts;
+    auto window = WindowOver(config, prompts, DefaultImage(), "READ_BEFORE_WRITE=1\n");
+    bool previewed = false;
+    QTimer watch; // a preview that should not come would wait for an answer
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->objectName() == QStringLiteral("compareDialog")) {
+            previewed = true;
+            dialog->reject();
+        }
+    });
+    watch.start(5);
+    prompts.answers = {UserPrompts::Answer::Yes};
+    window->OnWriteToRadio();
+    watch.stop();
+    QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "error"}));
+    QCOMPARE(prompts.shown[1].text,
+             QStringLiteral("Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz"));
+    QVERIFY(!previewed);
+    QVERIFY(Kinds(config.folder.dir.path().toStdString()).isEmpty());
 }
 
 void SafeWriteWindowTest::readBeforeWriteOnARadioThatHoldsTheMemory() {

@@ -2,6 +2,7 @@
 // tq7440-radio-sim on a pseudo-terminal.
 #include "link/ui/link_ui_test_support.h"
 
+#include "editing/ui/edit_history.h"
 #include "link/ui/communication_dlg.h"
 #include "link/ui/radio_port.h"
 #include "memory/memory_map.h"
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -25,6 +27,8 @@ class TransferWindowTest : public QObject {
   private slots:
     void readFillsTheListAndForgetsTheFile();
     void readFromASilentRadioRestoresTheImage();
+    void readAsksAboutUnsavedEditsFirst_data();
+    void readAsksAboutUnsavedEditsFirst();
     void cancelledConfirmationSendsNothing_data();
     void cancelledConfirmationSendsNothing();
     void writeSendsAnEditedChannel();
@@ -86,6 +90,47 @@ void TransferWindowTest::readFromASilentRadioRestoresTheImage() {
     QCOMPARE(window->eeprom.channels[5].frequency, 145.5);
     QCOMPARE(Cell(*window, 5, 2), QStringLiteral("145.5000"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - Untitled.dat"));
+}
+
+void TransferWindowTest::readAsksAboutUnsavedEditsFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("cancel") << int(UserPrompts::Answer::Cancel) << QStringList{"question"} << false;
+    QTest::newRow("no") << int(UserPrompts::Answer::No) << QStringList{"question", "confirm"} << true;
+    QTest::newRow("yes") << int(UserPrompts::Answer::Yes) << QStringList{"question", "save", "confirm"}
+                         << true;
+}
+
+// Read From Radio replaces the memory and the undo history as Open does, so it asks first as Open
+// does; Cancel ends it before the port is opened, keeping the edit and its undo step.
+void TransferWindowTest::readAsksAboutUnsavedEditsFirst() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, read);
+    ConfigFolder config;
+    const std::string openPath = WriteImage(config.folder, "open.dat", SampleImage());
+    config.folder.WriteText("TQ-7440.ini", QByteArray("[FILE]\nTQ-7440=") + openPath.c_str() + "\n");
+    auto sim = StartSim(1);
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, config.folder);
+    QVERIFY(window->listModel()->setData(window->listModel()->index(6, 4), 0));
+    const RadioImage edited = window->buffers.image;
+    QVERIFY(edited != SampleImage());
+    prompts.answers = {UserPrompts::Answer(answer), UserPrompts::Answer::Yes};
+    prompts.files = {QString::fromStdString(config.Path("kept.dat"))};
+    window->OnReadFromRadio();
+
+    QCOMPARE(prompts.Kinds(), kinds);
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("Save changes to open.dat"));
+    QCOMPARE(window->editHistory().stack().canUndo(), !read);
+    QCOMPARE(window->buffers.image == edited, !read);
+    if (UserPrompts::Answer(answer) == UserPrompts::Answer::Yes) {
+        RadioImage kept{};
+        int readOnly = 0;
+        QCOMPARE(LoadDataFile(config.Path("kept.dat"), kept, readOnly), 1);
+        QVERIFY(kept == edited);
+    }
 }
 
 void TransferWindowTest::cancelledConfirmationSendsNothing_data() {

@@ -103,6 +103,22 @@ TEST(CsvVerbs, ExitStatusAndReport) {
     EXPECT_EQ(Cli({"export-csv", dir / "missing.dat", dir / "x.csv"}).status, 1);
 }
 
+// What import-csv writes is what the codec keeps: normalize changes no byte of it.
+TEST(CsvVerbs, ImportLeavesNothingThatNormalizeChanges) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "base.dat"}).status, 0);
+    WriteFile(dir / "plan.csv", "Location,Frequency,Name,Duplex,Offset,Comment\n"
+                                "1,146.52,A\n"
+                                "2,146.94,-R,-,0.6,twoToneBank=255\n"
+                                "3,147.0,,+,99,twoTone=1 twoToneBank=15\n");
+    const RunResult r = Cli({"import-csv", dir / "plan.csv", dir / "base.dat", dir / "out.dat"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(Cli({"normalize", dir / "out.dat", dir / "n.dat"}).status, 0);
+    const RunResult d = Cli({"diff", dir / "out.dat", dir / "n.dat"});
+    EXPECT_EQ(d.out, "");
+    EXPECT_EQ(d.status, 0);
+}
+
 TEST(DemoPlan, ImportsWithoutAReportLine) {
     TempDir dir;
     ASSERT_EQ(Cli({"new", dir / "radio.dat"}).status, 0);

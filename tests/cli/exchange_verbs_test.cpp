@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tqtest;
@@ -50,8 +52,10 @@ TEST(LoadVerb, WithoutABaseTheDocumentGoesOntoTheDefaultImage) {
     RadioImage expected = DefaultImage();
     CEeprom e(expected);
     e.DecodeImage();
-    e.channels[5].invalid = 0;
+    // The empty channel starts from the editor's new-channel values, with bank 0.
+    e.channels[5] = NewChannelDefaults();
     e.channels[5].frequency = 146.52;
+    e.channels[5].twoToneBank = 0;
     e.EncodeImage();
     EXPECT_EQ(ReadFile(dir / "out.dat"), FormatDataFile(expected));
 }
@@ -66,6 +70,25 @@ TEST(LoadVerb, AWrongValueExits1WithOneLineAndWritesNothing) {
     EXPECT_EQ(Cli({"load", dir / "missing.json", dir / "out.dat"}).status, 1);
     EXPECT_EQ(Cli({"load", dir / "bad.json"}).status, 2);
     EXPECT_EQ(Cli({"load", dir / "bad.json", dir / "out.dat", "--base"}).status, 2);
+}
+
+// Hostile documents end with one line and status 1, and write nothing.
+TEST(LoadVerb, HostileDocumentsExit1WithOneLine) {
+    TempDir dir;
+    const std::string cases[] = {
+        R"({"channels": [{"index": 5, "frequency": 1e400}]})",
+        R"({"channels": [{"index": )" + std::string(401, '9') + "}]}",
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"channels": [{"index": 5, "index": 6}]})",
+    };
+    for (const std::string& doc : cases) {
+        WriteFile(dir / "h.json", doc);
+        const RunResult r = Cli({"load", dir / "h.json", dir / "out.dat"});
+        EXPECT_EQ(r.status, 1) << doc.substr(0, 60);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << r.err;
+        EXPECT_FALSE(FileExists(dir / "out.dat"));
+    }
 }
 
 TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {

@@ -91,6 +91,36 @@ TEST(LoadVerb, HostileDocumentsExit1WithOneLine) {
     }
 }
 
+// load and import-csv read at most 4 MiB: a larger input, /dev/zero too, is refused at once with
+// one line; diff reads a data file's first 2,048 lines and no more.
+TEST(InputLimits, LargerInputsAreRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "base.dat"}).status, 0);
+    const std::string plan = "Location,Frequency\n1,146.52\n";
+    WriteFile(dir / "4mib.csv", plan + std::string(4 * 1024 * 1024 - plan.size() - 1, '#') + "\n");
+    WriteFile(dir / "big.csv", plan + std::string(4 * 1024 * 1024 - plan.size(), '#') + "\n");
+    EXPECT_EQ(Cli({"import-csv", dir / "4mib.csv", dir / "base.dat", dir / "ok.dat"}).status, 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{"import-csv", dir / "big.csv", dir / "base.dat", dir / "out.dat"}, dir / "big.csv"},
+        {{"import-csv", "/dev/zero", dir / "base.dat", dir / "out.dat"}, "/dev/zero"},
+        {{"load", dir / "big.csv", dir / "out.dat"}, dir / "big.csv"},
+        {{"load", "/dev/zero", dir / "out.dat"}, "/dev/zero"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Cli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[0] << " " << c.file;
+        EXPECT_EQ(r.err, "tq7440-cli: " + c.file + " is larger than 4 MiB\n");
+        EXPECT_FALSE(FileExists(dir / "out.dat"));
+    }
+    const RunResult d = Cli({"diff", "/dev/zero", dir / "base.dat"});
+    EXPECT_EQ(d.status, 2);
+    EXPECT_EQ(d.err, "tq7440-cli: /dev/zero line 1 has fewer than 16 fields\n");
+}
+
 TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
     TempDir dir;
     const std::string source = WriteRandomImage(dir, "source.dat", 7);

@@ -154,6 +154,12 @@ TEST(CsvVerbs, ExitStatusAndReport) {
     EXPECT_EQ(Cli({"import-csv", dir / "skips.csv", dir / "base.dat", dir / "o.dat", "--merge"}).status, 2);
     EXPECT_EQ(Cli({"export-csv", dir / "base.dat"}).status, 2);
     EXPECT_EQ(Cli({"export-csv", dir / "missing.dat", dir / "x.csv"}).status, 1);
+    // The output is never the input.
+    const std::string data = ReadFile(dir / "base.dat");
+    const RunResult same = Cli({"export-csv", dir / "base.dat", dir / "base.dat"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.err, "tq7440-cli: " + dir / "base.dat" + " is the input file\n");
+    EXPECT_EQ(ReadFile(dir / "base.dat"), data);
 }
 
 // What import-csv writes is what the codec keeps: normalize changes no byte of it.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -45,6 +46,20 @@ pid_t StartCli(std::vector<std::string> args, const std::string& stdoutPath) {
     posix_spawn_file_actions_destroy(&fa);
     posix_spawnattr_destroy(&attr);
     return pid;
+}
+
+// Waits until the program has its stop handlers (SigCgt in /proc/PID/status holds SIGINT and
+// SIGTERM), so that a signal never meets the default action of a program still starting.
+bool WaitForHandlers(pid_t pid) {
+    const unsigned long wanted = (1ul << (SIGINT - 1)) | (1ul << (SIGTERM - 1));
+    for (int tries = 0; tries < 500; ++tries) {
+        std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigCgt:", 0) == 0 && (std::stoul(line.substr(7), nullptr, 16) & wanted) == wanted)
+                return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
 }
 
 // The exit status once the program has ended, or -1 when it is still running after `limit`
@@ -88,6 +103,8 @@ TEST(StopSignals, OneSignalEndsAVerbThatWaitsOnAPipe) {
             SCOPED_TRACE(c.args[0] + " " + std::to_string(sig));
             const pid_t cli = StartCli(c.args, c.stdoutPath);
             ASSERT_GT(cli, 0);
+            ASSERT_TRUE(WaitForHandlers(cli));
+            // Then time to reach the wait on the pipe.
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             kill(cli, sig);
             EXPECT_EQ(WaitFor(cli, std::chrono::seconds(3)), 128 + sig);

@@ -1,4 +1,5 @@
 // export-csv, import-csv and load: channel plans as CSV, and dump's JSON read back.
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "exchange/csv_channels.h"
 #include "exchange/model_json.h"
@@ -7,6 +8,7 @@
 #include "memory/eeprom.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -45,6 +47,12 @@ int ExportCsvVerb(const Args& given) {
     auto model = LoadModel(files[0]);
     if (!model)
         return 1;
+    std::error_code ec;
+    if (std::filesystem::equivalent(files[0], files[1], ec) && !ec) {
+        std::fprintf(stderr, "tq7440-cli: %s is the input file\n", files[1].c_str());
+        return 1;
+    }
+    const StopDeferred finishFirst;
     DataFileStatus status;
     if (!WriteTextFile(files[1], ExportCsv(model->eeprom.channels), &status)) {
         std::fprintf(stderr, "tq7440-cli: %s %s\n", files[1].c_str(), status.message().c_str());

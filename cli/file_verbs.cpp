@@ -1,4 +1,5 @@
 // dump, list and normalize: data files through the codec.
+#include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "exchange/model_json.h"
 #include "files/data_file.h"
@@ -21,6 +22,7 @@ bool LoadImageFile(const std::string& path, RadioImage& image) {
 }
 
 int WriteImageFile(const std::string& path, const RadioImage& image) {
+    const StopDeferred finishFirst;
     DataFileStatus status;
     if (!WriteDataFile(path, image, &status)) {
         std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());

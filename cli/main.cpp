@@ -17,16 +17,16 @@ const Verb kVerbs[] = {
     {"read",
      "read (--port N | --device PATH) [--base B.dat] -o OUT.dat\n"
      "                                read the radio into B (default image), write OUT",
-     ReadVerb},
+     ReadVerb, true},
     {"write",
      "write (--port N | --device PATH)... [--read-first | --dry-run] FILE.dat\n"
      "                                write FILE to the radio(s) and verify what they stored;\n"
      "                                --read-first shows what will change, --dry-run only that",
-     WriteVerb},
+     WriteVerb, true},
     {"flash",
      "flash (--port N | --device PATH)... FIRMWARE.hex\n"
      "                                load new firmware into the radio",
-     FlashVerb},
+     FlashVerb, true},
     {"diff", "diff A.dat B.dat              print what differs from A to B (status 0 same, 1 differ)",
      DiffVerb},
     {"backups", "backups                       list the automatic backups, newest first", BackupsVerb},
@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
     InstallStopSignals();
     for (const Verb& v : kVerbs) {
         if (std::strcmp(argv[1], v.name) == 0) {
+            if (v.watchesStop)
+                WatchStopSignals();
             int status = v.run(args);
             // A file being written when the signal came has been finished, never left half.
             int sig = StopSignal();

@@ -1,9 +1,10 @@
 #pragma once
-// Ctrl-C, SIGTERM and SIGHUP end tq7440-cli cleanly. The handler only records the signal; a
-// transfer in progress gives way within a tenth of a second through StoppablePort, the port is
-// closed as after any transfer (DTR lowered, exclusive mode off, lock released, line settings
-// put back), nothing is written, and the program exits with 128 + the signal number. A second
-// signal ends the program at once.
+// Ctrl-C, SIGTERM and SIGHUP end tq7440-cli cleanly, with 128 + the signal number. A verb that
+// watches for the stop (a transfer) has the handler only record the signal: the transfer gives
+// way within a tenth of a second through StoppablePort, the port is closed as after any transfer
+// (DTR lowered, exclusive mode off, lock released, line settings put back) and nothing is
+// written. Any other verb ends at once, wherever it waits (a silent pipe, a terminal), except
+// while it saves a file, which is finished first. A second signal ends the program at once.
 #include "link/transport.h"
 
 // The platform's part (stop_signals_posix.cpp).
@@ -11,6 +12,19 @@
 void InstallStopSignals();
 // The signal that asked the program to stop, or 0.
 int StopSignal();
+// Called by a verb that looks at StopSignal() itself, before it starts.
+void WatchStopSignals();
+
+// While one exists, a stop signal is only recorded; the last one to go ends the program then
+// when the verb does not watch for the stop itself. Around saving a file, so that a stop never
+// leaves one half-written or a temporary file behind.
+class StopDeferred {
+  public:
+    StopDeferred();
+    ~StopDeferred();
+    StopDeferred(const StopDeferred&) = delete;
+    StopDeferred& operator=(const StopDeferred&) = delete;
+};
 
 // The port of a transfer, which stops reading and writing once a stop signal has come, so that
 // each exchange fails at once and the transfer ends and closes the port.

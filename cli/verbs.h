@@ -31,6 +31,7 @@ struct Verb {
     const char* name;
     const char* usage;
     int (*run)(const Args&);
+    bool watchesStop = false; // looks at StopSignal() itself (cli/stop_signals.h)
 };
 
 // One line per difference.

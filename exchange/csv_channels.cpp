@@ -19,7 +19,10 @@ namespace {
 constexpr std::array<const char*, 7> kCommentKeys{"bclo",        "toneCall", "reverse", "twoTone",
                                                   "twoToneBank", "rxSystem", "txType"};
 constexpr int kMemoryChannels = kChannelCount - kFirstMemoryChannel;
-constexpr std::int64_t kHighestOffsetHz = 99995000;
+// The decoder replaces a larger offset by 0.6 MHz, so a larger one would not survive a save.
+constexpr std::int64_t kHighestOffsetHz = 99000000;
+// Spreadsheets evaluate a cell that starts with one of these as a formula.
+constexpr std::string_view kFormulaStarts = "=+-@";
 
 template <typename... Args> std::string Format(const char* format, Args... args) {
     char buf[64];
@@ -104,6 +107,20 @@ std::string StepText(double kHz) {
     return Format("%.2f", kHz);
 }
 
+// A name that a spreadsheet would take for a formula gets an apostrophe in front, which the
+// radio's characters never include and the import takes away again.
+std::string NameField(std::string_view name) {
+    if (name.empty() || kFormulaStarts.find(name.front()) == std::string_view::npos)
+        return CsvField(name);
+    std::string out = "\"'";
+    for (char c : name) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
 std::string ExportRow(const ChannelRecord& c, int location) {
     static constexpr std::array<const char*, 3> kDuplex{"", "-", "+"};
     static constexpr std::array<const char*, 4> kTone{"", "Tone", "TSQL", "DTCS"};
@@ -113,7 +130,7 @@ std::string ExportRow(const ChannelRecord& c, int location) {
     const char* dcs = TableText(kDcsCodes, c.dcs);
     const std::string fields[] = {
         std::to_string(location),
-        CsvField(name),
+        NameField(name),
         Format("%.6f", c.frequency),
         TableText(kDuplex, c.offsetShift),
         Format("%.6f", c.offset),
@@ -146,8 +163,9 @@ std::string ExportRow(const ChannelRecord& c, int location) {
 // One data row being read: the record it builds and what it reports.
 class RowReader {
   public:
-    RowReader(const CsvRecord& record, const std::map<std::string, std::size_t>& columns)
-        : record_(record), columns_(columns) {}
+    RowReader(const CsvRecord& record, const CsvRecord& header,
+              const std::map<std::string, std::size_t>& columns)
+        : record_(record), header_(header), columns_(columns) {}
 
     // The field without surrounding blanks; empty when the row or the header lacks the column.
     std::string Get(const char* column) const { return std::string(Trim(Raw(column))); }
@@ -158,7 +176,8 @@ class RowReader {
         return record_.fields[it->second];
     }
 
-    // The record, or nothing with `skipReason` set.
+    // The record, or nothing with `skipReason` set. `location` is set whenever the row names a
+    // channel, also for a row that is skipped.
     std::optional<ChannelRecord> Read(int& location);
 
     std::string skipReason;
@@ -175,7 +194,14 @@ class RowReader {
     void ReadPower(ChannelRecord& r);
     void ReadComment(ChannelRecord& r);
 
+    std::string ColumnName(std::size_t field) const {
+        if (field < header_.fields.size())
+            return std::string(Trim(header_.fields[field]));
+        return "field " + std::to_string(field + 1);
+    }
+
     const CsvRecord& record_;
+    const CsvRecord& header_;
     const std::map<std::string, std::size_t>& columns_;
 };
 
@@ -203,7 +229,7 @@ bool RowReader::ReadFrequencies(ChannelRecord& r) {
             return Skip("Duplex split without a transmit frequency in Offset");
         const std::int64_t diff = Hz(*offset) - rxHz;
         if (std::llabs(diff) > kHighestOffsetHz)
-            return Skip("transmit frequency " + offsetText + " is more than 99.995 MHz from " + freqText);
+            return Skip("transmit frequency " + offsetText + " is more than 99 MHz from " + freqText);
         r.offsetShift = diff < 0 ? 1 : diff > 0 ? 2 : 0;
         r.offset = HzToMHz(static_cast<std::uint32_t>(std::llabs(diff)));
         return true;
@@ -211,7 +237,7 @@ bool RowReader::ReadFrequencies(ChannelRecord& r) {
     if (offset) {
         const std::int64_t hz = Hz(*offset);
         if (hz < 0 || hz > kHighestOffsetHz)
-            return Skip("Offset " + offsetText + " is outside 0-99.995 MHz");
+            return Skip("Offset " + offsetText + " is outside 0-99 MHz");
         r.offset = HzToMHz(static_cast<std::uint32_t>(hz));
     }
     if (duplex.empty()) {
@@ -347,24 +373,35 @@ void RowReader::ReadComment(ChannelRecord& r) {
                                ": ignored");
             continue;
         }
-        field->set(r, static_cast<std::int32_t>(*value));
+        // 255 (no bank) is what the decoder reads as bank 0.
+        field->set(r, key == "twoToneBank" && *value == 255 ? 0 : static_cast<std::int32_t>(*value));
     }
 }
 
 std::optional<ChannelRecord> RowReader::Read(int& location) {
+    const std::string locationText = Get("location");
+    const auto number = Integer(locationText);
+    const bool located = number && *number >= 0 && *number < kMemoryChannels;
+    if (located)
+        location = static_cast<int>(*number);
     if (record_.unterminated) {
         Skip("a quoted field is not closed");
         return std::nullopt;
     }
-    const std::string locationText = Get("location");
-    const auto number = Integer(locationText);
-    if (!number || *number < 0 || *number >= kMemoryChannels) {
+    for (std::size_t f = 0; f < record_.fields.size(); ++f) {
+        if (record_.fields[f].find('\0') != std::string::npos) {
+            Skip(ColumnName(f) + " holds a NUL character");
+            return std::nullopt;
+        }
+    }
+    if (!located) {
         Skip("Location \"" + locationText + "\" is not a channel number 0-499");
         return std::nullopt;
     }
-    location = static_cast<int>(*number);
 
     ChannelRecord r = NewChannelDefaults();
+    // No bank chosen: bank 0, as the Memory CH editor's OK stores it and the decoder reads 255.
+    r.twoToneBank = 0;
     if (!ReadFrequencies(r))
         return std::nullopt;
 
@@ -385,6 +422,9 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
         std::string n(Raw("name"));
         while (!n.empty() && n.back() == ' ')
             n.pop_back();
+        // The apostrophe our export puts before a name a spreadsheet would take for a formula.
+        if (n.size() >= 2 && n[0] == '\'' && kFormulaStarts.find(n[1]) != std::string_view::npos)
+            n.erase(0, 1);
         return n;
     }();
     const std::string name = FilterName(nameText);
@@ -410,8 +450,19 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
 } // namespace
 
 std::string CsvReportLine::text() const {
-    return "line " + std::to_string(line) + " (Location " + location + "): " + (skipped ? "skipped: " : "") +
-           message;
+    // A field's control characters shown as \xNN, so that a NUL never cuts the line short and a
+    // line end never splits it.
+    const std::string raw = "line " + std::to_string(line) + " (Location " + location +
+                            "): " + (skipped ? "skipped: " : "") + message;
+    std::string out;
+    for (char c : raw) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F)
+            out += Format("\\x%02X", b);
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string CsvComment(const ChannelRecord& channel) {
@@ -459,13 +510,17 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
 
     ChannelTable after = channels;
     std::array<int, kMemoryChannels> setByLine{};
+    // A channel whose row was skipped is never emptied: the row meant to set it.
+    std::array<std::vector<std::size_t>, kMemoryChannels> skippedReports{};
     for (std::size_t k = 1; k < records.size(); ++k) {
         const CsvRecord& record = records[k];
-        RowReader row(record, columns);
+        RowReader row(record, header, columns);
         const std::string locationText = row.Get("location");
         int location = -1;
         const std::optional<ChannelRecord> channel = row.Read(location);
         if (!channel) {
+            if (location >= 0)
+                skippedReports[location].push_back(result.report.size());
             result.report.push_back({record.line, locationText, true, row.skipReason});
             continue;
         }
@@ -479,10 +534,15 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
         after[kFirstMemoryChannel + location] = *channel;
     }
     for (int n = 0; n < kMemoryChannels; ++n) {
-        if (setByLine[n] != 0)
+        if (setByLine[n] != 0) {
             ++result.imported;
-        else if (replace)
+        } else if (!skippedReports[n].empty()) {
+            if (replace)
+                for (std::size_t at : skippedReports[n])
+                    result.report[at].message += "; channel " + std::to_string(n) + " keeps its contents";
+        } else if (replace) {
             after[kFirstMemoryChannel + n] = ChannelRecord{};
+        }
     }
     for (int k = 0; k < kChannelCount; ++k)
         if (!(after[k] == channels[k]))

@@ -41,13 +41,12 @@ std::vector<CsvRecord> ParseCsv(std::string_view text) {
         CsvRecord record;
         record.line = line;
         std::string field;
-        bool recordDone = false;
-        while (!recordDone) {
+        for (;;) {
             field.clear();
             if (i < n && text[i] == '"') {
                 ++i;
                 bool closed = false;
-                while (i < n) {
+                while (i < n && !atLineEnd(i)) {
                     if (text[i] == '"') {
                         if (i + 1 < n && text[i + 1] == '"') {
                             field += '"';
@@ -58,8 +57,6 @@ std::vector<CsvRecord> ParseCsv(std::string_view text) {
                         closed = true;
                         break;
                     }
-                    if (text[i] == '\n')
-                        ++line;
                     field += text[i++];
                 }
                 record.unterminated = record.unterminated || !closed;
@@ -71,14 +68,12 @@ std::vector<CsvRecord> ParseCsv(std::string_view text) {
                     field += text[i++];
             }
             record.fields.push_back(field);
-            if (i < n && text[i] == ',') {
-                ++i;
-            } else {
-                if (i < n)
-                    skipLineEnd();
-                recordDone = true;
-            }
+            if (i >= n || text[i] != ',')
+                break;
+            ++i;
         }
+        if (i < n)
+            skipLineEnd();
         records.push_back(std::move(record));
     }
     return records;

@@ -58,8 +58,13 @@ bool readWholeFile(const std::string& path, std::string& content, DataFileStatus
 
 bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status) {
     content.clear();
-    if (!readWholeFile(path, content, status, std::string::npos))
+    if (!readWholeFile(path, content, status, kMaxTextFileBytes))
         return false;
+    if (content.size() > kMaxTextFileBytes) {
+        content.clear();
+        setStatus(status, DataFileError::TooLarge);
+        return false;
+    }
     setStatus(status, DataFileError::None);
     return true;
 }
@@ -78,6 +83,8 @@ std::string DataFileStatus::message() const {
         return "line " + std::to_string(line) + " has fewer than 16 fields";
     case DataFileError::WriteFailed:
         return std::string("cannot be written: ") + std::strerror(sysError);
+    case DataFileError::TooLarge:
+        return "is larger than 4 MiB";
     }
     return "";
 }

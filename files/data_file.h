@@ -6,7 +6,11 @@
 #include <string>
 #include <string_view>
 
-enum class DataFileError { None, CannotOpen, IsFolder, TooFewLines, TooFewFields, WriteFailed };
+enum class DataFileError { None, CannotOpen, IsFolder, TooFewLines, TooFewFields, WriteFailed, TooLarge };
+
+// The largest text file that ReadTextFile takes: far more than any channel plan or `dump` (about
+// 200 KB), and small enough that /dev/zero or a wrong file is refused at once.
+inline constexpr std::size_t kMaxTextFileBytes = 4 * 1024 * 1024;
 
 struct DataFileStatus {
     DataFileError error = DataFileError::None;
@@ -24,7 +28,8 @@ bool ParseDataFile(std::string_view content, RadioImage& out, DataFileStatus* st
 int WriteDataFile(const std::string& path, const RadioImage& image, DataFileStatus* status = nullptr);
 std::string FormatDataFile(const RadioImage& image);
 
-// Any text file, written the same crash-safe way, and read whole. Their results follow the data
-// file's: 1 or true on success, with `status` saying why not.
+// Any text file, written the same crash-safe way, and read whole (at most kMaxTextFileBytes,
+// else TooLarge). Their results follow the data file's: 1 or true on success, with `status`
+// saying why not.
 int WriteTextFile(const std::string& path, const std::string& content, DataFileStatus* status = nullptr);
 bool ReadTextFile(const std::string& path, std::string& content, DataFileStatus* status = nullptr);

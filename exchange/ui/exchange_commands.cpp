@@ -8,11 +8,14 @@
 #include "shell/ui/file_commands.h"
 #include "ui/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -31,7 +34,39 @@ QString SuggestedName(const DocumentFiles& files, const char* suffix) {
     return QFileInfo(FromLocal(files.fileName)).completeBaseName() + QLatin1Char('.') + QLatin1String(suffix);
 }
 
+// Whether the two paths name one file (through links too); false when either does not exist.
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+// An export must never replace the data file it was made from.
+QString OverwritesDataFile(const QString& chosen, const DocumentFiles& files) {
+    if (!SameFile(LocalPath(chosen), files.filePath))
+        return {};
+    return QCoreApplication::translate("ExchangeCommands", "%1 is the data file being edited").arg(chosen);
+}
+
 } // namespace
+
+QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const QString& fileName) {
+    // The printer writes a file as it paints; it paints into a private folder, and the finished
+    // PDF is then saved like any other file.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return QStringLiteral("cannot be drawn: no temporary folder: ") + scratch.errorString();
+    const QString drawn = scratch.filePath(QStringLiteral("pages.pdf"));
+    QFile pages(drawn);
+    if (!ExportChannelPdf(drawn, eeprom, fileName))
+        return QStringLiteral("cannot be drawn");
+    if (!pages.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot be drawn: ") + pages.errorString();
+    const QByteArray bytes = pages.readAll();
+    DataFileStatus status;
+    if (WriteTextFile(LocalPath(path), bytes.toStdString(), &status) != 1)
+        return QString::fromStdString(status.message());
+    return {};
+}
 
 ImportReportRunner DefaultImportReport() {
     return [](QWidget* parent, const CsvImport& result, const QString& fileName) {
@@ -54,6 +89,10 @@ bool ExchangeCommands::ExportCsv() {
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)
         return false;
+    if (const QString refused = OverwritesDataFile(*chosen, files_); !refused.isEmpty()) {
+        prompts_.Error(parent_, QStringLiteral("CSV Export Error"), refused);
+        return false;
+    }
     DataFileStatus status;
     if (WriteTextFile(LocalPath(*chosen), ::ExportCsv(eeprom_.channels), &status) != 1) {
         prompts_.Error(parent_, QStringLiteral("CSV Export Error"), Detail(*chosen, status));
@@ -108,8 +147,14 @@ bool ExchangeCommands::ExportPdf() {
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)
         return false;
-    if (!ExportChannelPdf(*chosen, eeprom_, FileName())) {
-        prompts_.Error(parent_, QStringLiteral("PDF Export Error"), *chosen);
+    QString error = OverwritesDataFile(*chosen, files_);
+    if (error.isEmpty()) {
+        error = SaveChannelPdf(*chosen, eeprom_, FileName());
+        if (!error.isEmpty())
+            error = *chosen + QLatin1Char(' ') + error;
+    }
+    if (!error.isEmpty()) {
+        prompts_.Error(parent_, QStringLiteral("PDF Export Error"), error);
         return false;
     }
     return true;
@@ -123,10 +168,15 @@ int PrintToPdf(const QString& dataFile, const QString& pdfFile) {
         std::fprintf(stderr, "tq7440: %s %s\n", qPrintable(dataFile), status.message().c_str());
         return 1;
     }
+    if (SameFile(LocalPath(dataFile), LocalPath(pdfFile))) {
+        std::fprintf(stderr, "tq7440: %s is the input file\n", qPrintable(pdfFile));
+        return 1;
+    }
     CEeprom eeprom(*image);
     eeprom.DecodeImage();
-    if (!ExportChannelPdf(pdfFile, eeprom, QFileInfo(dataFile).fileName())) {
-        std::fprintf(stderr, "tq7440: %s cannot be written\n", qPrintable(pdfFile));
+    if (const QString error = SaveChannelPdf(pdfFile, eeprom, QFileInfo(dataFile).fileName());
+        !error.isEmpty()) {
+        std::fprintf(stderr, "tq7440: %s %s\n", qPrintable(pdfFile), qPrintable(error));
         return 1;
     }
     return 0;

@@ -47,3 +47,7 @@ class ExchangeCommands {
 
 // `tq7440 --print-to-pdf IN.dat OUT.pdf`: the exit status; a failure is one line on stderr.
 int PrintToPdf(const QString& dataFile, const QString& pdfFile);
+
+// The pages as a PDF at `path`, saved as data files are: crash-safe, and a pipe or device written
+// directly. Empty on success, else the reason ("cannot be written: Permission denied").
+QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const QString& fileName);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace tqtest;
@@ -50,8 +52,10 @@ TEST(LoadVerb, WithoutABaseTheDocumentGoesOntoTheDefaultImage) {
     RadioImage expected = DefaultImage();
     CEeprom e(expected);
     e.DecodeImage();
-    e.channels[5].invalid = 0;
+    // The empty channel starts from the editor's new-channel values, with bank 0.
+    e.channels[5] = NewChannelDefaults();
     e.channels[5].frequency = 146.52;
+    e.channels[5].twoToneBank = 0;
     e.EncodeImage();
     EXPECT_EQ(ReadFile(dir / "out.dat"), FormatDataFile(expected));
 }
@@ -66,6 +70,55 @@ TEST(LoadVerb, AWrongValueExits1WithOneLineAndWritesNothing) {
     EXPECT_EQ(Cli({"load", dir / "missing.json", dir / "out.dat"}).status, 1);
     EXPECT_EQ(Cli({"load", dir / "bad.json"}).status, 2);
     EXPECT_EQ(Cli({"load", dir / "bad.json", dir / "out.dat", "--base"}).status, 2);
+}
+
+// Hostile documents end with one line and status 1, and write nothing.
+TEST(LoadVerb, HostileDocumentsExit1WithOneLine) {
+    TempDir dir;
+    const std::string cases[] = {
+        R"({"channels": [{"index": 5, "frequency": 1e400}]})",
+        R"({"channels": [{"index": )" + std::string(401, '9') + "}]}",
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"channels": [{"index": 5, "index": 6}]})",
+    };
+    for (const std::string& doc : cases) {
+        WriteFile(dir / "h.json", doc);
+        const RunResult r = Cli({"load", dir / "h.json", dir / "out.dat"});
+        EXPECT_EQ(r.status, 1) << doc.substr(0, 60);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << r.err;
+        EXPECT_FALSE(FileExists(dir / "out.dat"));
+    }
+}
+
+// load and import-csv read at most 4 MiB: a larger input, /dev/zero too, is refused at once with
+// one line; diff reads a data file's first 2,048 lines and no more.
+TEST(InputLimits, LargerInputsAreRefusedAtOnce) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "base.dat"}).status, 0);
+    const std::string plan = "Location,Frequency\n1,146.52\n";
+    WriteFile(dir / "4mib.csv", plan + std::string(4 * 1024 * 1024 - plan.size() - 1, '#') + "\n");
+    WriteFile(dir / "big.csv", plan + std::string(4 * 1024 * 1024 - plan.size(), '#') + "\n");
+    EXPECT_EQ(Cli({"import-csv", dir / "4mib.csv", dir / "base.dat", dir / "ok.dat"}).status, 0);
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{"import-csv", dir / "big.csv", dir / "base.dat", dir / "out.dat"}, dir / "big.csv"},
+        {{"import-csv", "/dev/zero", dir / "base.dat", dir / "out.dat"}, "/dev/zero"},
+        {{"load", dir / "big.csv", dir / "out.dat"}, dir / "big.csv"},
+        {{"load", "/dev/zero", dir / "out.dat"}, "/dev/zero"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Cli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[0] << " " << c.file;
+        EXPECT_EQ(r.err, "tq7440-cli: " + c.file + " is larger than 4 MiB\n");
+        EXPECT_FALSE(FileExists(dir / "out.dat"));
+    }
+    const RunResult d = Cli({"diff", "/dev/zero", dir / "base.dat"});
+    EXPECT_EQ(d.status, 2);
+    EXPECT_EQ(d.err, "tq7440-cli: /dev/zero line 1 has fewer than 16 fields\n");
 }
 
 TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
@@ -101,6 +154,28 @@ TEST(CsvVerbs, ExitStatusAndReport) {
     EXPECT_EQ(Cli({"import-csv", dir / "skips.csv", dir / "base.dat", dir / "o.dat", "--merge"}).status, 2);
     EXPECT_EQ(Cli({"export-csv", dir / "base.dat"}).status, 2);
     EXPECT_EQ(Cli({"export-csv", dir / "missing.dat", dir / "x.csv"}).status, 1);
+    // The output is never the input.
+    const std::string data = ReadFile(dir / "base.dat");
+    const RunResult same = Cli({"export-csv", dir / "base.dat", dir / "base.dat"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(same.err, "tq7440-cli: " + dir / "base.dat" + " is the input file\n");
+    EXPECT_EQ(ReadFile(dir / "base.dat"), data);
+}
+
+// What import-csv writes is what the codec keeps: normalize changes no byte of it.
+TEST(CsvVerbs, ImportLeavesNothingThatNormalizeChanges) {
+    TempDir dir;
+    ASSERT_EQ(Cli({"new", dir / "base.dat"}).status, 0);
+    WriteFile(dir / "plan.csv", "Location,Frequency,Name,Duplex,Offset,Comment\n"
+                                "1,146.52,A\n"
+                                "2,146.94,-R,-,0.6,twoToneBank=255\n"
+                                "3,147.0,,+,99,twoTone=1 twoToneBank=15\n");
+    const RunResult r = Cli({"import-csv", dir / "plan.csv", dir / "base.dat", dir / "out.dat"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(Cli({"normalize", dir / "out.dat", dir / "n.dat"}).status, 0);
+    const RunResult d = Cli({"diff", dir / "out.dat", dir / "n.dat"});
+    EXPECT_EQ(d.out, "");
+    EXPECT_EQ(d.status, 0);
 }
 
 TEST(DemoPlan, ImportsWithoutAReportLine) {

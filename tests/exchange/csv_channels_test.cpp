@@ -11,6 +11,7 @@
 namespace {
 
 using namespace tqtest;
+using namespace std::string_literals;
 
 constexpr int kCh0 = kFirstMemoryChannel;
 
@@ -75,6 +76,29 @@ TEST(CsvExport, EveryColumnsMapping) {
               "bclo=0 toneCall=0 reverse=0 twoTone=0 twoToneBank=0 rxSystem=0 txType=0,,,,");
 }
 
+// A spreadsheet takes a cell starting with = + - @ for a formula; the export keeps such names
+// text, and the import gives them back whole.
+TEST(CsvExport, NamesASpreadsheetWouldEvaluateAreGuarded) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"=1+2", "\"'=1+2\""},   {"+CALL", "\"'+CALL\""}, {"-R1", "\"'-R1\""},
+        {"@HOME", "\"'@HOME\""}, {"A=B", "A=B"},          {"'=A", "'=A"},
+    };
+    for (const auto& [name, field] : cases) {
+        Model m;
+        m.eeprom.channels[kCh0 + 1] = MakeChannel(146.52, name);
+        const std::vector<std::string> lines = Lines(ExportCsv(m.eeprom.channels));
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[1].substr(0, lines[1].find(",146.52")), std::string("1,") + field) << name;
+        if (name[0] == '@' || name[0] == '\'')
+            continue; // not the radio's characters
+        Model back;
+        const CsvImport r = ImportCsv(ExportCsv(m.eeprom.channels), back.eeprom.channels, false);
+        EXPECT_TRUE(r.report.empty()) << name;
+        ASSERT_EQ(r.change.channels.size(), 1u);
+        EXPECT_EQ(r.change.channels[0].after.nameView(), name);
+    }
+}
+
 TEST(CsvExport, AnImageWithoutMemoryChannelsGivesTheHeaderOnly) {
     Model m;
     EXPECT_EQ(ExportCsv(m.eeprom.channels), std::string(kCsvHeader) + "\n");
@@ -86,7 +110,7 @@ constexpr const char* kHeader = "Location,Name,Frequency,Duplex,Offset,Tone,rTon
 
 struct RowCase {
     const char* what;
-    const char* row;
+    std::string row;
     const char* report; // the expected report line, without "line 2 (Location L): "; "" for none
     std::function<void(const ChannelRecord&)> check = {};
 };
@@ -122,6 +146,8 @@ TEST(CsvImport, RowRules) {
              ChannelRecord expected = NewChannelDefaults();
              expected.frequency = 146.94;
              expected.setName("RPT");
+             expected.twoToneBank = 0; // what the decoder keeps
+
              EXPECT_EQ(r, expected);
          }},
         // Location and frequency
@@ -142,6 +168,11 @@ TEST(CsvImport, RowRules) {
         {"name filtered", "1,a!b_c,146.94,,,,,,,,,,,,", "Name \"a!b_c\" became \"ABC\"",
          [](const ChannelRecord& r) { EXPECT_EQ(r.nameView(), "ABC"); }},
         {"name too long", "1,ABCDEFGHI,146.94,,,,,,,,,,,,", "Name \"ABCDEFGHI\" became \"ABCDEFG\""},
+        {"name guarded against formulas", "1,\"'=A+B\",146.94,,,,,,,,,,,,", "",
+         [](const ChannelRecord& r) { EXPECT_EQ(r.nameView(), "=A+B"); }},
+        {"a lone apostrophe is no guard", "1,'A,146.94,,,,,,,,,,,,", "Name \"'A\" became \"A\""},
+        {"NUL in the name", "1,A\0B,146.94,,,,,,,,,,,,"s, "skipped: Name holds a NUL character"},
+        {"NUL in an ignored column", "1,A,146.94,,,,,,,,,,,,\0"s, "skipped: Comment holds a NUL character"},
         // Duplex and offset
         {"minus", "1,A,146.94,-,0.6,,,,,,,,,,", "",
          [](const ChannelRecord& r) { EXPECT_EQ(r.offsetShift, 1); }},
@@ -152,8 +183,10 @@ TEST(CsvImport, RowRules) {
          }},
         {"empty offset is the new-channel value", "1,A,146.94,+,,,,,,,,,,,", "",
          [](const ChannelRecord& r) { EXPECT_EQ(r.offset, 0.6); }},
-        {"offset too large", "1,A,146.94,+,100,,,,,,,,,,", "skipped: Offset 100 is outside 0-99.995 MHz"},
-        {"offset negative", "1,A,146.94,+,-0.6,,,,,,,,,,", "skipped: Offset -0.6 is outside 0-99.995 MHz"},
+        {"offset too large", "1,A,146.94,+,100,,,,,,,,,,", "skipped: Offset 100 is outside 0-99 MHz"},
+        {"offset the decoder would replace", "1,A,146.94,+,99.005,,,,,,,,,,",
+         "skipped: Offset 99.005 is outside 0-99 MHz"},
+        {"offset negative", "1,A,146.94,+,-0.6,,,,,,,,,,", "skipped: Offset -0.6 is outside 0-99 MHz"},
         {"split below", "1,A,146.94,split,146.34,,,,,,,,,,", "",
          [](const ChannelRecord& r) {
              EXPECT_EQ(r.offsetShift, 1);
@@ -165,7 +198,7 @@ TEST(CsvImport, RowRules) {
              EXPECT_DOUBLE_EQ(r.offset, 0.6);
          }},
         {"split too far", "1,A,136.0,split,236.0,,,,,,,,,,",
-         "skipped: transmit frequency 236.0 is more than 99.995 MHz from 136.0"},
+         "skipped: transmit frequency 236.0 is more than 99 MHz from 136.0"},
         {"split without transmit frequency", "1,A,146.94,split,,,,,,,,,,,",
          "skipped: Duplex split without a transmit frequency in Offset"},
         {"off", "1,A,146.94,off,0.6,,,,,,,,,,",
@@ -263,6 +296,8 @@ TEST(CsvImport, RowRules) {
              EXPECT_EQ(r.twoToneBank, 4);
              EXPECT_EQ(r.txType, 2);
          }},
+        {"comment bank none is bank 0", "1,A,146.94,,,,,,,,,,,,twoToneBank=255", "",
+         [](const ChannelRecord& r) { EXPECT_EQ(r.twoToneBank, 0); }},
         {"comment out of range", "1,A,146.94,,,,,,,,,,,,txType=3 bclo=1",
          "Comment txType=3 is not in 0..2: ignored",
          [](const ChannelRecord& r) {
@@ -296,8 +331,8 @@ TEST(CsvImport, TextForms) {
         {"BOM and CRLF", "\xEF\xBB\xBFLocation,Name,Frequency\r\n7,\"A B\",146.52\r\n"},
         {"comment and blank lines", "# plan\n\nLocation,Name,Frequency\n\n# row\n7,A B,146.52\n"},
         {"reordered, lower-case and unknown columns", "frequency,Extra,NAME,location\n146.52,x,A B,7\n"},
-        {"quoted fields with doubled quotes, commas and line ends",
-         "Location,Name,Frequency,Comment\n\"7\",\"A B\",\"146.52\",\"say \"\"hi\"\", a\nb\"\n"},
+        {"quoted fields with doubled quotes and commas",
+         "Location,Name,Frequency,Comment\n\"7\",\"A B\",\"146.52\",\"say \"\"hi\"\", a b\"\n"},
         {"missing trailing fields", "Location,Frequency,Name,Duplex,Power\n7,146.52,A B\n"},
     };
     for (const Case& c : cases) {
@@ -314,12 +349,12 @@ TEST(CsvImport, TextForms) {
 
 TEST(CsvImport, ReportLinesCountTheLinesOfTheFile) {
     Model m;
-    const CsvImport r = ImportCsv("Location,Frequency,Name\n# a comment\n1,146.0,\"TWO\nLINES\"\n\n2,200,B\n",
-                                  m.eeprom.channels, false);
+    const CsvImport r =
+        ImportCsv("Location,Frequency,Name\n# a comment\n1,146.0,a!\n\n2,200,B\n", m.eeprom.channels, false);
     ASSERT_EQ(r.report.size(), 2u);
-    EXPECT_EQ(r.report[0].text(), "line 3 (Location 1): Name \"TWO\nLINES\" became \"TWOLINE\"");
+    EXPECT_EQ(r.report[0].text(), "line 3 (Location 1): Name \"a!\" became \"A\"");
     EXPECT_EQ(r.report[1].text(),
-              "line 6 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz");
+              "line 5 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz");
 }
 
 TEST(CsvImport, UnusableHeaders) {
@@ -338,13 +373,43 @@ TEST(CsvImport, UnusableHeaders) {
     }
 }
 
-TEST(CsvImport, AnUnclosedQuoteSkipsItsRow) {
+// One stray quote costs its own line: every other row is imported, and with replace the
+// channels of skipped rows keep their contents.
+TEST(CsvImport, AStrayQuoteCostsOneRow) {
     Model m;
-    const CsvImport r =
-        ImportCsv("Location,Frequency,Name\n1,146.0,\"OPEN\n2,147.0,B\n", m.eeprom.channels, false);
+    for (int n = 0; n < 500; ++n)
+        m.eeprom.channels[kCh0 + n] = MakeChannel(145.0, "OLD");
+    std::string text = "Location,Frequency,Name\n";
+    for (int n = 0; n < 500; ++n)
+        text += std::to_string(n) + (n == 3 ? ",147.0,\"OPEN\n" : n == 9 ? ",\"147.0,NEW\n" : ",147.0,NEW\n");
+    text += "700,146.0,\"X\n";
+    const CsvImport r = ImportCsv(text, m.eeprom.channels, true);
+    ASSERT_EQ(r.report.size(), 3u);
+    EXPECT_EQ(r.report[0].text(),
+              "line 5 (Location 3): skipped: a quoted field is not closed; channel 3 keeps its contents");
+    EXPECT_EQ(r.report[1].text(),
+              "line 11 (Location 9): skipped: a quoted field is not closed; channel 9 keeps its contents");
+    EXPECT_EQ(r.report[2].text(), "line 502 (Location 700): skipped: a quoted field is not closed");
+    EXPECT_EQ(r.imported, 498);
+    ASSERT_EQ(r.change.channels.size(), 498u);
+    for (const ChannelChange& c : r.change.channels) {
+        EXPECT_NE(c.index, kCh0 + 3);
+        EXPECT_NE(c.index, kCh0 + 9);
+        EXPECT_EQ(c.after.nameView(), "NEW");
+    }
+    // Without replace the report says nothing more: no channel is emptied anyway.
+    const CsvImport kept = ImportCsv(text, m.eeprom.channels, false);
+    EXPECT_EQ(kept.report[0].text(), "line 5 (Location 3): skipped: a quoted field is not closed");
+}
+
+TEST(CsvImport, ReportLinesShowControlCharactersEscaped) {
+    Model m;
+    const CsvImport r = ImportCsv("Location,Frequency\n1,146\0.5\n"s, m.eeprom.channels, false);
     ASSERT_EQ(r.report.size(), 1u);
-    EXPECT_EQ(r.report[0].text(), "line 2 (Location 1): skipped: a quoted field is not closed");
-    EXPECT_EQ(r.imported, 0);
+    EXPECT_EQ(r.report[0].text(), "line 2 (Location 1): skipped: Frequency holds a NUL character");
+    const CsvImport t = ImportCsv("Location,Frequency\n1,146.5\x01\n", m.eeprom.channels, false);
+    ASSERT_EQ(t.report.size(), 1u);
+    EXPECT_EQ(t.report[0].text(), "line 2 (Location 1): skipped: Frequency \"146.5\\x01\" is not a number");
 }
 
 TEST(CsvImport, ChannelsNoRowNamesAreKeptOrWithReplaceEmptied) {

@@ -34,10 +34,10 @@ TEST(LoadModelJson, APartialDocumentChangesOnlyWhatItGives) {
     EXPECT_EQ(m.eeprom.channels[7], ch2);
     EXPECT_EQ(m.eeprom.channels[1].power, 0);
     EXPECT_EQ(m.eeprom.channels[1].frequency, 155.0);
-    // An empty channel put in use keeps its other decoded values, not the editor's.
-    ChannelRecord ch15 = base.eeprom.channels[20];
-    ch15.invalid = 0;
+    // An empty channel given a frequency starts from the editor's new-channel values, with bank 0.
+    ChannelRecord ch15 = NewChannelDefaults();
     ch15.frequency = 146.52;
+    ch15.twoToneBank = 0;
     EXPECT_EQ(m.eeprom.channels[20], ch15);
     for (int k = 0; k < kChannelCount; ++k) {
         if (k != 7 && k != 1 && k != 20)
@@ -75,6 +75,40 @@ TEST(LoadModelJson, EachErrorNamesItsPathAndLeavesTheModel) {
          "channels[0].label: \"1\" is not the label of index 5 (\"0\")"},
         {R"({"channels": [{"index": 5, "twoToneBank": 16}]})",
          "channels[0].twoToneBank: 16 is not in 0..15, 255"},
+        {R"({"channels": [{"index": 1, "twoToneBank": 255}]})",
+         "channels[0].twoToneBank: 255 is not in 0..15 (255 only on a channel without a frequency)"},
+        // A value for a channel without a frequency would be dropped by the codec.
+        {R"({"channels": [{"index": 5, "invalid": 0}]})",
+         "channels[0].invalid: 0 (in use) needs a frequency"},
+        {R"({"channels": [{"index": 5, "name": "AB"}]})",
+         "channels[0].name: \"AB\" is lost on a channel without a frequency"},
+        {R"({"channels": [{"index": 1, "frequency": 0, "power": 1}]})",
+         "channels[0].power: 1 is lost on a channel without a frequency"},
+        {R"({"channels": [{"index": 5, "tone": 3, "frequency": 0.0}]})",
+         "channels[0].tone: 3 is lost on a channel without a frequency"},
+        // Hostile documents: one line each, quoting at most 60 characters.
+        {R"({"channels": [{"index": 5, "frequency": 1e400}]})",
+         "channels[0].frequency: 1e400 is too large a number"},
+        {R"({"channels": [{"index": )" + std::string(401, '9') + "}]}",
+         "channels[0].index: " + std::string(60, '9') + "... is too large a number"},
+        {R"({"settings": {"opaque370": [1, 2, -1e999]}})",
+         "settings.opaque370[2]: -1e999 is too large a number"},
+        {std::string(100000, '[') + std::string(100000, ']'),
+         "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0]"
+         "[0][0][0][0][0][0][0][0][0][0][0][0][0][0]: nested deeper than 32 levels"},
+        {R"({"channels": [{"index": 5, "index": 6}]})", "channels[0].index: the key is given twice"},
+        {R"({"settings": {"beep": 0, "twoToneBanks": [{}, {"type": 0, "type": 1}]}})",
+         "settings.twoToneBanks[1].type: the key is given twice"},
+        {R"({"settings": {}, "settings": {}})", "settings: the key is given twice"},
+        {R"({"channels": [{"index": 5, "name": ")" + std::string(1000, 'A') + "\"}]}",
+         "channels[0].name: \"" + std::string(59, 'A') + "... is longer than 7 characters"},
+        {"{\"" + std::string(100, 'k') + "\\n\": 1}", std::string(60, 'k') + "...: unknown key"},
+        {"{\"a\\nb\": 1}", "a\\x0Ab: unknown key"},
+        {R"({"a": ")" + std::string(1000, 'x') + "\x01\"}",
+         "malformed JSON: parse error at line 1, column 1008: syntax error while parsing value - invalid "
+         "string: "
+         "control character U+0001 (SOH) must be escaped to \\u0001; last read: '\"" +
+             std::string(59, 'x') + "...'"},
         {R"({"channels": [{"index": 5, "frequency": 174.0}]})",
          "channels[0].frequency: 174.0 is not in 136..173.995 or 0"},
         {R"({"channels": [{"index": 5, "offset": 99.5}]})", "channels[0].offset: 99.5 is not in 0..99"},

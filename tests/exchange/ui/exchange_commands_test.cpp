@@ -5,6 +5,7 @@
 
 #include "editing/ui/edit_history.h"
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QProcess>
 #include <QTableView>
@@ -48,6 +49,8 @@ class ExchangeCommandsTest : public QObject {
     void pdfHasTheChannelsAndTheSettingsPage();
     void pdfOfFiveHundredChannelsRunsOverSeveralPages();
     void printToPdfWorksWithoutADisplay();
+    void pdfAndCsvAreSavedAsDataFilesAre();
+    void exportsNeverReplaceTheDataFile();
     void reportWindowShowsTheCountAndEveryLine();
 };
 
@@ -233,6 +236,70 @@ void ExchangeCommandsTest::printToPdfWorksWithoutADisplay() {
              1);
     QVERIFY(!QFile::exists(folder.dir.filePath(QStringLiteral("x.pdf"))));
     QCOMPARE(run({QStringLiteral("--print-to-pdf"), QString::fromStdString(path)}), 2);
+}
+
+// --print-to-pdf writes through the crash-safe save: a pipe is written and counts as success,
+// the input is never replaced, a refused target is named with its reason and left as it was,
+// and no temporary file stays behind.
+void ExchangeCommandsTest::pdfAndCsvAreSavedAsDataFilesAre() {
+    TestFolder folder;
+    const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
+    const QString in = QString::fromStdString(path);
+    QByteArray out, err;
+    auto run = [&](const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral(TQ_BIN_DIR "/tq7440"), {QStringLiteral("--print-to-pdf"), in, pdf});
+        if (!p.waitForFinished(60000))
+            return -1;
+        out = p.readAllStandardOutput();
+        err = p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QCOMPARE(run(QStringLiteral("/dev/stdout")), 0); // stdout is a pipe here
+    QVERIFY(out.startsWith("%PDF"));
+    QVERIFY(out.trimmed().endsWith("%%EOF"));
+
+    const QByteArray data = folder.ReadText(QStringLiteral("radio.dat"));
+    QCOMPARE(run(in), 1);
+    QVERIFY2(err.endsWith(in.toUtf8() + " is the input file\n"), err.constData());
+    QCOMPARE(folder.ReadText(QStringLiteral("radio.dat")), data);
+
+    folder.WriteText(QStringLiteral("locked.pdf"), "old");
+    QFile::setPermissions(folder.dir.filePath(QStringLiteral("locked.pdf")), QFile::ReadOwner);
+    QCOMPARE(run(folder.dir.filePath(QStringLiteral("locked.pdf"))), 1);
+    QVERIFY2(err.endsWith("locked.pdf cannot be written: Permission denied\n"), err.constData());
+    QCOMPARE(folder.ReadText(QStringLiteral("locked.pdf")), QByteArray("old"));
+
+    QCOMPARE(run(folder.dir.filePath(QStringLiteral("new.pdf"))), 0);
+    QCOMPARE(PageCount(folder.dir.filePath(QStringLiteral("new.pdf"))), 2);
+    QDir dir(folder.dir.path());
+    QCOMPARE(
+        dir.entryList(QDir::Files | QDir::Hidden | QDir::System),
+        QStringList({QStringLiteral("locked.pdf"), QStringLiteral("new.pdf"), QStringLiteral("radio.dat")}));
+}
+
+// Choosing the open data file as the name of an export is refused, and the file stays as it was.
+void ExchangeCommandsTest::exportsNeverReplaceTheDataFile() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
+    auto window = MakeWindow(prompts, folder);
+    prompts.files = {QString::fromStdString(path)};
+    window->OnOpen();
+    const QByteArray data = folder.ReadText(QStringLiteral("radio.dat"));
+    prompts.files = {QString::fromStdString(path)};
+    QVERIFY(!window->exchangeCommands().ExportPdf());
+    QCOMPARE(prompts.shown.back().text, QStringLiteral("PDF Export Error"));
+    QCOMPARE(prompts.shown.back().detail,
+             QString::fromStdString(path) + QStringLiteral(" is the data file being edited"));
+    prompts.files = {QString::fromStdString(path)};
+    QVERIFY(!window->exchangeCommands().ExportCsv());
+    QCOMPARE(prompts.shown.back().text, QStringLiteral("CSV Export Error"));
+    QCOMPARE(folder.ReadText(QStringLiteral("radio.dat")), data);
+
+    prompts.files = {folder.dir.filePath(QStringLiteral("plan.pdf"))};
+    QVERIFY(window->exchangeCommands().ExportPdf());
+    QCOMPARE(PageCount(folder.dir.filePath(QStringLiteral("plan.pdf"))), 2);
 }
 
 void ExchangeCommandsTest::reportWindowShowsTheCountAndEveryLine() {

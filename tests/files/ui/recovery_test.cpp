@@ -105,6 +105,10 @@ void RecoveryTest::copyFollowsTheUnsavedChanges() {
 
     Edit(*window);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 2000);
+    // The folder is the user's alone.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(f.data).permissions() & others, QFileDevice::Permissions{});
     RadioImage onDisk{};
     int readOnly = 0;
     QCOMPARE(LoadDataFile(copy.toStdString(), onDisk, readOnly), 1);

@@ -1,6 +1,8 @@
-// ports: the serial ports found, as COMn<TAB>DEVICE<TAB>DESCRIPTION lines or, with --json, every
-// detail as a JSON array.
+// ports: the serial ports found, as COMn<TAB>DEVICE<TAB>DESCRIPTION lines (control characters
+// escaped, so that a name never splits a line) or, with --json, every detail as a JSON array
+// (valid UTF-8 whatever bytes the system gave).
 #include "cli/verbs.h"
+#include "link/foreign_text.h"
 #include "link/ports.h"
 #include "memory/memory_fields.h"
 
@@ -26,7 +28,7 @@ std::string PortJson(const PortInfo& p) {
     std::string out = "{\"com\": " + JsonString("COM" + std::to_string(p.comNumber)) +
                       ", \"comNumber\": " + std::to_string(p.comNumber);
     for (const auto& [key, value] : texts)
-        out += std::string(", \"") + key + "\": " + JsonString(value);
+        out += std::string(", \"") + key + "\": " + JsonString(ValidUtf8(value));
     out += ", \"latencyTimerMs\": " + (d.latencyTimerMs ? std::to_string(*d.latencyTimerMs) : "null");
     return out + "}";
 }
@@ -46,8 +48,8 @@ int PortsVerb(const Args& args) {
         out += ports.empty() ? "]\n" : "\n]\n";
     } else {
         for (const PortInfo& p : ports)
-            out +=
-                "COM" + std::to_string(p.comNumber) + "\t" + p.devicePath + "\t" + PortDescription(p) + "\n";
+            out += "COM" + std::to_string(p.comNumber) + "\t" + PrintableText(p.devicePath) + "\t" +
+                   PortDescription(p) + "\n";
     }
     return WriteStdout(out) ? 0 : 1;
 }

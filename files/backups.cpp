@@ -2,27 +2,39 @@
 
 #include "files/data_file.h"
 #include "files/local_time.h"
+#include "files/private_files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kStampLength = 19; // YYYYMMDD-HHMMSS-mmm
+constexpr std::size_t kStampLength = 19; // YYYYMMDD-HHMMSS-mmm, then "Z" in UTC names
 constexpr const char* kKinds[] = {"before-write", "write", "read"};
+// Names tried for one backup before giving up: a counter far beyond any real collision.
+constexpr int kMaxNameAttempts = 1000;
 
+// The stamp in UTC, so that names sort and compare the same across time zones and clock changes
+// of daylight saving time.
 std::string stamp(std::chrono::system_clock::time_point when) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(when);
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count() % 1000;
-    const std::tm local = LocalTime(t);
+    using namespace std::chrono;
+    const auto day = floor<days>(when);
+    const year_month_day date{day};
+    const hh_mm_ss time{floor<milliseconds>(when - day)};
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d-%03d", local.tm_year + 1900, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
+    std::snprintf(buf, sizeof buf, "%04d%02u%02u-%02d%02d%02d-%03dZ", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()), static_cast<int>(time.subseconds().count()));
     return buf;
 }
 
@@ -30,37 +42,115 @@ bool allDigits(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<BackupEntry> parseName(const fs::path& path) {
+int number(std::string_view digits) {
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// "YYYY-MM-DD HH:MM:SS" of a stamp in the user's time zone; a UTC stamp is converted.
+std::string displayTime(std::string_view s, bool utc) {
+    int y = number(s.substr(0, 4)), mo = number(s.substr(4, 2)), d = number(s.substr(6, 2));
+    int h = number(s.substr(9, 2)), mi = number(s.substr(11, 2)), sec = number(s.substr(13, 2));
+    if (utc) {
+        using namespace std::chrono;
+        const sys_seconds t =
+            sys_days{year{y} / month(static_cast<unsigned>(mo)) / day(static_cast<unsigned>(d))} + hours{h} +
+            minutes{mi} + seconds{sec};
+        const std::tm local = LocalTime(system_clock::to_time_t(t));
+        y = local.tm_year + 1900;
+        mo = local.tm_mon + 1;
+        d = local.tm_mday;
+        h = local.tm_hour;
+        mi = local.tm_min;
+        sec = local.tm_sec;
+    }
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, sec);
+    return buf;
+}
+
+// A listed backup with what orders it: its modification time, then its name's stamp and counter.
+struct Listed {
+    BackupEntry entry;
+    fs::file_time_type modified;
+    std::string stamp;
+    int counter = 1;
+};
+
+// YYYYMMDD-HHMMSS-mmmZ[-N]-KIND-PORT.dat (UTC; N counts names taken in the same millisecond), or
+// YYYYMMDD-HHMMSS-mmm-KIND-PORT.dat (local time, as earlier versions named them).
+std::optional<Listed> parseName(const fs::path& path) {
     const std::string name = path.filename().string();
     constexpr std::string_view kExt = ".dat";
     if (name.size() < kStampLength + 2 + kExt.size() || !name.ends_with(kExt))
         return std::nullopt;
     const std::string_view s = name;
     if (!allDigits(s.substr(0, 8)) || s[8] != '-' || !allDigits(s.substr(9, 6)) || s[15] != '-' ||
-        !allDigits(s.substr(16, 3)) || s[kStampLength] != '-')
+        !allDigits(s.substr(16, 3)))
         return std::nullopt;
-    std::string_view rest = s.substr(kStampLength + 1, s.size() - kStampLength - 1 - kExt.size());
+    const bool utc = s[kStampLength] == 'Z';
+    std::string_view rest = s.substr(0, s.size() - kExt.size()).substr(kStampLength + (utc ? 1 : 0));
+    if (!rest.starts_with('-'))
+        return std::nullopt;
+    rest.remove_prefix(1);
+    Listed listed;
+    if (const auto dash = rest.find('-');
+        utc && dash != std::string_view::npos && dash > 0 && dash <= 4 && allDigits(rest.substr(0, dash))) {
+        listed.counter = number(rest.substr(0, dash));
+        rest.remove_prefix(dash + 1);
+    }
     for (const char* kind : kKinds) {
         const std::string prefix = std::string(kind) + '-';
         if (!rest.starts_with(prefix) || rest.size() == prefix.size())
             continue;
-        BackupEntry e;
-        e.path = path.string();
-        e.kind = kind;
-        e.port = std::string(rest.substr(prefix.size()));
-        e.time = std::string(s.substr(0, 4)) + '-' + std::string(s.substr(4, 2)) + '-' +
-                 std::string(s.substr(6, 2)) + ' ' + std::string(s.substr(9, 2)) + ':' +
-                 std::string(s.substr(11, 2)) + ':' + std::string(s.substr(13, 2));
-        return e;
+        listed.entry.path = path.string();
+        listed.entry.kind = kind;
+        listed.entry.port = std::string(rest.substr(prefix.size()));
+        listed.entry.time = displayTime(s, utc);
+        listed.stamp = std::string(s.substr(0, kStampLength));
+        return listed;
     }
     return std::nullopt;
 }
 
-void prune(const std::string& folder) {
-    std::vector<BackupEntry> all = ListBackups(folder);
+// The backups in `folder`, newest first: by modification time, which orders old local-time names
+// and new UTC names alike; names only break ties. Only regular files count: a folder, a FIFO or a
+// link of a matching name is neither listed nor ever removed.
+std::vector<Listed> listBackups(const std::string& folder) {
+    std::vector<Listed> out;
     std::error_code ec;
-    for (std::size_t i = kBackupsKept; i < all.size(); ++i)
-        fs::remove(all[i].path, ec); // another transfer may have pruned it already
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code ec2;
+        if (it->symlink_status(ec2).type() != fs::file_type::regular)
+            continue;
+        auto listed = parseName(it->path());
+        if (!listed)
+            continue;
+        listed->modified = it->last_write_time(ec2);
+        if (ec2)
+            continue; // removed in between
+        out.push_back(std::move(*listed));
+    }
+    std::sort(out.begin(), out.end(), [](const Listed& a, const Listed& b) {
+        return std::tie(a.modified, a.stamp, a.counter) > std::tie(b.modified, b.stamp, b.counter);
+    });
+    return out;
+}
+
+// Keeps the newest, and always `written`: a clock set back must not make the backup just taken
+// look like the oldest.
+void prune(const std::string& folder, const std::string& written) {
+    std::size_t kept = 1;
+    std::error_code ec;
+    for (const Listed& listed : listBackups(folder)) {
+        if (listed.entry.path == written)
+            continue;
+        if (kept < kBackupsKept)
+            ++kept;
+        else
+            fs::remove(listed.entry.path, ec); // another transfer may have pruned it already
+    }
 }
 
 } // namespace
@@ -94,36 +184,33 @@ std::string BackupPortName(const std::string& portName) {
 BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::string& portName,
                         const std::string& folder, std::chrono::system_clock::time_point when) {
     BackupResult result;
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    const std::string suffix =
-        std::string("-") + BackupKindName(kind) + '-' + BackupPortName(portName) + ".dat";
-    // Two backups of one kind and port within a millisecond take the next free millisecond.
-    fs::path path;
-    do {
-        path = fs::path(folder) / (stamp(when) + suffix);
-        when += std::chrono::milliseconds(1);
-    } while (fs::exists(path, ec));
-    result.path = path.string();
-    DataFileStatus status;
-    if (!WriteDataFile(result.path, image, &status)) {
-        result.error = result.path + ' ' + status.message();
+    if (int err = CreatePrivateFolder(folder); err != 0) {
+        result.error = folder + " cannot be created: " + std::strerror(err);
+        return result;
+    }
+    const std::string suffix = std::string(BackupKindName(kind)) + '-' + BackupPortName(portName) + ".dat";
+    const std::string name = stamp(when);
+    const std::string content = FormatDataFile(image);
+    // Two radios whose devices share a file name, backed up in the same millisecond, each keep
+    // theirs: the name is taken only when nothing has it, else the next counter is tried.
+    int err = EEXIST;
+    for (int counter = 1; err == EEXIST && counter <= kMaxNameAttempts; ++counter) {
+        const std::string count = counter == 1 ? std::string() : std::to_string(counter) + '-';
+        result.path = (fs::path(folder) / (name + '-' + count + suffix)).string();
+        err = CreateNewFile(result.path, content);
+    }
+    if (err != 0) {
+        result.error = result.path + " cannot be written: " + std::strerror(err);
         return result;
     }
     result.saved = true;
-    prune(folder);
+    prune(folder, result.path);
     return result;
 }
 
 std::vector<BackupEntry> ListBackups(const std::string& folder) {
     std::vector<BackupEntry> out;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (auto e = parseName(it->path()))
-            out.push_back(std::move(*e));
-    // The name starts with the time, so the newest sorts last by name.
-    std::sort(out.begin(), out.end(), [](const BackupEntry& a, const BackupEntry& b) {
-        return fs::path(a.path).filename() > fs::path(b.path).filename();
-    });
+    for (Listed& listed : listBackups(folder))
+        out.push_back(std::move(listed.entry));
     return out;
 }

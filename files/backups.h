@@ -1,7 +1,9 @@
 #pragma once
 // Automatic backups of radio memories: every complete read saves what was read, every write what
-// it is about to send. They are data files named YYYYMMDD-HHMMSS-mmm-KIND-PORT.dat (local time) in
-// the backup folder; the newest 200 are kept.
+// it is about to send. They are data files named YYYYMMDD-HHMMSS-mmmZ-KIND-PORT.dat (the time in
+// UTC; YYYYMMDD-HHMMSS-mmmZ-N-KIND-PORT.dat, N = 2, 3 ..., when that name is taken) in the backup
+// folder, which only the user may enter (mode 0700); the 200 modified last are kept. Names of
+// earlier versions, YYYYMMDD-HHMMSS-mmm-KIND-PORT.dat in local time, are listed and pruned alike.
 #include "memory/image.h"
 
 #include <chrono>
@@ -25,19 +27,21 @@ struct BackupEntry {
     std::string path;
     std::string kind; // "read", "write", "before-write"
     std::string port;
-    std::string time; // "YYYY-MM-DD HH:MM:SS"
+    std::string time; // "YYYY-MM-DD HH:MM:SS" in the user's time zone
 };
 
 struct BackupResult {
     bool saved = false;
     std::string path;  // the backup written
-    std::string error; // why it was not: "PATH reason"
+    std::string error; // why it was not: "PATH reason" (PATH the backup, or the folder it needs)
 };
 
-// Writes the image crash-safe as a new backup, then removes all but the newest 200.
+// Writes the image as a new backup under a name nothing else has, then removes all but the 200
+// modified last; the backup just written is never removed.
 BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::string& portName,
                         const std::string& folder = BackupFolder(),
                         std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
-// The backups in `folder`, newest first; other files are ignored.
+// The backups in `folder`, the one modified last first; other entries, and anything but a
+// regular file, are ignored.
 std::vector<BackupEntry> ListBackups(const std::string& folder = BackupFolder());

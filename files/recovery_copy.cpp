@@ -2,12 +2,12 @@
 
 #include "files/data_file.h"
 #include "files/document_files.h"
+#include "files/safe_file.h"
 
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -16,7 +16,14 @@ constexpr std::string_view kTrailer = "[TQ-7440 recovery]\n";
 constexpr std::string_view kFileKey = "FILE=";
 constexpr std::string_view kTimeKey = "TIME=";
 constexpr std::string_view kPrefix = "recovery-";
+// Room for the trailer: its keys, the time and a path far longer than any the system allows.
+constexpr std::size_t kMaxTrailerSize = 64 * 1024;
 } // namespace
+
+std::size_t MaxRecoveryCopySize() {
+    static const std::size_t dataFileSize = FormatDataFile(RadioImage{}).size();
+    return dataFileSize + kMaxTrailerSize;
+}
 
 std::string FormatRecoveryCopy(const RadioImage& image, const RecoveryInfo& info) {
     std::string text = FormatDataFile(image);
@@ -67,24 +74,30 @@ std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
-        if (!name.starts_with(kPrefix) || !name.ends_with(".dat") || !entry.is_regular_file(ec))
+        if (!name.starts_with(kPrefix) || !name.ends_with(".dat") ||
+            entry.symlink_status(ec).type() != fs::file_type::regular)
             continue;
         const std::string id = name.substr(kPrefix.size(), name.size() - kPrefix.size() - 4);
         std::optional<RecoveryLock> lock = RecoveryLock::TryTake(RecoveryLockPath(folder, id));
         if (!lock)
             continue; // its application is still running
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
+        // A copy is never more than this; a larger file is not read whole (it may be anything).
+        std::string content;
+        const bool read = ReadFileContents(entry.path().string(), content, MaxRecoveryCopySize()) == 0 &&
+                          content.size() <= MaxRecoveryCopySize();
         LeftCopy copy;
-        if (!in || !ParseRecoveryCopy(content.str(), copy.image, copy.info))
-            continue;
+        if (!read || !ParseRecoveryCopy(content, copy.image, copy.info)) {
+            copy.readable = false;
+            copy.image = RadioImage{};
+            copy.info = RecoveryInfo{};
+        }
         copy.path = entry.path().string();
         copy.lock = std::move(*lock);
         found.push_back(std::move(copy));
     }
-    std::sort(found.begin(), found.end(),
-              [](const LeftCopy& a, const LeftCopy& b) { return a.info.writtenAt > b.info.writtenAt; });
+    std::sort(found.begin(), found.end(), [](const LeftCopy& a, const LeftCopy& b) {
+        return std::tie(a.readable, a.info.writtenAt) > std::tie(b.readable, b.info.writtenAt);
+    });
     return found;
 }
 

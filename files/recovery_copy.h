@@ -12,6 +12,7 @@
 #include "files/recovery_lock.h"
 #include "memory/image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,18 +30,23 @@ bool ParseRecoveryCopy(std::string_view content, RadioImage& image, RecoveryInfo
 
 // A copy left by a run that did not end normally, with its lock held while it is dealt with.
 struct LeftCopy {
-    std::string path; // the .dat file
+    std::string path;     // the .dat file
+    bool readable = true; // false: it could not be read or is no recovery copy (image and info empty)
     RecoveryInfo info;
     RadioImage image{};
     RecoveryLock lock;
 };
 
+// The most a recovery copy can hold: a data file as it is written and a trailer with a long path.
+// What is larger is read no further and is no copy.
+std::size_t MaxRecoveryCopySize();
+
 // The paths of the application's own copy and lock in `folder`, for instance `id`.
 std::string RecoveryCopyPath(const std::string& folder, const std::string& id);
 std::string RecoveryLockPath(const std::string& folder, const std::string& id);
 
-// Every readable copy in `folder` whose owner has gone, newest first. Copies that cannot be
-// read are left where they are.
+// Every copy in `folder` whose owner has gone: the readable ones newest first, then those that
+// cannot be read or parsed (for the user to remove).
 std::vector<LeftCopy> FindLeftCopies(const std::string& folder);
 // Removes a left copy and its lock file.
 void DiscardLeftCopy(LeftCopy& copy);

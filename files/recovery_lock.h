@@ -15,8 +15,9 @@ class RecoveryLock {
     RecoveryLock& operator=(const RecoveryLock&) = delete;
     ~RecoveryLock();
 
-    // Creates the file when missing; nothing when another process holds it.
-    static std::optional<RecoveryLock> TryTake(const std::string& path);
+    // Creates the file when missing; nothing when another process holds it, or when the file
+    // cannot be opened (`error`, when given, then says why; a link is never followed).
+    static std::optional<RecoveryLock> TryTake(const std::string& path, int* error = nullptr);
     bool held() const { return file_ != nullptr; }
     // Removes the lock file, then lets go.
     void RemoveAndRelease();

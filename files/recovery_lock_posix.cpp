@@ -1,5 +1,6 @@
 #include "files/recovery_lock.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -20,11 +21,17 @@ RecoveryLock::RecoveryLock(RecoveryLock&& other) noexcept = default;
 RecoveryLock& RecoveryLock::operator=(RecoveryLock&& other) noexcept = default;
 RecoveryLock::~RecoveryLock() = default;
 
-std::optional<RecoveryLock> RecoveryLock::TryTake(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+std::optional<RecoveryLock> RecoveryLock::TryTake(const std::string& path, int* error) {
+    // A link planted where the lock belongs must not make us create or lock a file elsewhere.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
         return std::nullopt;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (error)
+            *error = errno;
         ::close(fd);
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "files/safe_file.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -86,13 +87,36 @@ bool FolderRefused(int err) {
     return err == EACCES || err == EPERM;
 }
 
+constexpr const char* kTemporaryPrefix = ".tq7440.";
+// A save writes its temporary file in well under a second; one untouched for an hour was left by
+// a save that was killed.
+constexpr auto kStaleTemporaryAge = std::chrono::hours(1);
+
+// Removes this user's temporary files in `dir` that a killed save left behind. Links, folders and
+// other users' files are left alone.
+void RemoveStaleTemporaries(const fs::path& dir) {
+    const auto now = std::chrono::system_clock::now();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& entry = it->path();
+        if (!entry.filename().string().starts_with(kTemporaryPrefix))
+            continue;
+        struct stat st {};
+        if (::lstat(entry.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        if (now - std::chrono::system_clock::from_time_t(st.st_mtime) > kStaleTemporaryAge)
+            ::unlink(entry.c_str());
+    }
+}
+
 // Crash-safe replacement: a temporary file in the same folder, written, synced and renamed over
 // the target. `old` is the target's status when it exists. 0 or an errno.
 int ReplaceFile(const std::string& path, const std::string& text, const struct stat* old) {
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    RemoveStaleTemporaries(dir);
     // A short fixed name, so that a target whose own name is at the 255-byte limit can be saved.
-    std::string tmpl = (dir / ".tq7440.XXXXXX").string();
+    std::string tmpl = (dir / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         int err = errno;
@@ -101,9 +125,16 @@ int ReplaceFile(const std::string& path, const std::string& text, const struct s
     mode_t mode = 0;
     if (old) {
         mode = old->st_mode & 07777;
-        // Root saving another user's file must not take it away from them.
-        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid())
-            (void)::fchown(fd, old->st_uid, old->st_gid);
+        // The file stays its owner's and its group's: root hands the new file over; a user who
+        // cannot (another user's group-writable file) writes in place rather than take it.
+        struct stat made {};
+        const bool sameOwner =
+            ::fstat(fd, &made) == 0 && made.st_uid == old->st_uid && made.st_gid == old->st_gid;
+        if (!sameOwner && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+            ::close(fd);
+            ::unlink(tmpl.c_str());
+            return WriteInPlace(path, text, O_TRUNC);
+        }
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);

@@ -1,5 +1,6 @@
 #include "link/open_diagnostics_posix.h"
 #include "files/config_location.h"
+#include "link/foreign_text.h"
 #include "link/port_details_posix.h"
 #include "link/ports_posix.h"
 
@@ -7,8 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -119,35 +122,7 @@ std::string MissingDetail(const std::string& device, const OpenDiagnosticsRoots&
     return text;
 }
 
-} // namespace
-
-std::vector<PortHolder> ProcessesHolding(const std::string& device, const std::string& procDir) {
-    std::vector<PortHolder> holders;
-    struct stat wanted {};
-    if (stat(device.c_str(), &wanted) != 0)
-        return holders;
-    std::error_code ec;
-    for (const auto& proc : fs::directory_iterator(procDir, ec)) {
-        const std::string pid = proc.path().filename().string();
-        if (!IsNumber(pid))
-            continue;
-        // Other users' descriptors are hidden unless we are root; skip what we may not read.
-        std::error_code ec2;
-        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", ec2)) {
-            struct stat st {};
-            if (stat(fd.path().c_str(), &st) != 0 || !SameFile(st, wanted))
-                continue;
-            holders.push_back(
-                {static_cast<pid_t>(std::stol(pid)), ReadFirstLine((proc.path() / "comm").string())});
-            break;
-        }
-    }
-    std::sort(holders.begin(), holders.end(),
-              [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });
-    return holders;
-}
-
-std::string OpenFailureDetail(const std::string& device, int sysError, const OpenDiagnosticsRoots& roots) {
+std::string Detail(const std::string& device, int sysError, const OpenDiagnosticsRoots& roots) {
     switch (sysError) {
     case EACCES:
     case EPERM:
@@ -163,6 +138,73 @@ std::string OpenFailureDetail(const std::string& device, int sysError, const Ope
     default:
         return DeviceLabel(device) + ": " + std::strerror(sysError);
     }
+}
+
+// Unix98 pseudo-terminals: the slaves' majors, and the master multiplexer /dev/ptmx.
+constexpr unsigned kPtySlaveFirstMajor = 136;
+constexpr unsigned kPtySlaveLastMajor = 143;
+constexpr unsigned kPtmxMajor = 5;
+constexpr unsigned kPtmxMinor = 2;
+
+// The index N of /dev/pts/N, or -1 when the device is no pseudo-terminal's slave.
+long PtyIndex(const struct stat& st) {
+    if (!S_ISCHR(st.st_mode) || major(st.st_rdev) < kPtySlaveFirstMajor ||
+        major(st.st_rdev) > kPtySlaveLastMajor)
+        return -1;
+    return static_cast<long>((major(st.st_rdev) - kPtySlaveFirstMajor) * 256 + minor(st.st_rdev));
+}
+
+// Whether the descriptor `fd` of a process is the master end of pseudo-terminal `index`: the
+// kernel names the pair in the descriptor's fdinfo ("tty-index:").
+bool IsPtyMaster(const fs::path& procPid, const std::string& fd, const struct stat& st, long index) {
+    if (!S_ISCHR(st.st_mode) || major(st.st_rdev) != kPtmxMajor || minor(st.st_rdev) != kPtmxMinor)
+        return false;
+    std::ifstream info(procPid / "fdinfo" / fd);
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("tty-index:", 0) == 0)
+            return std::atol(line.c_str() + 10) == index;
+    return false;
+}
+
+} // namespace
+
+std::vector<PortHolder> ProcessesHolding(const std::string& device, const std::string& procDir) {
+    std::vector<PortHolder> holders;
+    struct stat wanted {};
+    if (stat(device.c_str(), &wanted) != 0)
+        return holders;
+    const long ptyIndex = PtyIndex(wanted);
+    std::error_code ec;
+    for (const auto& proc : fs::directory_iterator(procDir, ec)) {
+        const std::string pid = proc.path().filename().string();
+        if (!IsNumber(pid))
+            continue;
+        // Other users' descriptors are hidden unless we are root; skip what we may not read.
+        bool holds = false;
+        bool otherEnd = false;
+        std::error_code ec2;
+        for (const auto& fd : fs::directory_iterator(proc.path() / "fd", ec2)) {
+            struct stat st {};
+            if (stat(fd.path().c_str(), &st) != 0)
+                continue;
+            holds = holds || SameFile(st, wanted);
+            otherEnd = otherEnd || (ptyIndex >= 0 &&
+                                    IsPtyMaster(proc.path(), fd.path().filename().string(), st, ptyIndex));
+        }
+        // The program on the master end of a pseudo-terminal (the simulated radio) keeps its own
+        // slave open too: it is the line's other end, not a program competing for the port.
+        if (holds && !otherEnd)
+            holders.push_back(
+                {static_cast<pid_t>(std::stol(pid)), ReadFirstLine((proc.path() / "comm").string())});
+    }
+    std::sort(holders.begin(), holders.end(),
+              [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });
+    return holders;
+}
+
+std::string OpenFailureDetail(const std::string& device, int sysError, const OpenDiagnosticsRoots& roots) {
+    // Device paths, process names and adapter names may hold any bytes.
+    return PrintableText(Detail(device, sysError, roots));
 }
 
 std::string OpenFailureDetail(const std::string& device, int sysError) {

@@ -1,4 +1,5 @@
 #include "link/port_details.h"
+#include "link/foreign_text.h"
 #include "link/ports.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::string PortDescription(const PortInfo& port) {
     if (d.latencyTimerMs)
         Append(text, "latency timer " + Latency(d));
     Append(text, d.byIdPath);
-    return text;
+    return PrintableText(text);
 }
 
 std::vector<std::string> PortDetailLines(const PortInfo& port) {
@@ -51,8 +52,8 @@ std::vector<std::string> PortDetailLines(const PortInfo& port) {
     std::vector<std::string> lines;
     for (const auto& [label, value] : fields)
         if (!value.empty())
-            lines.push_back(std::string(label) + ": " + value);
+            lines.push_back(std::string(label) + ": " + PrintableText(value));
     if (d.vendorId.empty() && !port.friendlyName.empty())
-        lines.push_back("Name: " + port.friendlyName);
+        lines.push_back("Name: " + PrintableText(port.friendlyName));
     return lines;
 }

@@ -23,8 +23,9 @@ std::string UsbFriendlyName(const PortDetails& details);
 struct PortInfo;
 
 // One line for `tq7440-cli ports`: the friendly name, then the details that are known,
-// separated by commas.
+// separated by commas, with control characters escaped (link/foreign_text.h).
 std::string PortDescription(const PortInfo& port);
 
-// "Label: value" for the device and each known detail, for a tooltip or a screen reader.
+// "Label: value" for the device and each known detail, for a tooltip or a screen reader; each
+// value escaped as PortDescription's.
 std::vector<std::string> PortDetailLines(const PortInfo& port);

@@ -1,12 +1,13 @@
 #include "files/ui/recovery_keeper.h"
 
+#include "files/private_files.h"
+#include "files/safe_file.h"
 #include "ui/user_prompts.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <ctime>
+#include <system_error>
 
 RecoveryKeeper::RecoveryKeeper(const ImageBuffers& buffers, const DocumentFiles& files, std::string folder,
                                QObject* parent)
@@ -52,17 +53,28 @@ void RecoveryKeeper::Write() {
     copyQueued_ = true;
     writer_.start([this, text = std::move(text)] {
         if (!lock_) {
-            QDir().mkpath(QString::fromStdString(folder_));
-            lock_ = RecoveryLock::TryTake(RecoveryLockPath(folder_, id_));
+            int error = CreatePrivateFolder(folder_);
+            if (error == 0)
+                lock_ = RecoveryLock::TryTake(RecoveryLockPath(folder_, id_), &error);
+            // Without its lock a copy would look left behind to another instance: better none.
+            if (!lock_) {
+                ReportFailure(error);
+                return;
+            }
         }
-        // Without its lock a copy would look left behind to another instance: better none.
-        if (!lock_)
-            return;
-        // A failed write keeps the previous copy; there is nothing better to do with it.
-        QSaveFile file(QString::fromStdString(copyPath_));
-        if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
-            file.commit();
+        // A failed write keeps the previous copy.
+        if (const int error = SaveFileContents(copyPath_, text.toStdString()); error != 0)
+            ReportFailure(error);
     });
+}
+
+void RecoveryKeeper::ReportFailure(int error) {
+    if (failureReported_.exchange(true))
+        return;
+    emit CopyFailed(tr("Unsaved changes are not protected against a crash: the recovery copy cannot be "
+                       "written in %1 (%2).")
+                        .arg(QString::fromStdString(folder_),
+                             QString::fromStdString(std::system_category().message(error))));
 }
 
 void RecoveryKeeper::QueueRemove() {
@@ -72,6 +84,16 @@ void RecoveryKeeper::QueueRemove() {
 
 std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidget* parent) {
     for (LeftCopy& copy : FindLeftCopies(folder_)) {
+        if (!copy.readable) {
+            const QString text = tr("A recovery copy that cannot be read was found: %1. Remove it?")
+                                     .arg(QString::fromStdString(copy.path));
+            const UserPrompts::Answer answer = prompts.YesNo(parent, text);
+            if (answer == UserPrompts::Answer::Cancel)
+                return std::nullopt;
+            if (answer == UserPrompts::Answer::Yes)
+                DiscardLeftCopy(copy);
+            continue;
+        }
         const QString when = QDateTime::fromSecsSinceEpoch(copy.info.writtenAt)
                                  .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const QString file = copy.info.filePath.empty() ? QString::fromLatin1(kUntitled)

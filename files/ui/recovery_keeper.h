@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -45,9 +46,18 @@ class RecoveryKeeper : public QObject {
     // At start-up: asks about the copies left by runs that did not end normally, newest first.
     // No removes a copy and asks about the next; the copy chosen with Yes is returned, still
     // on disk (the caller restores it, has it written as its own, then discards it).
+    // A copy that cannot be read is offered for removal.
     std::optional<LeftCopy> AskToRestore(UserPrompts& prompts, QWidget* parent);
 
+  signals:
+    // The copy could not be written, so a crash would lose the changes: `message` names the folder
+    // and the reason. Sent once per run, from the writer's thread.
+    void CopyFailed(const QString& message);
+
   private:
+    // On the writer: tells of the first failure only.
+    void ReportFailure(int error);
+
     void Write();
     void QueueRemove();
 
@@ -61,4 +71,5 @@ class RecoveryKeeper : public QObject {
     bool copyQueued_ = false; // GUI thread: a write was queued after the last removal
     bool keepOnExit_ = false;
     std::optional<RecoveryLock> lock_; // taken by the first write, on the writer
+    std::atomic<bool> failureReported_{false};
 };

@@ -1,4 +1,5 @@
 #include "link/ui/com_set_dlg.h"
+#include "link/foreign_text.h"
 #include "ui/dialog_keys.h"
 
 #include <QComboBox>
@@ -18,9 +19,11 @@ QString PortName(unsigned comNumber) {
 }
 
 QString PortText(const PortInfo& port) {
-    QString text = PortName(port.comNumber) + QStringLiteral("  ") + QString::fromStdString(port.devicePath);
+    QString text = PortName(port.comNumber) + QStringLiteral("  ") +
+                   QString::fromStdString(PrintableText(port.devicePath));
     if (!port.friendlyName.empty())
-        text += QStringLiteral("  (") + QString::fromStdString(port.friendlyName) + QLatin1Char(')');
+        text += QStringLiteral("  (") + QString::fromStdString(PrintableText(port.friendlyName)) +
+                QLatin1Char(')');
     return text;
 }
 

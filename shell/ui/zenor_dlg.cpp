@@ -65,6 +65,9 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
         OpenChannelEditor();
     });
     connect(list_, &QWidget::customContextMenuRequested, this, &CZenorDlg::OnListContextMenu);
+    // Queued from the keeper's writer: the user learns that a crash would lose the edits.
+    connect(&recovery_, &RecoveryKeeper::CopyFailed, this,
+            [this](const QString& message) { prompts_.Warning(this, message); });
     for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(tree_),
                              static_cast<QObject*>(list_), static_cast<QObject*>(central_)})
         watched->installEventFilter(this);

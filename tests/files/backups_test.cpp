@@ -1,71 +1,191 @@
-// Automatic backups: names, listing, pruning, and a folder that cannot be written.
+// Automatic backups: names, listing, pruning by age, names that never collide, and folders that
+// cannot be written.
 #include "files/backups.h"
+#include "files/data_file.h"
 #include "memory/default_image.h"
 #include "support/files.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
+using namespace std::chrono;
 using tqtest::TempDir;
 
 namespace {
-std::chrono::system_clock::time_point LocalTime(int y, int mo, int d, int h, int mi, int s, int ms) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mo - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    t.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&t)) + std::chrono::milliseconds(ms);
+
+system_clock::time_point Utc(int y, unsigned mo, unsigned d, int h, int mi, int s, int ms) {
+    return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s} + milliseconds{ms};
 }
+
+// A fixed zone five hours behind UTC, so that UTC names and local times cannot be confused.
+class InZone {
+  public:
+    InZone() {
+        if (const char* tz = std::getenv("TZ"))
+            old_ = tz;
+        setenv("TZ", "EST5", 1);
+        tzset();
+    }
+    ~InZone() {
+        old_ ? setenv("TZ", old_->c_str(), 1) : unsetenv("TZ");
+        tzset();
+    }
+
+  private:
+    std::optional<std::string> old_;
+};
+
+RadioImage ImageWith(std::uint8_t byte) {
+    RadioImage image = DefaultImage();
+    image[0] = byte;
+    return image;
+}
+
+std::uint8_t FirstByte(const std::string& path) {
+    RadioImage image{};
+    int readOnly = 0;
+    return LoadDataFile(path, image, readOnly) ? image[0] : 0;
+}
+
+void SetModified(const std::string& path, fs::file_time_type::duration fromNow) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() + fromNow);
+}
+
+unsigned Mode(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
 } // namespace
 
 TEST(Backups, NamesKindsAndPorts) {
+    InZone zone;
     TempDir dir;
-    const auto when = LocalTime(2026, 3, 4, 5, 6, 7, 89);
+    const auto when = Utc(2026, 3, 4, 5, 6, 7, 89);
     BackupResult r = SaveBackup(DefaultImage(), BackupKind::BeforeWrite, "/dev/ttyUSB0", dir.path(), when);
     ASSERT_TRUE(r.saved) << r.error;
-    EXPECT_EQ(fs::path(r.path).filename(), "20260304-050607-089-before-write-ttyUSB0.dat");
-    SaveBackup(DefaultImage(), BackupKind::Read, "COM3", dir.path(), when + std::chrono::seconds(1));
-    SaveBackup(DefaultImage(), BackupKind::Write, "COM3", dir.path(), when + std::chrono::seconds(2));
+    EXPECT_EQ(fs::path(r.path).filename(), "20260304-050607-089Z-before-write-ttyUSB0.dat");
+    EXPECT_EQ(Mode(r.path), 0600u);
+    ASSERT_TRUE(SaveBackup(DefaultImage(), BackupKind::Read, "COM3", dir.path(), when + seconds(1)).saved);
+    ASSERT_TRUE(SaveBackup(DefaultImage(), BackupKind::Write, "COM3", dir.path(), when + seconds(2)).saved);
+    // A backup of an earlier version, named in local time, is listed as it was.
+    const std::string old = dir.file("20260101-120000-000-read-COM3.dat");
+    tqtest::WriteFile(old, FormatDataFile(DefaultImage()));
+    SetModified(old, -hours(24));
     std::vector<BackupEntry> all = ListBackups(dir.path());
-    ASSERT_EQ(all.size(), 3u);
+    ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0].kind, "write");
     EXPECT_EQ(all[1].kind, "read");
     EXPECT_EQ(all[1].port, "COM3");
-    EXPECT_EQ(all[1].time, "2026-03-04 05:06:08");
+    EXPECT_EQ(all[1].time, "2026-03-04 00:06:08"); // shown in the user's time zone
     EXPECT_EQ(all[2].kind, "before-write");
     EXPECT_EQ(all[2].port, "ttyUSB0");
+    EXPECT_EQ(all[3].path, old);
+    EXPECT_EQ(all[3].time, "2026-01-01 12:00:00");
 }
 
-TEST(Backups, TheNewest200AreKept) {
+// Age is the modification time, whatever the names say (local-time names of an earlier version,
+// a clock that was wrong); the backup just written stays even when every other one looks newer.
+TEST(Backups, PruningKeepsTheNewestByModificationTimeAndTheOneJustWritten) {
     TempDir dir;
-    const auto start = LocalTime(2026, 1, 1, 0, 0, 0, 0);
-    for (int i = 0; i < 205; ++i)
-        ASSERT_TRUE(
-            SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start + std::chrono::seconds(i))
-                .saved);
+    const auto start = Utc(2026, 1, 1, 0, 0, 0, 0);
+    std::vector<std::string> paths;
+    for (int i = 0; i < static_cast<int>(kBackupsKept) - 1; ++i) {
+        BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start + seconds(i));
+        ASSERT_TRUE(r.saved) << r.error;
+        SetModified(r.path, hours(1) + seconds(i));
+        paths.push_back(r.path);
+    }
+    const std::string oldName = dir.file("20250101-000000-000-read-COM1.dat");
+    tqtest::WriteFile(oldName, FormatDataFile(DefaultImage()));
+    SetModified(oldName, -hours(2));
+    // The newest name, modified before the others.
+    SetModified(paths.back(), -hours(1));
+    ASSERT_EQ(ListBackups(dir.path()).size(), kBackupsKept);
+
+    BackupResult first = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start - hours(1));
+    ASSERT_TRUE(first.saved) << first.error;
+    EXPECT_FALSE(fs::exists(oldName));
+    EXPECT_TRUE(fs::exists(paths.back()));
+    BackupResult second = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start - hours(2));
+    ASSERT_TRUE(second.saved);
+    EXPECT_FALSE(fs::exists(paths.back()));
+    EXPECT_TRUE(fs::exists(first.path));
     std::vector<BackupEntry> all = ListBackups(dir.path());
     ASSERT_EQ(all.size(), kBackupsKept);
-    EXPECT_EQ(all.front().time, "2026-01-01 00:03:24");
-    EXPECT_EQ(all.back().time, "2026-01-01 00:00:05");
-    // Two in the same millisecond both survive.
-    SaveBackup(DefaultImage(), BackupKind::Write, "COM1", dir.path(), start + std::chrono::hours(1));
-    SaveBackup(DefaultImage(), BackupKind::Write, "COM1", dir.path(), start + std::chrono::hours(1));
-    EXPECT_EQ(ListBackups(dir.path())[1].kind, "write");
+    EXPECT_EQ(all.front().path, paths[paths.size() - 2]);
+    EXPECT_EQ(all.back().path, first.path);
+
+    // Every other backup written while the clock was a day ahead.
+    for (const BackupEntry& e : all)
+        SetModified(e.path, hours(24));
+    BackupResult third = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start);
+    ASSERT_TRUE(third.saved);
+    EXPECT_TRUE(fs::exists(third.path));
+    EXPECT_EQ(ListBackups(dir.path()).size(), kBackupsKept);
 }
 
-TEST(Backups, AFolderThatCannotBeWritten) {
+// Two radios whose devices share a file name, backed up at the same moment, keep both backups;
+// a name already taken, by a link or anything else, is never written through.
+TEST(Backups, NamesNeverCollide) {
+    TempDir dir;
+    const auto when = Utc(2026, 5, 6, 7, 8, 9, 10);
+    const std::string outside = dir.file("outside.dat");
+    fs::create_directory(dir.file("backups"));
+    fs::create_symlink(outside, dir.file("backups/20260506-070809-010Z-read-ttyUSB0.dat"));
+    constexpr int kRadios = 6;
+    std::vector<BackupResult> results(kRadios);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kRadios; ++i)
+        threads.emplace_back([&, i] {
+            results[i] =
+                SaveBackup(ImageWith(static_cast<std::uint8_t>(i)), BackupKind::Read,
+                           "/dev/serial/radio" + std::to_string(i) + "/ttyUSB0", dir.file("backups"), when);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    std::set<std::string> names;
+    for (int i = 0; i < kRadios; ++i) {
+        ASSERT_TRUE(results[i].saved) << results[i].error;
+        EXPECT_EQ(FirstByte(results[i].path), i);
+        names.insert(fs::path(results[i].path).filename().string());
+    }
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(kRadios));
+    EXPECT_TRUE(names.count("20260506-070809-010Z-2-read-ttyUSB0.dat"));
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_EQ(ListBackups(dir.file("backups")).size(), static_cast<std::size_t>(kRadios));
+}
+
+TEST(Backups, OnlyRegularFilesAreListed) {
+    TempDir dir;
+    tqtest::WriteFile(dir.file("target.dat"), FormatDataFile(DefaultImage()));
+    fs::create_directory(dir.file("20260101-000000-000Z-read-COM1.dat"));
+    ASSERT_EQ(::mkfifo(dir.file("20260101-000000-001Z-read-COM1.dat").c_str(), 0600), 0);
+    fs::create_symlink(dir.file("target.dat"), dir.file("20260101-000000-002Z-read-COM1.dat"));
+    EXPECT_TRUE(ListBackups(dir.path()).empty());
+}
+
+TEST(Backups, TheFoldersAreTheUsersAlone) {
+    TempDir dir;
+    BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.file("data/backups"));
+    ASSERT_TRUE(r.saved) << r.error;
+    EXPECT_EQ(Mode(dir.file("data")), 0700u);
+    EXPECT_EQ(Mode(dir.file("data/backups")), 0700u);
+}
+
+TEST(Backups, AFolderThatCannotBeCreatedSaysWhy) {
     TempDir dir;
     // A file where the folder should be stops even root.
     tqtest::WriteFile(dir.file("backups"), "x");
     BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.file("backups"));
     EXPECT_FALSE(r.saved);
-    EXPECT_NE(r.error.find("cannot be written"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error, dir.file("backups") + " cannot be created: Not a directory");
 }
 
 TEST(Backups, TheFolder) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <grp.h>
 #include <random>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -426,6 +427,85 @@ TEST_F(DataFileWrite, RootKeepsTheOwnerOfAnotherUsersFile) {
     ASSERT_EQ(chown(dir.path().c_str(), 65534, 65534), 0);
     EXPECT_EQ(AsOrdinaryUser([&] { return WriteDataFile(target, oldImage); }), 1);
     EXPECT_TRUE(ReadFile(target) == oldText);
+}
+
+// A user who saves a file that another user owns, or whose group they cannot give the new file,
+// writes it in place rather than take it over; one who can keep both replaces it as usual.
+TEST_F(DataFileWrite, ASaveNeverTakesTheFileFromItsOwnerOrGroup) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can run a save as another user";
+    constexpr uid_t kUser = 4242, kOther = 4343;
+    constexpr gid_t kOwnGroup = 4242, kSharedGroup = 4343, kForeignGroup = 4444;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        bool inPlace;
+    } cases[] = {
+        {"another user's file, a group the user is in", kOther, kSharedGroup, true},
+        {"the user's file, a group the user is not in", kUser, kForeignGroup, true},
+        {"the user's file, another group the user is in", kUser, kSharedGroup, false},
+    };
+    // The folder lets everyone make and rename files, as a shared folder does.
+    ASSERT_EQ(chmod(dir.path().c_str(), 0777), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(WriteDataFile(target, oldImage), 1);
+        ASSERT_EQ(chown(target.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(target.c_str(), 0664), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(target.c_str(), &before), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const gid_t groups[] = {kSharedGroup};
+            if (setgroups(1, groups) != 0 || setgid(kOwnGroup) != 0 || setuid(kUser) != 0)
+                _exit(99);
+            _exit(WriteDataFile(target, newImage) == 1 ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        struct stat after {};
+        ASSERT_EQ(stat(target.c_str(), &after), 0);
+        EXPECT_EQ(after.st_uid, c.owner);
+        EXPECT_EQ(after.st_gid, c.group);
+        EXPECT_EQ(after.st_mode & 07777, 0664u);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+        EXPECT_TRUE(ReadFile(target) == FormatDataFile(newImage));
+        EXPECT_EQ(dir.entries(), std::vector<std::string>{"radio.dat"});
+    }
+}
+
+// A save that was killed leaves its temporary file; the next save in that folder removes this
+// user's old ones and nothing else.
+TEST_F(DataFileWrite, TemporaryFilesOfAKilledSaveAreRemoved) {
+    namespace fs = std::filesystem;
+    const auto twoHoursAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* name : {".tq7440.killed", ".tq7440.recent", ".tq7440.others"})
+        WriteFile(dir.file(name), "partial");
+    fs::create_directory(dir.file(".tq7440.folder"));
+    ASSERT_EQ(symlink("radio.dat", dir.file(".tq7440.link").c_str()), 0);
+    for (const char* name : {".tq7440.killed", ".tq7440.others", ".tq7440.folder"})
+        fs::last_write_time(dir.file(name), twoHoursAgo);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 7200, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.file(".tq7440.link").c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    std::vector<std::string> kept = {".tq7440.folder", ".tq7440.link", ".tq7440.recent"};
+    if (geteuid() == 0) {
+        ASSERT_EQ(lchown(dir.file(".tq7440.others").c_str(), 65534, 65534), 0);
+        kept.push_back(".tq7440.others");
+    }
+
+    ASSERT_EQ(WriteDataFile(target, newImage), 1);
+    kept.push_back("radio.dat");
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(dir.entries(), kept);
+    // A save elsewhere leaves this folder alone.
+    WriteFile(dir.file(".tq7440.killed"), "partial");
+    fs::last_write_time(dir.file(".tq7440.killed"), twoHoursAgo);
+    TempDir elsewhere;
+    ASSERT_EQ(WriteDataFile(elsewhere.file("radio.dat"), newImage), 1);
+    EXPECT_TRUE(FileExists(dir.file(".tq7440.killed")));
 }
 
 TEST_F(DataFileWrite, FifoIsWrittenAndStaysAFifo) {

@@ -3,6 +3,8 @@
 #include "files/data_file.h"
 #include "support/files.h"
 
+#include <cerrno>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,11 +54,15 @@ TEST(RecoveryCopy, OnlyCopiesWhoseOwnerHasGoneAreFoundNewestFirst) {
     ASSERT_TRUE(live);
 
     std::vector<LeftCopy> left = FindLeftCopies(dir.path());
-    ASSERT_EQ(left.size(), 2u);
+    ASSERT_EQ(left.size(), 3u);
     EXPECT_EQ(left[0].path, RecoveryCopyPath(dir.path(), "new"));
     EXPECT_EQ(left[0].image, Filled(0x22));
     EXPECT_EQ(left[0].info.filePath, "");
     EXPECT_EQ(left[1].info.filePath, "/plans/a.dat");
+    // One that cannot be read comes last, for the user to remove.
+    EXPECT_EQ(left[2].path, RecoveryCopyPath(dir.path(), "broken"));
+    EXPECT_FALSE(left[2].readable);
+    EXPECT_TRUE(left[0].readable && left[1].readable);
     // While one start-up deals with them, another does not see them.
     EXPECT_TRUE(FindLeftCopies(dir.path()).empty());
 
@@ -64,9 +70,38 @@ TEST(RecoveryCopy, OnlyCopiesWhoseOwnerHasGoneAreFoundNewestFirst) {
     EXPECT_FALSE(FileExists(RecoveryCopyPath(dir.path(), "new")));
     EXPECT_FALSE(FileExists(RecoveryLockPath(dir.path(), "new")));
     EXPECT_TRUE(FileExists(RecoveryCopyPath(dir.path(), "broken")));
-    left.clear(); // lets go of "old"
-    ASSERT_EQ(FindLeftCopies(dir.path()).size(), 1u);
+    left.clear(); // lets go of "old" and "broken"
+    ASSERT_EQ(FindLeftCopies(dir.path()).size(), 2u);
     EXPECT_TRUE(FindLeftCopies(dir.path() + "/missing").empty());
+}
+
+// Only what a copy can hold is read: a larger file, a link or a folder of a copy's name is no copy.
+TEST(RecoveryCopy, WhatIsNoCopyIsNotReadAsOne) {
+    TempDir dir;
+    WriteFile(RecoveryCopyPath(dir.path(), "big"),
+              FormatRecoveryCopy(Filled(0x44), {std::string(MaxRecoveryCopySize(), 'p'), 1000}));
+    WriteCopy(dir, "real", 0x55, 2000);
+    std::filesystem::create_symlink(RecoveryCopyPath(dir.path(), "real"),
+                                    RecoveryCopyPath(dir.path(), "link"));
+    std::filesystem::create_directory(RecoveryCopyPath(dir.path(), "folder"));
+
+    std::vector<LeftCopy> left = FindLeftCopies(dir.path());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].path, RecoveryCopyPath(dir.path(), "real"));
+    EXPECT_EQ(left[1].path, RecoveryCopyPath(dir.path(), "big"));
+    EXPECT_FALSE(left[1].readable);
+    EXPECT_EQ(left[1].info.filePath, "");
+}
+
+// A link where the lock belongs is neither followed nor locked.
+TEST(RecoveryCopy, TheLockFollowsNoLink) {
+    TempDir dir;
+    const std::string elsewhere = dir / "elsewhere";
+    std::filesystem::create_symlink(elsewhere, RecoveryLockPath(dir.path(), "x"));
+    int error = 0;
+    EXPECT_FALSE(RecoveryLock::TryTake(RecoveryLockPath(dir.path(), "x"), &error));
+    EXPECT_EQ(error, ELOOP);
+    EXPECT_FALSE(FileExists(elsewhere));
 }
 
 TEST(RecoveryCopy, RestoringMakesItsFileCurrentAgain) {

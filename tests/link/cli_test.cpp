@@ -295,6 +295,30 @@ TEST_F(CliTest, PortsAsJson) {
     EXPECT_EQ(Cli({"ports", "--xml"}).status, 2);
 }
 
+// A device path holds whatever bytes its name has: each port stays one line of three fields, and
+// the JSON stays valid UTF-8.
+TEST_F(CliTest, PortsWithForeignBytesInAPath) {
+    const std::string device = dir.file("we\tird\nname\x1b[2J\xff");
+    tqtest::WriteFile(device, "");
+    fs::create_directories(dir.file("ports"));
+    fs::create_symlink(device, dir.file("ports/com9"));
+    RunResult run = Cli({"ports"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("COM9\t" + dir.path() + "/we\\tird\\nname\\x1b[2J\\xff\t\n"), std::string::npos)
+        << run.out;
+    run = Cli({"ports", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(
+        run.out.find("\"device\": \"" + dir.path() + "/we\\u0009ird\\u000aname\\u001b[2J\xef\xbf\xbd\""),
+        std::string::npos)
+        << run.out;
+    const tqtest::Json ports = tqtest::ParseJson(run.out);
+    const auto com9 = std::find_if(ports.items.begin(), ports.items.end(),
+                                   [](const tqtest::Json& p) { return p["com"].text == "COM9"; });
+    ASSERT_NE(com9, ports.items.end());
+    EXPECT_EQ((*com9)["device"].text, dir.path() + "/we\tird\nname\x1b[2J\xef\xbf\xbd");
+}
+
 // A /dev/serial/by-id name is a link to the device node; --device takes it as it is.
 TEST_F(CliTest, DeviceThroughAStableLink) {
     SimProcess sim({});

@@ -15,15 +15,18 @@
 
 #include "fake_sysfs.h"
 #include "pty.h"
+#include "sim_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A child process, named `name`, that holds `device` open through CComm until destroyed.
+// A child process, named `name`, that holds `device` open through CComm until destroyed. The
+// child lets go of `parentsEnd`, the pseudo-terminal's master that it would inherit: a program
+// that opens a port holds no such thing.
 class Holder {
   public:
-    Holder(const std::string& device, const char* name) {
+    Holder(const std::string& device, const char* name, int parentsEnd = -1) {
         int ready[2];
         if (pipe(ready) != 0 || pipe(release_) != 0)
             return;
@@ -31,6 +34,8 @@ class Holder {
         if (pid_ == 0) {
             close(ready[0]);
             close(release_[1]);
+            if (parentsEnd >= 0)
+                close(parentsEnd);
             prctl(PR_SET_NAME, name);
             CComm port;
             char ok = port.Open(device) ? 1 : 0;
@@ -76,7 +81,7 @@ TEST(OpenDiagnostics, BusyNamesTheProcessThatHoldsThePort) {
     };
     for (const Case& c : cases) {
         Pty pty;
-        Holder holder(pty.path, c.name);
+        Holder holder(pty.path, c.name, pty.master);
         ASSERT_TRUE(holder.opened()) << c.name;
         CComm port;
         ASSERT_FALSE(port.Open(pty.path));
@@ -87,9 +92,37 @@ TEST(OpenDiagnostics, BusyNamesTheProcessThatHoldsThePort) {
     }
 }
 
+// The simulated radio keeps its pseudo-terminal's slave open as well as the master: it is the
+// line's other end, and only the program that took the port is named.
+TEST(OpenDiagnostics, TheSimulatorIsNoHolderOfItsOwnPty) {
+    SimProcess sim({});
+    ASSERT_FALSE(sim.pty().empty());
+    Holder holder(sim.pty(), "minicom");
+    ASSERT_TRUE(holder.opened());
+    EXPECT_EQ(OpenFailureDetail(sim.pty(), EBUSY), sim.pty() + ": the port is held by minicom (pid " +
+                                                       std::to_string(holder.pid()) +
+                                                       "). Close that program and try again.");
+}
+
+// A path and a process name with control characters and bytes that are no UTF-8 stay on one
+// line, escaped.
+TEST(OpenDiagnostics, ForeignTextIsEscaped) {
+    Pty pty;
+    FakeSysfs dir;
+    const std::string link = dir.scratch("links") + "/port\t\x1b[2J\n\xff";
+    ASSERT_EQ(symlink(pty.path.c_str(), link.c_str()), 0);
+    Holder holder(link, "ev\til\x1b]0;x\x07", pty.master);
+    ASSERT_TRUE(holder.opened());
+    const std::string shown = dir.scratch("links") + "/port\\t\\x1b[2J\\n\\xff (" + pty.path + ")";
+    EXPECT_EQ(OpenFailureDetail(link, EBUSY), shown + ": the port is held by ev\\til\\x1b]0;x\\x07 (pid " +
+                                                  std::to_string(holder.pid()) +
+                                                  "). Close that program and try again.");
+    EXPECT_EQ(OpenFailureDetail(link, ENOTTY), shown + ": not a serial port");
+}
+
 TEST(OpenDiagnostics, BusyWithTheHolderOutOfSight) {
     Pty pty;
-    Holder holder(pty.path, "hidden");
+    Holder holder(pty.path, "hidden", pty.master);
     ASSERT_TRUE(holder.opened());
     FakeSysfs emptyProc; // a /proc that shows no process
     OpenDiagnosticsRoots roots;

@@ -97,3 +97,25 @@ TEST(PortDetails, LinesForATooltip) {
     EXPECT_EQ(PortDetailLines(pty),
               (std::vector<std::string>{"Device: /dev/pts/3", "Name: pseudo-terminal"}));
 }
+
+// A descriptor holds whatever its maker wrote: escape sequences, tabs, C1 controls and bytes that
+// are no UTF-8 are shown escaped, on one line.
+TEST(PortDetails, ForeignTextIsEscaped) {
+    FakeSysfs sys;
+    auto usb = sys.UsbDevice("1-1", {{"idVendor", "0403"},
+                                     {"idProduct", "6001"},
+                                     {"manufacturer", "Evil\x1b[2J"},
+                                     {"product", "Tab\there \xc2\x9b"
+                                                 "1m \xc3\xa9"},
+                                     {"serial", "\xff\xfe"}});
+    sys.UsbSerialPort(usb, "ttyUSB0", "ftdi_sio");
+    const auto ports = DiscoverPorts(sys.scratch("config"), sys.classTty(), sys.dev());
+    ASSERT_EQ(ports.size(), 1u);
+    EXPECT_EQ(PortDescription(ports[0]),
+              "Evil\\x1b[2J Tab\\there \\u009b1m \xc3\xa9, 0403:6001, serial \\xff\\xfe, ftdi_sio");
+    const std::vector<std::string> lines = PortDetailLines(ports[0]);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[2], "Manufacturer: Evil\\x1b[2J");
+    EXPECT_EQ(lines[3], "Product: Tab\\there \\u009b1m \xc3\xa9");
+    EXPECT_EQ(lines[4], "Serial number: \\xff\\xfe");
+}

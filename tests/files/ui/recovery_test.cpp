@@ -91,6 +91,9 @@ class RecoveryTest : public QObject {
     void killedRunIsOfferedAtTheNextStart_data();
     void killedRunIsOfferedAtTheNextStart();
     void terminationKeepsTheChangesAndTheIni();
+    void aCopyThatCannotBeWrittenIsReportedOnce();
+    void aCopyThatCannotBeReadIsOfferedForRemoval_data();
+    void aCopyThatCannotBeReadIsOfferedForRemoval();
 };
 
 void RecoveryTest::copyFollowsTheUnsavedChanges() {
@@ -102,6 +105,10 @@ void RecoveryTest::copyFollowsTheUnsavedChanges() {
 
     Edit(*window);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(copy), 2000);
+    // The folder is the user's alone.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFileInfo(f.data).permissions() & others, QFileDevice::Permissions{});
     RadioImage onDisk{};
     int readOnly = 0;
     QCOMPARE(LoadDataFile(copy.toStdString(), onDisk, readOnly), 1);
@@ -217,6 +224,49 @@ void RecoveryTest::terminationKeepsTheChangesAndTheIni() {
     window->OfferRecovery();
     QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
     QVERIFY(window->buffers.image == EditedImage());
+}
+
+void RecoveryTest::aCopyThatCannotBeWrittenIsReportedOnce() {
+    Folders f;
+    // A file where the data folder should be: no copy can be written, even by root.
+    f.folder.WriteText(QStringLiteral("data"), "x");
+    ScriptedPrompts prompts;
+    auto window = std::make_unique<CZenorDlg>(prompts, f.folder.Ini(), nullptr, f.data.toStdString());
+    Edit(*window);
+    QTRY_COMPARE_WITH_TIMEOUT(prompts.Kinds(), QStringList{"warning"}, 3000);
+    QCOMPARE(prompts.shown[0].text, QStringLiteral("Unsaved changes are not protected against a crash: the "
+                                                   "recovery copy cannot be written in %1 (Not a directory).")
+                                        .arg(f.data));
+    // Further changes fail the same way, and say nothing more.
+    window->eeprom.channels[6].setName("AGAIN");
+    window->eeprom.EncodeChannels();
+    window->UpdateTitle();
+    window->recovery().WriteNow();
+    QTest::qWait(100);
+    QCOMPARE(prompts.Kinds(), QStringList{"warning"});
+}
+
+void RecoveryTest::aCopyThatCannotBeReadIsOfferedForRemoval_data() {
+    QTest::addColumn<UserPrompts::Answer>("answer");
+    QTest::newRow("Yes") << UserPrompts::Answer::Yes;
+    QTest::newRow("No") << UserPrompts::Answer::No;
+}
+
+void RecoveryTest::aCopyThatCannotBeReadIsOfferedForRemoval() {
+    QFETCH(UserPrompts::Answer, answer);
+    Folders f;
+    QVERIFY(QDir().mkpath(f.data));
+    const QString broken = f.data + QStringLiteral("/recovery-1-2.dat");
+    f.folder.WriteText(QStringLiteral("data/recovery-1-2.dat"), "no data file\n");
+    ScriptedPrompts prompts;
+    prompts.answers = {answer};
+    auto window = f.Window(prompts);
+    window->OfferRecovery();
+    QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
+    QCOMPARE(prompts.shown[0].text,
+             QStringLiteral("A recovery copy that cannot be read was found: %1. Remove it?").arg(broken));
+    QCOMPARE(QFile::exists(broken), answer == UserPrompts::Answer::No);
+    QVERIFY(window->buffers.image == DefaultImage());
 }
 
 int main(int argc, char** argv) {

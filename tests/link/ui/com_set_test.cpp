@@ -32,6 +32,7 @@ class ComSetTest : public QObject {
     void listSelectionAndOk_data();
     void listSelectionAndOk();
     void detailsInTooltipsAndAccessibleDescriptions();
+    void foreignTextIsEscaped();
     void cancelStoresNothing();
     void enterAndEscapeDoNothing();
 };
@@ -135,6 +136,21 @@ void ComSetTest::detailsInTooltipsAndAccessibleDescriptions() {
     QCOMPARE(box->accessibleDescription(),
              QString(ftdiLines).replace(QLatin1Char('\n'), QStringLiteral("; ")));
     QCOMPARE(box->accessibleName(), QStringLiteral("Com Port"));
+}
+
+// A name or path with a newline would add a line to the tooltip that looks like a detail.
+void ComSetTest::foreignTextIsEscaped() {
+    PortInfo port = Port(4, "/dev/odd\nDriver: fake", "Maker\tX\x1b[1m");
+    port.details.vendorId = "0403";
+    port.details.productId = "6001";
+    port.details.manufacturer = "Maker\tX\x1b[1m";
+    std::uint16_t comPort = 4;
+    CComSet dialog(comPort, {port});
+    QComboBox* box = dialog.portBox();
+    QCOMPARE(box->itemText(0), QStringLiteral("COM4  /dev/odd\\nDriver: fake  (Maker\\tX\\x1b[1m)"));
+    QCOMPARE(box->itemData(0, Qt::ToolTipRole).toString(),
+             QStringLiteral(
+                 "Device: /dev/odd\\nDriver: fake\nUSB id: 0403:6001\nManufacturer: Maker\\tX\\x1b[1m"));
 }
 
 void ComSetTest::cancelStoresNothing() {

@@ -8,7 +8,6 @@
 #include "shell/ui/file_commands.h"
 #include "ui/user_prompts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,8 +15,9 @@
 
 namespace {
 
+// The core takes paths as UTF-8 on every platform.
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 QString Detail(const QString& path, const DataFileStatus& status) {

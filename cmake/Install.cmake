@@ -1,5 +1,5 @@
-# What `cmake --install` puts in place: the programs, the menu entry, icons, AppStream metadata,
-# manual pages, bash completion and the udev rule for USB serial adapters.
+# What `cmake --install` puts in place: the programs and, on Linux, the menu entry, icons,
+# AppStream metadata, manual pages, bash completion and the udev rule for USB serial adapters.
 include(GNUInstallDirs)
 
 set(TQ_APPSTREAM_ID "io.github.tq7440.tq7440" CACHE STRING "AppStream component id")
@@ -16,6 +16,14 @@ endif()
 
 if(TARGET tq7440)
   install(TARGETS tq7440 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The rest is the Linux desktop's and the Linux system's: elsewhere the programs are all.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
+
+if(TARGET tq7440)
   install(FILES resources/tq7440.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES resources/icons/tq7440.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES resources/icons/tq7440.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)

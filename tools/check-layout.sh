@@ -46,7 +46,7 @@ forbid "a preprocessor conditional (platform code goes in NAME_posix.cpp / NAME_
     '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b' "${f[@]}"
 mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ | grep -vE '_(posix|win)\.(cpp|h)$')
 forbid "a platform header outside NAME_posix files" \
-    '#include <(unistd|fcntl|termios|poll|grp|pwd|dirent|pty|signal)\.h>|#include <(sys|linux)/|#include <csignal>' \
+    '#include <(unistd|fcntl|termios|poll|grp|pwd|dirent|pty|signal|langinfo)\.h>|#include <(sys|linux)/|#include <csignal>' \
     "${f[@]}"
 
 if ((failed)); then

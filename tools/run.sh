@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --preset linux >/dev/null
+cmake --build --preset linux -j"$(nproc)"
 
 bin=$PWD/build/bin
 demo=${TQ7440_DEMO_DIR:-$PWD/build/demo}

@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
-#include <clocale>
-#include <langinfo.h>
 #include <memory>
 #include <numeric>
 
@@ -107,17 +105,6 @@ int GroupHeight(const SettingsGroup& g, int line) {
 }
 
 } // namespace
-
-QPageSize SystemPageSize() {
-    // glibc's LC_PAPER gives the paper height in millimetres: 279 for Letter, 297 for A4.
-    if (locale_t loc = newlocale(LC_PAPER_MASK, "", locale_t(nullptr))) {
-        const auto height = reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_PAPER_HEIGHT, loc));
-        freelocale(loc);
-        if (height == 279)
-            return QPageSize(QPageSize::Letter);
-    }
-    return QPageSize(QPageSize::A4);
-}
 
 bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& fileName, const QDate& date) {
     QPainter p;

@@ -3,15 +3,13 @@
 // Tx MHz, Shift, Squelch, Power, Bandwidth, Skip, Step; exchange/channel_card.h), under a header
 // with the file name and the date and above a page number, then the settings grouped as the six
 // settings dialogs group them.
+#include "exchange/ui/system_paper.h"
+
 #include <QDate>
-#include <QPageSize>
 #include <QString>
 
 class CEeprom;
 class QPrinter;
-
-// A4, or Letter where the system's locale (its paper category, LC_PAPER) uses Letter.
-QPageSize SystemPageSize();
 
 // Paints every page onto `printer`, which the caller has set up (page size, output). `eeprom` is
 // not changed. False when the printer cannot be painted on.

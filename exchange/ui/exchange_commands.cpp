@@ -19,8 +19,9 @@
 
 namespace {
 
+// The core takes paths as UTF-8 on every platform.
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 QString Detail(const QString& path, const DataFileStatus& status) {

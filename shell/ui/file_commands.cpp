@@ -4,12 +4,12 @@
 #include "memory/eeprom.h"
 #include "ui/user_prompts.h"
 
-#include <QFile>
-
 namespace {
 
+// The core takes paths as UTF-8 on every platform (on Windows it widens them itself); the local
+// 8-bit encoding would be the ANSI code page there.
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 // The secondary text of a save error: which file, and what the system said.
@@ -116,5 +116,5 @@ bool FileCommands::SaveAs() {
 }
 
 QString FromLocal(const std::string& name) {
-    return QFile::decodeName(QByteArray::fromStdString(name));
+    return QString::fromStdString(name);
 }

@@ -9,7 +9,7 @@
 
 class CEeprom;
 
-// A file name as the system stores it, decoded for display.
+// A file name as the core holds it (UTF-8), for display.
 QString FromLocal(const std::string& name);
 class QWidget;
 class UserPrompts;

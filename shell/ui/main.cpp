@@ -2,6 +2,7 @@
 #include "files/app_ini.h"
 #include "files/config_location.h"
 #include "shell/ui/app_language.h"
+#include "shell/ui/session_display.h"
 #include "shell/ui/zenor_app.h"
 #include "shell/version.h"
 
@@ -22,8 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tq7440 --print-to-pdf IN.dat OUT.pdf\n");
         return 2;
     }
-    if (printToPdf && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM"))
+    if (printToPdf && !SessionHasDisplay() && !std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The toolkit gets only the program's name, so that no argument is read as one of its options.
     int qtArgc = 1;

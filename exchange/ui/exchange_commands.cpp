@@ -6,8 +6,10 @@
 #include "files/document_files.h"
 #include "memory/eeprom.h"
 #include "shell/ui/file_commands.h"
+#include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -59,6 +61,13 @@ bool ExchangeCommands::ExportCsv() {
         prompts_.Error(parent_, QStringLiteral("CSV Export Error"), Detail(*chosen, status));
         return false;
     }
+    const int exported = MemoryChannelsInUse(eeprom_.channels);
+    ShowStatusNote(parent_,
+                   (exported == 1
+                        ? QCoreApplication::translate("ExchangeCommands", "Exported 1 channel to %2")
+                        : QCoreApplication::translate("ExchangeCommands", "Exported %1 channels to %2"))
+                       .arg(exported)
+                       .arg(QFileInfo(*chosen).fileName()));
     return true;
 }
 
@@ -74,9 +83,11 @@ std::optional<MemoryChange> ExchangeCommands::ImportCsv() {
         return std::nullopt;
     }
     const UserPrompts::Answer replace =
-        prompts_.Question(parent_, QStringLiteral("Empty the channels that the file does not name?\n\n"
-                                                  "Yes: the file's rows become the whole channel plan.\n"
-                                                  "No: the other channels keep their contents."));
+        prompts_.Question(parent_,
+                          QStringLiteral("Empty the channels that the file does not name?\n\n"
+                                         "Yes: the file's rows become the whole channel plan.\n"
+                                         "No: the other channels keep their contents."),
+                          kMessageTitle, UserPrompts::Answer::No);
     if (replace == UserPrompts::Answer::Cancel)
         return std::nullopt;
     const CsvImport result = ::ImportCsv(text, eeprom_.channels, replace == UserPrompts::Answer::Yes);

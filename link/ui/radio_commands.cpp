@@ -7,7 +7,11 @@
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
 #include "ui/compare_dlg.h"
+#include "ui/status_note.h"
 #include "ui/user_prompts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 void WarnOfBackup(QWidget* parent, UserPrompts& prompts, SafeTransfers& safe, const QString& error) {
@@ -29,9 +33,16 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
                           CEeprom& eeprom, ImageBuffers& buffers) {
     if (!prompts.Confirm(parent, QStringLiteral("Read data from radio.\nDo you wish continue?")))
         return false;
-    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
-                          prompts, parent);
+    const RadioPort port = ResolveRadioPort(comPort);
+    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, port, prompts, parent);
+    QElapsedTimer clock;
+    clock.start();
     window.exec();
+    if (window.transferResult() == kResultOk)
+        ShowStatusNote(parent, QCoreApplication::translate("RadioCommands", "Read %1 rows from %2 in %3 s")
+                                   .arg(kChannelCount)
+                                   .arg(QString::fromStdString(port.name()))
+                                   .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     return true;
 }
@@ -41,8 +52,8 @@ bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
     if (!prompts.Confirm(parent, QStringLiteral("Write data from radio.\nDo you wish continue?")))
         return false;
     eeprom.EncodeImage();
-    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
-                          prompts, parent);
+    const RadioPort port = ResolveRadioPort(comPort);
+    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, port, prompts, parent);
     if (link.safe.readBeforeWrite)
         window.SetReadFirst([&window](std::vector<MemoryDifference> differences) {
             return PreviewWrite(&window, std::move(differences));
@@ -50,6 +61,9 @@ bool WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
     window.exec();
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     const WriteReport& report = window.writeReport();
+    if (window.transferResult() == kResultOk && report.result == kResultOk && report.verified())
+        ShowStatusNote(parent, QCoreApplication::translate("RadioCommands", "Written to %1 and verified")
+                                   .arg(QString::fromStdString(port.name())));
     if (report.result != kResultOk || report.verified())
         return false;
     QString entries;

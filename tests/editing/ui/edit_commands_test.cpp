@@ -32,7 +32,7 @@ QAction* MenuAction(CZenorDlg& window, const QString& text) {
     for (QAction* menu : window.menuBar()->actions())
         if (menu->menu() && menu->text() == QStringLiteral("&Edit"))
             for (QAction* action : menu->menu()->actions())
-                if (action->text().startsWith(text))
+                if (action->text().remove('&').startsWith(text))
                     return action;
     return nullptr;
 }
@@ -151,7 +151,7 @@ void EditCommandsTest::undoAndRedoEachChange() {
     QCOMPARE(window->windowTitle(), kModified);
     QAction* undo = MenuAction(*window, "Undo");
     QVERIFY(undo && undo->isEnabled());
-    QCOMPARE(undo->text(), undoText);
+    QCOMPARE(undo->text().remove('&'), undoText);
     const ChannelTable changed = window->eeprom.channels;
     const RadioImage changedImage = window->buffers.image;
     const QString changedCell = Cell(*window, 7, 2) + Cell(*window, 7, 3) + Cell(*window, 6, 4);
@@ -195,7 +195,7 @@ void EditCommandsTest::extendedSelectionCopiesAndPastesARange() {
         QCOMPARE(window->eeprom.channels[502 + i], window->eeprom.channels[6 + i]);
     QCOMPARE(Cell(*window, 504, 3), QStringLiteral("CH8"));
     QCOMPARE(window->editCommands().SelectedRows(), (std::vector<int>{502, 503, 504}));
-    QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Paste CH497\u2013CH499"));
+    QCOMPARE(MenuAction(*window, "Undo")->text().remove('&'), QStringLiteral("Undo Paste CH497\u2013CH499"));
     // A single row still pastes the same record onto one row only.
     ClickRow(*window, 5);
     QTest::keySequence(window->list(), QKeySequence::Copy);
@@ -245,7 +245,7 @@ void EditCommandsTest::inPlaceFrequencyEditIsAlignedToTheStep() {
     combo->setCurrentIndex(0);
     QTest::keyClick(combo, Qt::Key_Return);
     QTRY_COMPARE(Cell(*window, 30, 4), QStringLiteral("LO"));
-    QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Edit CH25 Power"));
+    QCOMPARE(MenuAction(*window, "Undo")->text().remove('&'), QStringLiteral("Undo Edit CH25 Power"));
 }
 
 void EditCommandsTest::bulkEditSetsPowerOverARange() {
@@ -267,7 +267,7 @@ void EditCommandsTest::bulkEditSetsPowerOverARange() {
     SelectRange(*window, 5, 12); // CH0..CH7, of which CH6 and CH7 are empty
     std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
     QAction* item = menu->actions().last();
-    QCOMPARE(item->text(), QStringLiteral("Edit Selected Channels\u2026"));
+    QCOMPARE(item->text().remove('&'), QStringLiteral("Edit Selected Channels\u2026"));
     QVERIFY(item->isEnabled());
     item->trigger();
     QVERIFY(resultLine.startsWith(QStringLiteral("6 selected channels in use will change; 2 ")));

@@ -13,11 +13,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -68,6 +70,7 @@ class EditCommandsTest : public QObject {
     void inPlaceFrequencyEditIsAlignedToTheStep();
     void bulkEditSetsPowerOverARange();
     void bulkEditFieldsAreNamedByTheirLabels();
+    void bulkEditWaitsForATickAndCountsRealChanges();
     void findGoesToNextAndPrevious();
     void cellTextStaysInItsCellAndFollowsTheFont();
     void newHistoryAfterOpen();
@@ -399,6 +402,33 @@ void EditCommandsTest::cellTextStaysInItsCellAndFollowsTheFont() {
     QVERIFY(smallInk > 0);
     QVERIFY(inkRows(large, QRect(20, 10, 160, 60)) > smallInk + 10);
     QCOMPARE_GT(inkRows(large, QRect(90, 10, 20, 60)), 0); // clipped, yet drawn
+}
+
+void EditCommandsTest::bulkEditWaitsForATickAndCountsRealChanges() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    // CH0..CH5 in use, all HI; CH6 and CH7 empty.
+    std::vector<int> rows;
+    for (int row = 5; row <= 12; ++row)
+        rows.push_back(row);
+    BulkEditDialog dialog(window->eeprom, rows);
+    QPushButton* ok =
+        dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok);
+    auto* result = dialog.findChild<QLabel*>(QStringLiteral("resultLine"));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(result->text().startsWith(QStringLiteral("0 selected channels in use will change; 2 ")));
+    dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"))->setChecked(true);
+    auto* power = dialog.findChild<QComboBox*>(QStringLiteral("powerCombo"));
+    power->setCurrentText(QStringLiteral("HI")); // what they hold already
+    QVERIFY(ok->isEnabled());
+    QVERIFY2(result->text().startsWith(QStringLiteral("0 selected channels in use will change; 2 ")),
+             qPrintable(result->text()));
+    power->setCurrentText(QStringLiteral("LO"));
+    QVERIFY(result->text().startsWith(QStringLiteral("6 selected channels in use will change; 2 ")));
+    QCOMPARE(result->accessibleName(), result->text());
+    dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"))->setChecked(false);
+    QVERIFY(!ok->isEnabled());
 }
 
 QTEST_MAIN(EditCommandsTest)

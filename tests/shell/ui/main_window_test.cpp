@@ -3,6 +3,12 @@
 #include "shell/ui/app_test_support.h"
 
 #include "shell/ui/about_dialog.h"
+#include "shell/ui/help_windows.h"
+#include "shell/version.h"
+
+#include <QTableView>
+#include <QTextBrowser>
+#include <cmath>
 
 #include <QLabel>
 #include <QMenu>
@@ -36,6 +42,10 @@ class MainWindowTest : public QObject {
     void escapeDoesNotClose();
     void closingAsksAboutUnsavedChanges();
     void aboutBoxShowsItsTexts();
+    void aboutBoxShowsItsTextsWhole();
+    void darkPaletteKeepsEveryTextLegible();
+    void cutRowsShowDimmedUntilPasted();
+    void helpWindowsOpen();
 };
 
 void MainWindowTest::firstRunStartsFromTheDefaultImageAndWritesTheIni() {
@@ -598,6 +608,139 @@ void MainWindowTest::aboutBoxShowsItsTexts() {
     window->OnAbout();
     QCOMPARE(title, QStringLiteral("About TQ-7440"));
     QCOMPARE(texts, (QStringList{"TQ-7440", "Version 1.03", "The software apply for TQ-7440 model"}));
+    // The version the box names is the programs' own.
+    QCOMPARE(texts.at(1), QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion()));
+}
+
+void MainWindowTest::aboutBoxShowsItsTextsWhole() {
+    // A large font: every text still fits inside the box, none under another or the OK button.
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSize(20);
+    QApplication::setFont(large);
+    CAboutDlg about;
+    QApplication::setFont(font);
+    const QRect box = about.rect();
+    QList<QRect> taken;
+    for (QWidget* child : about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY2(box.contains(child->geometry()), qPrintable(child->objectName()));
+        for (const QRect& other : taken)
+            QVERIFY2(!other.intersects(child->geometry()), qPrintable(child->objectName()));
+        taken << child->geometry();
+    }
+}
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+void MainWindowTest::darkPaletteKeepsEveryTextLegible() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    ChannelListModel* model = window->listModel();
+    // A light palette keeps the classic colours.
+    const QPalette light = QApplication::palette();
+    QCOMPARE(ListColoursFor(light).specialRowBackground, QColor(255, 220, 220));
+    QCOMPARE(ListColoursFor(light).notInUseText, QColor(220, 220, 220));
+
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    QApplication::setPalette(dark);
+    // Every row kind: VFO, CALL, an even and an odd empty row, a channel in use, an odd one in use.
+    for (int row : {0, 1, 11, 12, 5, 6}) {
+        for (int column : {1, 2}) {
+            const QModelIndex index = model->index(row, column);
+            const QVariant background = index.data(Qt::BackgroundRole);
+            const QVariant foreground = index.data(Qt::ForegroundRole);
+            const QColor back =
+                background.isValid() ? background.value<QColor>() : dark.color(QPalette::Base);
+            const QColor text =
+                foreground.isValid() ? foreground.value<QColor>() : dark.color(QPalette::Text);
+            // Dimmed texts may be softer, never unreadable.
+            const double needed = window->eeprom.channels[row].invalid == 1 ? 3.0 : 4.5;
+            QVERIFY2(Contrast(text, back) >= needed,
+                     qPrintable(QStringLiteral("row %1: %2 on %3").arg(row).arg(text.name(), back.name())));
+        }
+    }
+    QApplication::setPalette(light);
+}
+
+void MainWindowTest::cutRowsShowDimmedUntilPasted() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    ChannelListModel* model = window->listModel();
+    auto dimmed = [&](int row) { return model->index(row, 2).data(Qt::FontRole).value<QFont>().italic(); };
+    window->list()->SelectRow(6);
+    window->OnCut();
+    QVERIFY(dimmed(6));
+    QCOMPARE(model->index(6, 2).data(Qt::ForegroundRole).value<QColor>(), kCutText);
+    QVERIFY(!dimmed(7));
+    // Copy drops the cut mark.
+    window->list()->SelectRow(7);
+    window->OnCopy();
+    QVERIFY(!dimmed(6));
+    window->list()->SelectRow(6);
+    window->OnCut();
+    window->list()->SelectRow(30);
+    window->OnPaste();
+    QVERIFY(!dimmed(6));
+    QVERIFY(!dimmed(30));
+}
+
+void MainWindowTest::helpWindowsOpen() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    // Every key of every menu item is in the shortcuts table.
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<KeyboardShortcutsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QAbstractItemModel* table = dialog->table()->model();
+        for (int r = 0; r < table->rowCount(); ++r)
+            rows << table->index(r, 0).data().toString() + " = " + table->index(r, 1).data().toString();
+        dialog->reject();
+    });
+    window->OnKeyboardShortcuts();
+    const QString all = rows.join('\n');
+    for (QAction* menu : window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            for (const QKeySequence& key : item->shortcuts())
+                QVERIFY2(all.contains(key.toString(QKeySequence::NativeText)), qPrintable(item->text()));
+    QVERIFY(rows.contains("File > Save As = Ctrl+Shift+S"));
+    QVERIFY(rows.contains("Set > 2Tone\u2026 = Ctrl+6"));
+    QVERIFY(all.contains("Alt+F, Alt+E, Alt+S, Alt+P, Alt+H"));
+
+    // The guide is the one shipped inside the program, in a window of its own that stays open.
+    window->show();
+    window->OnUserGuide();
+    auto* guide = window->findChild<UserGuideWindow*>();
+    QVERIFY(guide);
+    QVERIFY(guide->isVisible());
+    QVERIFY(!guide->isModal());
+    QVERIFY(guide->isWindow());
+    QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("Editing channels")));
+    QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("Serial ports and COM numbers")));
+    window->OnUserGuide();
+    QCOMPARE(window->findChildren<UserGuideWindow*>().size(), 1);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -203,6 +203,8 @@ void CZenorDlg::CreateStatusBar() {
     channelsField_->setObjectName(QStringLiteral("channelsField"));
     statusBar()->addPermanentWidget(portField_);
     statusBar()->addPermanentWidget(channelsField_);
+    // A result note is painted, not a widget: a screen reader reads it as the bar's description.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleDescription);
 }
 
 void CZenorDlg::UpdateStatusFields() {

@@ -21,7 +21,13 @@ void AddMenu(std::vector<ShortcutEntry>& entries, const QString& path, const QMe
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
-        const QString name = path + QStringLiteral(" > ") + Plain(action->text());
+        // Undo and Redo carry the step they would take back; the table names the command alone.
+        QString text = Plain(action->text());
+        if (action->objectName() == QLatin1String("undoAction"))
+            text = QCoreApplication::translate("KeyboardShortcuts", "Undo");
+        else if (action->objectName() == QLatin1String("redoAction"))
+            text = QCoreApplication::translate("KeyboardShortcuts", "Redo");
+        const QString name = path + QStringLiteral(" > ") + text;
         if (action->menu()) {
             AddMenu(entries, name, action->menu());
             continue;
@@ -94,6 +100,7 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<ShortcutEntry
     table_->setAccessibleName(windowTitle());
     table_->setModel(model);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
     table_->horizontalHeader()->setStretchLastSection(true);

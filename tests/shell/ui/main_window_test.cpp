@@ -2,12 +2,14 @@
 // closing and the About box.
 #include "shell/ui/app_test_support.h"
 
+#include "editing/ui/edit_history.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/help_windows.h"
 #include "shell/version.h"
 
 #include <QTableView>
 #include <QTextBrowser>
+#include <QUndoStack>
 #include <cmath>
 
 #include <QLabel>
@@ -707,7 +709,11 @@ void MainWindowTest::cutRowsShowDimmedUntilPasted() {
 void MainWindowTest::helpWindowsOpen() {
     TestFolder folder;
     ScriptedPrompts prompts;
-    auto window = MakeWindow(prompts, folder);
+    auto window = SampleWindow(prompts, folder);
+    // A step to undo: the table names the command, not the step.
+    window->list()->SelectRow(5);
+    window->OnDelete();
+    window->editHistory().stack().undo();
     // Every key of every menu item is in the shortcuts table.
     QStringList rows;
     QTimer::singleShot(0, [&] {
@@ -726,6 +732,9 @@ void MainWindowTest::helpWindowsOpen() {
             for (const QKeySequence& key : item->shortcuts())
                 QVERIFY2(all.contains(key.toString(QKeySequence::NativeText)), qPrintable(item->text()));
     QVERIFY(rows.contains("File > Save As = Ctrl+Shift+S"));
+    const QStringList redo = rows.filter(QStringLiteral("Edit > Redo = "));
+    QCOMPARE(redo.size(), 1);
+    QVERIFY2(redo[0].contains("Ctrl+Shift+Z") && redo[0].contains("Ctrl+Y"), qPrintable(redo[0]));
     QVERIFY(rows.contains("Set > 2Tone\u2026 = Ctrl+6"));
     QVERIFY(all.contains("Alt+F, Alt+E, Alt+S, Alt+P, Alt+H"));
 

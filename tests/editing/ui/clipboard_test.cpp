@@ -155,6 +155,10 @@ void ClipboardTest::pasteWithNoMarkChangesNothing() {
     Press(*window, 20, Qt::Key_V);
     // The greyed Paste leaves the key to nobody: no cell editor opens either.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->list()));
+    // Nor does Del on the VFO, whose Delete is greyed.
+    ClickRow(*window, 0);
+    QTest::keyClick(window->list(), Qt::Key_Delete);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->list()));
     QVERIFY(window->eeprom.channels == channels);
     QVERIFY(!window->buffers.modified());
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - s.dat"));

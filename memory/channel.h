@@ -52,6 +52,13 @@ struct ChannelRecord {
 
 using ChannelTable = std::array<ChannelRecord, kChannelTableSize>;
 
+// The memory channels CH0..CH499 in use: what a CSV export writes and the status bar counts.
+inline int MemoryChannelsInUse(const ChannelTable& channels) {
+    return static_cast<int>(
+        std::count_if(channels.begin() + kFirstMemoryChannel, channels.begin() + kChannelCount,
+                      [](const ChannelRecord& c) { return c.invalid == 0 && !c.isEmpty(); }));
+}
+
 // "VFO", "CALL", "P1", "P2", "PR", then "0".."499".
 std::string ChannelLabel(int index);
 

@@ -1,5 +1,5 @@
 #pragma once
 // The version of the programs, from the build (the project's version in CMakeLists.txt).
 
-// "1.0"
+// "1.03", the version the About box names
 const char* ProgramVersion();

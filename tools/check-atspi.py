@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Drives the tq7440 desktop application over AT-SPI, the way a screen reader does, and checks that
-every control of the Edit menu, the channel list's cell editors, the bulk edit dialog and the find
-bar is found by its visible name and does its job when operated.
+every control of the Edit menu, the channel list's cell editors, the bulk edit dialog, the find
+bar, the status bar, the Set menu's settings pages and the Help menu's windows is found by its
+visible name and does its job when operated.
 
 Run it through tools/check-atspi.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
 this script then starts the simulated radio and the application, reads the demo channel plan from
@@ -32,6 +33,11 @@ EDIT_ITEMS = [
     "Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All", "Edit Selected Channels\u2026",
     "Move Up", "Move Down", "Insert Empty Channel", "Delete And Shift Up",
     "Sort Selected By Frequency", "Sort Selected By Name", "Find", "Find Next", "Find Previous",
+]
+# The Set menu's settings pages and the titles of the dialogs they open.
+SET_PAGES = [
+    ("Startup\u2026", "Startup"), ("Function Setup\u2026", "Function Setup"), ("VFO Setup\u2026", "VFO Setup"),
+    ("Scan Setup\u2026", "Scan Setup"), ("DTMF\u2026", "DTMF"), ("2Tone\u2026", "2Tone Bank"),
 ]
 # Check box label and the role of the field it unlocks, in the dialog's order.
 BULK_FIELDS = [
@@ -465,11 +471,12 @@ def check_bulk(app, channels, focus, shots):
         relocked = wait_for(lambda: not enabled(field), 2)
         report(locked and bool(unlocked) and bool(relocked), f"bulk edit check box {label!r} unlocks its field")
     result = find(dialog, lambda a: role(a) == "label" and "skipped" in a.name)
-    report(result is not None and result.name.startswith("4 ") and "1 empty" in result.name,
-           "bulk edit result line", result.name if result else "not found")
-    for button in ("OK", "Cancel"):
-        b = by_name(dialog, "push button", button)
-        report(b is not None and "Press" in action_names(b), f"bulk edit button {button!r} found, with Press")
+    report(result is not None and result.name.startswith("0 ") and "1 empty" in result.name,
+           "bulk edit result line counts no change while no field is ticked", result.name if result else "not found")
+    cancel = by_name(dialog, "push button", "Cancel")
+    report(cancel is not None and "Press" in action_names(cancel), "bulk edit button 'Cancel' found, with Press")
+    ok_button = by_name(dialog, "push button", "OK")
+    report(ok_button is not None and not enabled(ok_button), "bulk edit button 'OK' found, greyed until a field is ticked")
 
     # Operate: unlock Power by its check box and accept; the field's first value is LO.
     check = by_name(dialog, "check box", "Power")
@@ -477,6 +484,14 @@ def check_bulk(app, channels, focus, shots):
     if check is not None and field is not None:
         do_action(check, ("Toggle", "Press"))
         wait_for(lambda: enabled(field), 2)
+        # The line counts only the channels whose power is not LO already.
+        changing = sum(1 for r in rows[:4] if channels.text(r, "Power") != "LO")
+        result = wait_for(lambda: find(dialog, lambda a: role(a) == "label" and a.name.startswith(f"{changing} ")
+                                       and "skipped" in a.name), 3)
+        ok_button = by_name(dialog, "push button", "OK")
+        report(result is not None and enabled(ok_button) and "Press" in action_names(ok_button),
+               "a ticked field enables OK and the result line counts the channels it changes",
+               result.name if result else f"expected {changing}")
         # By keyboard: Tab goes from the check box to the field it unlocked.
         ids = subprocess.run(["xdotool", "search", "--pid", str(app.proc.pid), "--onlyvisible", "--name",
                               "Edit Selected Channels"], capture_output=True, text=True).stdout.split()
@@ -658,6 +673,84 @@ def screenshot(app, path):
     print(f"      screenshot {path}", flush=True)
 
 
+def menu_item(app, menu_name, name):
+    menu = by_name(app.main(), "menu item", menu_name)
+    return menu and find(menu, lambda a: role(a) == "menu item" and a.name == name)
+
+
+def status_bar(app):
+    return find(app.main(), lambda a: role(a) == "status bar")
+
+
+def check_status_bar(app, before_read):
+    bar = status_bar(app)
+    if not report(bar is not None, "status bar found"):
+        return
+    if before_read:
+        port = find(bar, lambda a: role(a) == "label" and a.name.startswith("COM1: "))
+        report(port is not None and "/dev/" in port.name, "status bar names the port and its device",
+               "" if port is None else port.name)
+        return
+    count = find(bar, lambda a: role(a) == "label" and a.name.endswith(" channels in use"))
+    report(count is not None and count.name == "40 channels in use", "status bar counts the channels in use",
+           "" if count is None else count.name)
+    note = wait_for(lambda: bar.description if bar.description.startswith("Read 505 rows from COM1 in ") else None, 5)
+    report(bool(note), "status bar says how the read ended", bar.description)
+
+
+def check_set_pages(app):
+    """Each settings page from the Set menu, by its item's Press; Cancel closes it unchanged."""
+    for item_name, title in SET_PAGES:
+        item = menu_item(app, "Set", item_name)
+        if not report(item is not None and "Press" in action_names(item), f"Set menu item {item_name!r} found"):
+            continue
+        do_action(item, ("Press",), wait=False)
+        dialog = wait_for(lambda: app.window(name=title), 5)
+        if report(dialog is not None, f"Set \u2192 {item_name} opens the {title!r} dialog"):
+            cancel = by_name(dialog, "push button", "Cancel")
+            do_action(cancel, ("Press",), wait=False)
+            report(bool(wait_for(lambda: app.window(name=title) is None, 5)), f"Cancel closes the {title!r} dialog")
+
+
+def check_help(app, shots):
+    item = menu_item(app, "Help", "Keyboard Shortcuts")
+    if report(item is not None, "Help menu item 'Keyboard Shortcuts' found"):
+        do_action(item, ("Press",), wait=False)
+        dialog = wait_for(lambda: app.window(name="Keyboard Shortcuts"), 5)
+        if report(dialog is not None, "Keyboard Shortcuts opens its window"):
+            table = by_name(dialog, "table", "Keyboard Shortcuts")
+            t = table.queryTable() if table is not None else None
+            rows = [] if t is None else [(t.getAccessibleAt(r, 0).name, t.getAccessibleAt(r, 1).name)
+                                         for r in range(t.nRows)]
+            report(("File > Save As", "Ctrl+Shift+S") in rows and ("Set > Startup\u2026", "Ctrl+1") in rows,
+                   "the shortcuts table lists Save As and the settings pages with their keys", f"{len(rows)} rows")
+            if shots:
+                screenshot(app, os.path.join(shots, "keyboard-shortcuts.png"))
+            do_action(by_name(dialog, "push button", "Close"), ("Press",), wait=False)
+            report(bool(wait_for(lambda: app.window(name="Keyboard Shortcuts") is None, 5)),
+                   "Close closes the shortcuts window")
+    item = menu_item(app, "Help", "User Guide")
+    if report(item is not None, "Help menu item 'User Guide' found"):
+        do_action(item, ("Press",), wait=False)
+        guide = wait_for(lambda: app.window(name="TQ-7440 User Guide"), 5)
+        if report(guide is not None, "User Guide opens its own window"):
+            def text_of(a):
+                try:
+                    ti = a.queryText()
+                    return ti.getText(0, min(ti.characterCount, 20000))
+                except (NotImplementedError, GLib.GError):
+                    return ""
+            text = wait_for(lambda: find(guide, lambda a: role(a) != "dialog" and len(text_of(a)) > 1000), 3)
+            content = text_of(text) if text is not None else ""
+            report("Editing channels" in content, "the guide shows the shipped text", f"{len(content)} characters")
+            if shots:
+                screenshot(app, os.path.join(shots, "user-guide.png"))
+            do_action(by_name(guide, "push button", "Close"), ("Press",), wait=False)
+            report(bool(wait_for(lambda: app.window(name="TQ-7440 User Guide") is None
+                                 or not showing(app.window(name="TQ-7440 User Guide")), 5)),
+                   "Close closes the guide")
+
+
 def check_edit_menu_opens(app, shots):
     menu = by_name(app.main(), "menu item", "Edit")
     do_action(menu, ("ShowMenu", "Press"), wait=False)
@@ -692,7 +785,9 @@ def main():
             focus = FocusWatch()
             check_menus(app)
             channels = check_list(app)
+            check_status_bar(app, before_read=True)
             if channels is not None and read_plan(app, channels):
+                check_status_bar(app, before_read=False)
                 check_select_all(app, channels)
                 check_clipboard(app, channels)
                 check_arranging(app, channels)
@@ -701,6 +796,8 @@ def main():
                 check_cell_editors(app, channels, focus, args.shots)
                 check_keyboard(app, channels, focus)
             check_edit_menu_opens(app, args.shots)
+            check_set_pages(app)
+            check_help(app, args.shots)
         except Exception as error:  # a crash of the checker counts as a failure, with its reason
             report(False, f"checker stopped: {type(error).__name__}: {error}")
         finally:

@@ -12,8 +12,9 @@ template <class T> T Next(std::deque<T>& queue, const char* what) {
 }
 } // namespace
 
-UserPrompts::Answer ScriptedPrompts::Question(QWidget*, const QString& text, const QString& title) {
-    shown.push_back({"question", title, text, {}, {}});
+UserPrompts::Answer ScriptedPrompts::Question(QWidget*, const QString& text, const QString& title,
+                                              Answer byDefault) {
+    shown.push_back({"question", title, text, {}, {}, byDefault});
     return Next(answers, "a question");
 }
 

@@ -12,16 +12,18 @@ class ScriptedPrompts : public UserPrompts {
         QString kind; // "question", "yesno", "confirm", "information", "notice", "error", "warning", "open",
                       // "save"
         QString title;
-        QString text;   // message text, or the dialog's filter
-        QString detail; // error detail, warning details, or the save dialog's initial name
-        QString suffix; // file dialogs: the default suffix
+        QString text;                   // message text, or the dialog's filter
+        QString detail;                 // error detail, warning details, or the save dialog's initial name
+        QString suffix;                 // file dialogs: the default suffix
+        Answer byDefault = Answer::Yes; // questions: the button Enter presses
     };
 
     std::deque<Answer> answers;               // for Question and YesNo; Confirm takes Yes as OK
     std::deque<std::optional<QString>> files; // for OpenFile and SaveFile; nullopt = Cancel
     std::vector<Shown> shown;
 
-    Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
+                    Answer byDefault = Answer::Yes) override;
     Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;

@@ -1,13 +1,47 @@
 #include "ui/user_prompts.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
 
-UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text, const QString& title) {
+namespace {
+// The room a box needs beside its text (icon, margins) and beside its title (the title bar's
+// icon and buttons).
+constexpr int kTextSideRoom = 120;
+constexpr int kTitleBarRoom = 160;
+} // namespace
+
+int MessageBoxMinimumWidth(const QMessageBox& box) {
+    const QFontMetrics metrics(box.font());
+    int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    // A word is never broken, so a device path stays on one line.
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (const QString& text : {box.text(), box.informativeText()})
+        for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+            width = std::max(width, metrics.horizontalAdvance(word) + kTextSideRoom);
+    return width;
+}
+
+void FitWidth(QMessageBox& box) {
+    // QMessageBox sizes itself to its words, which can cut its title short and wrap a long path.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(
+            new QSpacerItem(MessageBoxMinimumWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text, const QString& title,
+                                            Answer byDefault) {
     QMessageBox box(QMessageBox::Question, title, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
+    box.setDefaultButton(byDefault == Answer::No       ? QMessageBox::No
+                         : byDefault == Answer::Cancel ? QMessageBox::Cancel
+                                                       : QMessageBox::Yes);
+    FitWidth(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -25,6 +59,7 @@ UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, c
     QPushButton* noAnswer = box.addButton(QString(), QMessageBox::RejectRole);
     noAnswer->hide();
     box.setEscapeButton(noAnswer);
+    FitWidth(box);
     box.exec();
     if (box.clickedButton() == box.button(QMessageBox::Yes))
         return Answer::Yes;
@@ -36,16 +71,19 @@ UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, c
 bool QtUserPrompts::Confirm(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
+    FitWidth(box);
     return box.exec() == QMessageBox::Ok;
 }
 
 void QtUserPrompts::Notice(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    FitWidth(box);
     box.exec();
 }
 
 void QtUserPrompts::Information(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    FitWidth(box);
     box.exec();
 }
 
@@ -53,6 +91,7 @@ void QtUserPrompts::Error(QWidget* parent, const QString& text, const QString& d
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     if (!detail.isEmpty())
         box.setInformativeText(detail);
+    FitWidth(box);
     box.exec();
 }
 
@@ -61,6 +100,7 @@ void QtUserPrompts::Warning(QWidget* parent, const QString& text, const QString&
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     if (!details.isEmpty())
         box.setDetailedText(details);
+    FitWidth(box);
     box.exec();
 }
 

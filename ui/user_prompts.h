@@ -4,6 +4,7 @@
 #include <QString>
 #include <optional>
 
+class QMessageBox;
 class QWidget;
 
 inline const QString kMessageTitle = QStringLiteral("MESSAGE");
@@ -21,8 +22,10 @@ class UserPrompts {
     };
 
     virtual ~UserPrompts() = default;
-    // Question icon, Yes/No/Cancel; closing the box answers Cancel.
-    virtual Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // Question icon, Yes/No/Cancel; closing the box answers Cancel. `byDefault` is the button that
+    // Enter presses: No where Yes destroys data.
+    virtual Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
+                            Answer byDefault = Answer::Yes) = 0;
     // Question icon, Yes/No; closing the box without a choice answers Cancel.
     virtual Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
     // Question icon, OK/Cancel; true for OK. Closing the box answers Cancel.
@@ -47,7 +50,8 @@ class UserPrompts {
 // QMessageBox and QFileDialog, for the application.
 class QtUserPrompts : public UserPrompts {
   public:
-    Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
+                    Answer byDefault = Answer::Yes) override;
     Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
@@ -59,3 +63,7 @@ class QtUserPrompts : public UserPrompts {
     std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
 };
+
+// The width at which a box shows its whole title and every word of its texts (a device path
+// among them) on one line.
+int MessageBoxMinimumWidth(const QMessageBox& box);

@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
-#include <set>
 
 namespace {
 
@@ -32,9 +32,9 @@ bool BankDefined(std::uint8_t type) {
 } // namespace
 
 BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& rows, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), eeprom_(eeprom), selected_(rows) {
     setObjectName(QStringLiteral("bulkEditDialog"));
-    setWindowTitle(QStringLiteral("Edit Selected Channels"));
+    setWindowTitle(tr("Edit Selected Channels"));
     setAccessibleName(windowTitle());
     auto* layout = new QVBoxLayout(this);
     grid_ = new QGridLayout;
@@ -84,24 +84,37 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
         if (c->currentIndex() < 0 && c->count() > 0)
             c->setCurrentIndex(0);
 
-    int inUse = 0;
-    for (int index : std::set<int>(rows.begin(), rows.end()))
-        if (index >= 0 && index < kChannelCount && !eeprom.channels[index].isEmpty() &&
-            eeprom.channels[index].invalid == 0)
-            ++inUse;
-    const int skipped = int(std::set<int>(rows.begin(), rows.end()).size()) - inUse;
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("resultLine"));
-    result_->setText(QStringLiteral("%1 selected channels in use will change; %2 empty or unused skipped.")
-                         .arg(inUse)
-                         .arg(skipped));
-    result_->setAccessibleName(result_->text());
     layout->addWidget(result_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    for (const Row& row : rows_) {
+        connect(row.check, &QCheckBox::toggled, this, &BulkEditDialog::UpdateResult);
+        if (auto* combo = qobject_cast<QComboBox*>(row.control))
+            connect(combo, &QComboBox::currentIndexChanged, this, &BulkEditDialog::UpdateResult);
+        else if (auto* edit = qobject_cast<QLineEdit*>(row.control))
+            connect(edit, &QLineEdit::textChanged, this, &BulkEditDialog::UpdateResult);
+    }
+    UpdateResult();
+}
+
+void BulkEditDialog::UpdateResult() {
+    bool ticked = false;
+    for (const Row& row : rows_)
+        ticked = ticked || (row.check->isChecked() && row.check->isEnabled());
+    ok_->setEnabled(ticked);
+    // Applied to a copy: a channel that already holds the values does not count as changing.
+    ChannelTable channels = eeprom_.channels;
+    const BulkResult result = BulkApply(channels, selected_, Fields());
+    result_->setText(tr("%1 selected channels in use will change; %2 empty or unused skipped.")
+                         .arg(result.change.channels.size())
+                         .arg(result.skipped));
+    result_->setAccessibleName(result_->text());
 }
 
 QComboBox* BulkEditDialog::AddCombo(const char* label, const char* name, const QStringList& items) {
@@ -119,8 +132,8 @@ BulkEditDialog::RowHead BulkEditDialog::AddRowHead(const char* label, const char
     // reader meet the check box, the label and the field in this order.
     auto* check = new QCheckBox(this);
     check->setObjectName(QString::fromLatin1(name) + QStringLiteral("Check"));
-    check->setAccessibleName(QString::fromLatin1(label));
-    auto* text = new QLabel(QString::fromLatin1(label), this);
+    check->setAccessibleName(tr(label));
+    auto* text = new QLabel(tr(label), this);
     text->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     // A click on the text toggles the check box, as a check box's own text does.
     text->installEventFilter(this);

@@ -1,7 +1,8 @@
 #pragma once
 // "Edit Selected Channels": each field behind a check box that unlocks it; OK gives the checked
-// fields, which the caller applies to every selected channel in use. The result line says how
-// many of the selected channels will change and how many are skipped.
+// fields, which the caller applies to every selected channel in use. OK waits for a ticked field.
+// The result line says how many of the selected channels the fields as they stand would change
+// and how many are skipped.
 #include "editing/channel_edits.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class BulkEditDialog : public QDialog {
     Q_OBJECT
@@ -38,6 +40,8 @@ class BulkEditDialog : public QDialog {
     RowHead AddRowHead(const char* label, const char* name);
     void AddField(const RowHead& head, const char* name, QWidget* control);
     bool Checked(const QWidget* control) const;
+    // The result line and OK, after any tick or value changed.
+    void UpdateResult();
 
     std::vector<Row> rows_;
     QComboBox* power_;
@@ -58,5 +62,8 @@ class BulkEditDialog : public QDialog {
     QComboBox* rxSystem_;
     QComboBox* txType_;
     QLabel* result_;
+    QPushButton* ok_ = nullptr;
+    const CEeprom& eeprom_;
+    std::vector<int> selected_;
     class QGridLayout* grid_;
 };

@@ -51,6 +51,11 @@ EditCommands::EditCommands(Host host, EditHistory& history, QObject* parent)
     host_.model->cellWriter = [this](int row, int column, const QVariant& value) {
         return StoreCell(row, column, value);
     };
+    host_.model->isCut = [this](int row) {
+        const ChannelMarks& marks = host_.marks;
+        return marks.cutSource != -1 &&
+               std::find(marks.rows.begin(), marks.rows.end(), row) != marks.rows.end();
+    };
     connect(host_.findBar, &FindBar::findRequested, this,
             [this](const QString&, bool forward) { FindFrom(forward); });
     connect(host_.findBar, &FindBar::closed, this, [this] { host_.list->setFocus(Qt::OtherFocusReason); });
@@ -70,60 +75,113 @@ QAction* EditCommands::AddAction(QMenu* menu, const QString& text, void (EditCom
 
 void EditCommands::FillEditMenu(QMenu* menu) {
     menu->setObjectName(QStringLiteral("editMenu"));
-    QAction* undo = history_.stack().createUndoAction(menu);
+    QAction* undo = history_.stack().createUndoAction(menu, tr("&Undo"));
     undo->setObjectName(QStringLiteral("undoAction"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = history_.stack().createRedoAction(menu);
+    QAction* redo = history_.stack().createRedoAction(menu, tr("&Redo"));
     redo->setObjectName(QStringLiteral("redoAction"));
-    redo->setShortcut(QKeySequence::Redo);
+    // Ctrl+Y as well as the desktop's own key: both are what people reach for.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    redo->setShortcuts(redoKeys);
     menu->addAction(undo);
     menu->addAction(redo);
     menu->addSeparator();
     struct Item {
-        const char* text;
+        QString text;
+        EditCommand id;
         void (EditCommands::*command)();
         QKeySequence keys;
         bool listOnly;
     };
     const Item clipboard[] = {
-        {"Cut", &EditCommands::Cut, QKeySequence::Cut, true},
-        {"Copy", &EditCommands::Copy, QKeySequence::Copy, true},
-        {"Paste", &EditCommands::Paste, QKeySequence::Paste, true},
-        {"Delete", &EditCommands::Delete, QKeySequence::Delete, true},
-        {"Select All", &EditCommands::SelectAll, QKeySequence::SelectAll, true},
+        {tr("Cu&t"), EditCommand::Cut, &EditCommands::Cut, QKeySequence::Cut, true},
+        {tr("&Copy"), EditCommand::Copy, &EditCommands::Copy, QKeySequence::Copy, true},
+        {tr("&Paste"), EditCommand::Paste, &EditCommands::Paste, QKeySequence::Paste, true},
+        {tr("&Delete"), EditCommand::Delete, &EditCommands::Delete, QKeySequence::Delete, true},
+        {tr("Select &All"), EditCommand::SelectAll, &EditCommands::SelectAll, QKeySequence::SelectAll, true},
+    };
+    const Item bulk[] = {
+        {tr("&Edit Selected Channels\u2026"),
+         EditCommand::EditSelectedChannels,
+         &EditCommands::EditSelectedChannels,
+         {},
+         false},
     };
     const Item arranging[] = {
-        {"Move Up", &EditCommands::MoveUp, QKeySequence(Qt::CTRL | Qt::Key_Up), true},
-        {"Move Down", &EditCommands::MoveDown, QKeySequence(Qt::CTRL | Qt::Key_Down), true},
-        {"Insert Empty Channel", &EditCommands::InsertEmptyChannel, {}, true},
-        {"Delete And Shift Up", &EditCommands::DeleteAndShiftUp, {}, true},
-        {"Sort Selected By Frequency", &EditCommands::SortByFrequency, {}, true},
-        {"Sort Selected By Name", &EditCommands::SortByName, {}, true},
+        {tr("&Move Up"), EditCommand::MoveUp, &EditCommands::MoveUp, QKeySequence(Qt::CTRL | Qt::Key_Up),
+         true},
+        {tr("Move D&own"), EditCommand::MoveDown, &EditCommands::MoveDown,
+         QKeySequence(Qt::CTRL | Qt::Key_Down), true},
+        {tr("&Insert Empty Channel"),
+         EditCommand::InsertEmptyChannel,
+         &EditCommands::InsertEmptyChannel,
+         {},
+         true},
+        {tr("Delete And S&hift Up"),
+         EditCommand::DeleteAndShiftUp,
+         &EditCommands::DeleteAndShiftUp,
+         {},
+         true},
+        {tr("Sort Selected By Fre&quency"),
+         EditCommand::SortByFrequency,
+         &EditCommands::SortByFrequency,
+         {},
+         true},
+        {tr("Sort Selected By &Name"), EditCommand::SortByName, &EditCommands::SortByName, {}, true},
     };
     const Item finding[] = {
-        {"Find", &EditCommands::Find, QKeySequence::Find, false},
-        {"Find Next", &EditCommands::FindNext, QKeySequence::FindNext, false},
-        {"Find Previous", &EditCommands::FindPrevious, QKeySequence::FindPrevious, false},
+        {tr("&Find"), EditCommand::Find, &EditCommands::Find, QKeySequence::Find, false},
+        {tr("Find Ne&xt"), EditCommand::FindNext, &EditCommands::FindNext, QKeySequence::FindNext, false},
+        {tr("Find Pre&vious"), EditCommand::FindPrevious, &EditCommands::FindPrevious,
+         QKeySequence::FindPrevious, false},
     };
     auto add = [&](const auto& items) {
-        for (const Item& item : items)
-            AddAction(menu, QString::fromLatin1(item.text), item.command, item.listOnly)
-                ->setShortcut(item.keys);
+        for (const Item& item : items) {
+            QAction* action = AddAction(menu, item.text, item.command, item.listOnly);
+            action->setShortcut(item.keys);
+            actions_[item.id] = action;
+        }
     };
     add(clipboard);
     menu->addSeparator();
-    AddAction(menu, QStringLiteral("Edit Selected Channels\u2026"), &EditCommands::EditSelectedChannels,
-              false);
+    add(bulk);
     menu->addSeparator();
     add(arranging);
     menu->addSeparator();
     add(finding);
+    // Keys act on the enabled state, so it follows the selection, not only the menu's opening.
+    connect(menu, &QMenu::aboutToShow, this, &EditCommands::UpdateEnabled);
+    connect(host_.model, &QAbstractItemModel::modelReset, this, &EditCommands::UpdateEnabled);
+    UpdateEnabled();
+}
+
+bool EditCommands::Applies(EditCommand command) const {
+    return EditCommandApplies(command, SelectedRows(), host_.marks.any());
+}
+
+void EditCommands::UpdateEnabled() {
+    const std::vector<int> rows = SelectedRows();
+    for (auto& [command, action] : actions_)
+        action->setEnabled(EditCommandApplies(command, rows, host_.marks.any()));
+}
+
+void EditCommands::MarksChanged(const std::vector<int>& before) {
+    std::vector<int> rows = before;
+    rows.insert(rows.end(), host_.marks.rows.begin(), host_.marks.rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    host_.model->FillRows(rows);
+    UpdateEnabled();
 }
 
 void EditCommands::AddContextItems(QMenu* menu) {
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Edit Selected Channels\u2026"), this, &EditCommands::EditSelectedChannels)
-        ->setEnabled(SelectedRows().size() >= 2);
+    menu->addAction(tr("&Edit Selected Channels\u2026"), this, &EditCommands::EditSelectedChannels)
+        ->setEnabled(Applies(EditCommand::EditSelectedChannels));
 }
 
 std::vector<int> EditCommands::SelectedRows() const {
@@ -179,6 +237,7 @@ void EditCommands::PutOnSystemClipboard(const std::vector<int>& rows) {
 }
 
 void EditCommands::Copy() {
+    const std::vector<int> before = host_.marks.cutSource != -1 ? host_.marks.rows : std::vector<int>{};
     const std::vector<int> rows = SyncRows();
     if (rows.size() <= 1)
         CopyChannel(host_.marks, host_.eeprom.selectedChannel);
@@ -186,14 +245,17 @@ void EditCommands::Copy() {
         CopyChannels(host_.marks, rows);
     if (!rows.empty())
         PutOnSystemClipboard(rows);
+    MarksChanged(before);
 }
 
 void EditCommands::Cut() {
+    const std::vector<int> before = host_.marks.rows;
     const std::vector<int> rows = SyncRows();
     if (rows.size() <= 1)
         CutChannel(host_.marks, host_.eeprom.selectedChannel);
     else
         CutChannels(host_.marks, rows);
+    MarksChanged(before);
 }
 
 void EditCommands::Paste() {
@@ -205,9 +267,11 @@ void EditCommands::Paste() {
     std::vector<int> pasted;
     for (std::size_t i = 0; i < count && target + int(i) <= kLastRow; ++i)
         pasted.push_back(target + int(i));
+    const std::vector<int> before = host_.marks.cutSource != -1 ? host_.marks.rows : std::vector<int>{};
     const MemoryChange change = PasteChannels(host_.marks, host_.eeprom.channels, target);
-    history_.Push(change, QStringLiteral("Paste ") + RowsText(pasted));
+    history_.Push(change, tr("Paste ") + RowsText(pasted));
     Select(pasted);
+    MarksChanged(before);
 }
 
 void EditCommands::Delete() {
@@ -218,8 +282,7 @@ void EditCommands::Delete() {
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(deletable), [](int r) { return r >= kP1; });
     if (deletable.empty())
         return;
-    history_.Push(DeleteChannels(host_.eeprom.channels, deletable),
-                  QStringLiteral("Delete ") + RowsText(deletable));
+    history_.Push(DeleteChannels(host_.eeprom.channels, deletable), tr("Delete ") + RowsText(deletable));
     Select(rows);
 }
 
@@ -235,7 +298,7 @@ void EditCommands::EditSelectedChannels() {
     if (runBulkDialog(dialog) != QDialog::Accepted)
         return;
     const BulkResult result = BulkApply(host_.eeprom.channels, rows, dialog.Fields());
-    history_.Push(result.change, QStringLiteral("Edit ") + RowsText(rows));
+    history_.Push(result.change, tr("Edit ") + RowsText(rows));
     Select(rows);
 }
 
@@ -252,8 +315,7 @@ void EditCommands::MoveUp() {
     std::vector<int> after;
     for (int r : rows)
         after.push_back(r >= kFirstMemoryChannel ? r - 1 : r);
-    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, -1), QStringLiteral("Move Up"),
-            rows, after);
+    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, -1), tr("Move Up"), rows, after);
 }
 
 void EditCommands::MoveDown() {
@@ -261,8 +323,8 @@ void EditCommands::MoveDown() {
     std::vector<int> after;
     for (int r : rows)
         after.push_back(r >= kFirstMemoryChannel ? r + 1 : r);
-    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, 1), QStringLiteral("Move Down"),
-            rows, after);
+    Arrange(MoveChannels(host_.eeprom.channels, host_.eeprom.settings, rows, 1), tr("Move Down"), rows,
+            after);
 }
 
 void EditCommands::InsertEmptyChannel() {
@@ -272,11 +334,11 @@ void EditCommands::InsertEmptyChannel() {
         return;
     // The last channel drops off the end: ask before it is lost.
     if (!host_.eeprom.channels[kLastRow].isEmpty() &&
-        !host_.prompts.Confirm(host_.window, QStringLiteral("CH499 is in use and will be lost.\n"
-                                                            "Insert an empty channel?")))
+        !host_.prompts.Confirm(host_.window, tr("CH499 is in use and will be lost.\n"
+                                                "Insert an empty channel?")))
         return;
     Arrange(::InsertEmptyChannel(host_.eeprom.channels, host_.eeprom.settings, *row),
-            QStringLiteral("Insert Empty Channel"), {*row}, {*row});
+            tr("Insert Empty Channel"), {*row}, {*row});
 }
 
 void EditCommands::DeleteAndShiftUp() {
@@ -284,20 +346,20 @@ void EditCommands::DeleteAndShiftUp() {
     std::erase_if(rows, [](int r) { return r < kFirstMemoryChannel; });
     if (rows.empty())
         return;
-    Arrange(::DeleteAndShiftUp(host_.eeprom.channels, host_.eeprom.settings, rows),
-            QStringLiteral("Delete And Shift Up"), rows, {rows.front()});
+    Arrange(::DeleteAndShiftUp(host_.eeprom.channels, host_.eeprom.settings, rows), tr("Delete And Shift Up"),
+            rows, {rows.front()});
 }
 
 void EditCommands::SortByFrequency() {
     const std::vector<int> rows = SyncRows();
     Arrange(SortChannels(host_.eeprom.channels, host_.eeprom.settings, rows, SortKey::Frequency),
-            QStringLiteral("Sort By Frequency"), rows, rows);
+            tr("Sort By Frequency"), rows, rows);
 }
 
 void EditCommands::SortByName() {
     const std::vector<int> rows = SyncRows();
     Arrange(SortChannels(host_.eeprom.channels, host_.eeprom.settings, rows, SortKey::Name),
-            QStringLiteral("Sort By Name"), rows, rows);
+            tr("Sort By Name"), rows, rows);
 }
 
 void EditCommands::Find() {
@@ -378,8 +440,7 @@ bool EditCommands::StoreCell(int row, int column, const QVariant& value) {
     if (!(record == host_.eeprom.channels[row]))
         change.channels.push_back({row, host_.eeprom.channels[row], record});
     host_.eeprom.channels[row] = record;
-    history_.Push(
-        change,
-        QStringLiteral("Edit %1 %2").arg(RowName(row), QString::fromLatin1(kChannelColumns[column].caption)));
+    history_.Push(change,
+                  tr("Edit %1 %2").arg(RowName(row), QString::fromLatin1(kChannelColumns[column].caption)));
     return true;
 }

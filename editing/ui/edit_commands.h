@@ -3,10 +3,12 @@
 // selected rows, in-place cell edits, bulk edit, arranging and find. Each change to the memory is
 // one step of the edit history. The main window owns this object and wires its menus to it.
 #include "editing/channel_edits.h"
+#include "editing/edit_availability.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 class BulkEditDialog;
@@ -41,6 +43,10 @@ class EditCommands : public QObject {
     void FillEditMenu(QMenu* menu);
     // "Edit Selected Channels..." for the list's context menu, enabled for two or more rows.
     void AddContextItems(QMenu* menu);
+    // Whether `command` would do anything for the list's selection and the marks now.
+    bool Applies(EditCommand command) const;
+    // Greys the Edit menu's items that would do nothing (their keys then do nothing either).
+    void UpdateEnabled();
 
     // The selected rows, ascending.
     std::vector<int> SelectedRows() const;
@@ -71,6 +77,8 @@ class EditCommands : public QObject {
     // A typed frequency: stored with the list's rules (memory/channel_fields.h), and the user told
     // what was aligned or refused.
     bool StoreTypedFrequency(ChannelRecord& record, int row, double mhz);
+    // Shows which rows are cut, and the Edit menu's state, after the marks changed.
+    void MarksChanged(const std::vector<int>& before);
     // Takes the list's selection as selectedChannel and returns every selected row.
     std::vector<int> SyncRows();
     void Select(const std::vector<int>& rows);
@@ -81,6 +89,7 @@ class EditCommands : public QObject {
 
     Host host_;
     EditHistory& history_;
+    std::map<EditCommand, QAction*> actions_;
 };
 
 // "CH5", "VFO"; several rows as "CH5–CH9" (first and last).

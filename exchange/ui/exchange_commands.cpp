@@ -6,6 +6,7 @@
 #include "files/document_files.h"
 #include "memory/eeprom.h"
 #include "shell/ui/file_commands.h"
+#include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,15 @@ bool ExchangeCommands::ExportCsv() {
         prompts_.Error(parent_, QStringLiteral("CSV Export Error"), Detail(*chosen, status));
         return false;
     }
+    const int exported = MemoryChannelsInUse(eeprom_.channels);
+    const QString file = QFileInfo(*chosen).fileName();
+    // Each text takes its own placeholders: arg() fills the lowest number first.
+    ShowStatusNote(parent_,
+                   exported == 1
+                       ? QCoreApplication::translate("ExchangeCommands", "Exported 1 channel to %1").arg(file)
+                       : QCoreApplication::translate("ExchangeCommands", "Exported %1 channels to %2")
+                             .arg(exported)
+                             .arg(file));
     return true;
 }
 
@@ -114,9 +124,11 @@ std::optional<MemoryChange> ExchangeCommands::ImportCsv() {
         return std::nullopt;
     }
     const UserPrompts::Answer replace =
-        prompts_.Question(parent_, QStringLiteral("Empty the channels that the file does not name?\n\n"
-                                                  "Yes: the file's rows become the whole channel plan.\n"
-                                                  "No: the other channels keep their contents."));
+        prompts_.Question(parent_,
+                          QStringLiteral("Empty the channels that the file does not name?\n\n"
+                                         "Yes: the file's rows become the whole channel plan.\n"
+                                         "No: the other channels keep their contents."),
+                          kMessageTitle, UserPrompts::Answer::No);
     if (replace == UserPrompts::Answer::Cancel)
         return std::nullopt;
     const CsvImport result = ::ImportCsv(text, eeprom_.channels, replace == UserPrompts::Answer::Yes);

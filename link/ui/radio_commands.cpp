@@ -8,9 +8,11 @@
 #include "link/ui/update_dlg.h"
 #include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
+#include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 void WarnOfBackup(QWidget* parent, UserPrompts& prompts, SafeTransfers& safe, const QString& error) {
@@ -32,9 +34,16 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
                           CEeprom& eeprom, ImageBuffers& buffers) {
     if (!prompts.Confirm(parent, QStringLiteral("Read data from radio.\nDo you wish continue?")))
         return false;
-    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
-                          prompts, parent);
+    const RadioPort port = ResolveRadioPort(comPort);
+    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, port, prompts, parent);
+    QElapsedTimer clock;
+    clock.start();
     window.exec();
+    if (window.transferResult() == kResultOk)
+        ShowStatusNote(parent, QCoreApplication::translate("RadioCommands", "Read %1 rows from %2 in %3 s")
+                                   .arg(kChannelCount)
+                                   .arg(QString::fromStdString(port.name()))
+                                   .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1));
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     return true;
 }
@@ -47,8 +56,8 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     eeprom.EncodeImage();
     // The write keeps the rows the radio echoed; what was sent is what Undo brings back.
     auto sent = std::make_unique<RadioImage>(eeprom.image());
-    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, ResolveRadioPort(comPort),
-                          prompts, parent);
+    const RadioPort port = ResolveRadioPort(comPort);
+    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, port, prompts, parent);
     if (link.safe.readBeforeWrite)
         window.SetReadFirst([&window](std::vector<MemoryDifference> differences) {
             return PreviewWrite(&window, std::move(differences));
@@ -56,6 +65,9 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     window.exec();
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     const WriteReport& report = window.writeReport();
+    if (window.transferResult() == kResultOk && report.result == kResultOk && report.verified())
+        ShowStatusNote(parent, QCoreApplication::translate("RadioCommands", "Written to %1 and verified")
+                                   .arg(QString::fromStdString(port.name())));
     if (report.result != kResultOk || report.verified())
         return nullptr;
     // Said in the box itself: the details stay behind "Show Details...".

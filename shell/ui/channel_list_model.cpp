@@ -3,6 +3,29 @@
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"
 
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+QColor Mix(const QColor& a, const QColor& b, double share) {
+    return QColor::fromRgbF(float(a.redF() * share + b.redF() * (1 - share)),
+                            float(a.greenF() * share + b.greenF() * (1 - share)),
+                            float(a.blueF() * share + b.blueF() * (1 - share)));
+}
+} // namespace
+
+ChannelListColours ListColoursFor(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    if (base.lightness() >= 128)
+        return {kOddRowBackground, kSpecialRowBackground, kNotInUseText, kCutText};
+    const QColor text = palette.color(QPalette::Text);
+    const QColor alternate = palette.color(QPalette::AlternateBase);
+    // Dimmed text still stands clear of every background the list uses.
+    return {alternate != base ? alternate : base.lighter(125), Mix(QColor(170, 40, 40), base, 0.35),
+            Mix(text, base, 0.55), Mix(text, base, 0.7)};
+}
+
 ChannelListModel::ChannelListModel(CEeprom& eeprom, QObject* parent)
     : QAbstractTableModel(parent), eeprom_(eeprom) {}
 
@@ -68,15 +91,28 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
     }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
+        const ChannelListColours colours = ListColoursFor(QGuiApplication::palette());
         if (row == kVfo || row == kCall)
-            return kSpecialRowBackground;
+            return colours.specialRowBackground;
         if (row % 2 == 1)
-            return kOddRowBackground;
+            return colours.oddRowBackground;
         return {};
-    case Qt::ForegroundRole:
+    }
+    case Qt::ForegroundRole: {
+        const ChannelListColours colours = ListColoursFor(QGuiApplication::palette());
         if (eeprom_.channels[row].invalid == 1)
-            return kNotInUseText;
+            return colours.notInUseText;
+        if (isCut && isCut(row))
+            return colours.cutText;
+        return {};
+    }
+    case Qt::FontRole:
+        if (isCut && isCut(row)) {
+            QFont font;
+            font.setItalic(true);
+            return font;
+        }
         return {};
     default:
         return {};

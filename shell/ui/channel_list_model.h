@@ -11,9 +11,23 @@
 
 class CEeprom;
 
+class QPalette;
+
 inline const QColor kOddRowBackground{240, 240, 240};
 inline const QColor kSpecialRowBackground{255, 220, 220}; // VFO and CALL
 inline const QColor kNotInUseText{220, 220, 220};
+inline const QColor kCutText{128, 128, 128};
+
+// The list's own colours. Under a light palette they are the classic ones; under a dark one they
+// are drawn from the palette, since pale backgrounds under light text cannot be read. An invalid
+// colour leaves the palette's own.
+struct ChannelListColours {
+    QColor oddRowBackground;
+    QColor specialRowBackground;
+    QColor notInUseText;
+    QColor cutText;
+};
+ChannelListColours ListColoursFor(const QPalette& palette);
 
 class ChannelListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -28,6 +42,8 @@ class ChannelListModel : public QAbstractTableModel {
     // What storing an edited cell does (row, column, the editor's value); true when stored.
     // While it is unset no cell is editable.
     std::function<bool(int row, int column, const QVariant& value)> cellWriter;
+    // Whether a row is marked by Cut: it shows dimmed until pasted or the mark is dropped.
+    std::function<bool(int row)> isCut;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

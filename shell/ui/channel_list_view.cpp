@@ -11,36 +11,9 @@ CMyHeaderCtrl::CMyHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, pare
     setSectionsMovable(false);
     setHighlightSections(false);
     setSortIndicatorShown(false);
-    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionResizeMode(QHeaderView::Interactive);
     setMinimumSectionSize(0);
     setDefaultAlignment(Qt::AlignCenter);
-    setCursor(Qt::ArrowCursor);
-}
-
-void CMyHeaderCtrl::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-}
-void CMyHeaderCtrl::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-}
-void CMyHeaderCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-}
-void CMyHeaderCtrl::mouseMoveEvent(QMouseEvent* event) {
-    event->accept();
-}
-
-bool CMyHeaderCtrl::viewportEvent(QEvent* event) {
-    // Hover would otherwise change the cursor over a divider or highlight a caption.
-    switch (event->type()) {
-    case QEvent::HoverEnter:
-    case QEvent::HoverMove:
-    case QEvent::HoverLeave:
-        viewport()->setCursor(Qt::ArrowCursor);
-        return true;
-    default:
-        return QHeaderView::viewportEvent(event);
-    }
 }
 
 CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
@@ -60,10 +33,46 @@ CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setObjectName(QStringLiteral("channelList"));
     setAccessibleName(tr("Channels"));
+
+    // A second view over the same model and selection, showing only the CH column, laid over the
+    // list's left edge while it is scrolled sideways.
+    frozen_ = new QTableView(this);
+    frozen_->setObjectName(QStringLiteral("frozenChannelColumn"));
+    frozen_->setAccessibleName(tr("CH"));
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->verticalHeader()->hide();
+    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setSectionsClickable(false);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    frozen_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setContextMenuPolicy(Qt::CustomContextMenu);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->setStyleSheet(QStringLiteral("QTableView { border-right: 1px solid palette(mid); }"));
+    frozen_->hide();
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, this, &CMyListCtrl::PlaceFrozenColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
+        if (column <= 1)
+            frozen_->setColumnWidth(column, width);
+        PlaceFrozenColumn();
+    });
+    connect(frozen_, &QAbstractItemView::doubleClicked, this, [this] { emit doubleClickedAnywhere(); });
+    connect(frozen_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        emit customContextMenuRequested(viewport()->mapFromGlobal(frozen_->viewport()->mapToGlobal(pos)));
+    });
 }
 
 void CMyListCtrl::setModel(QAbstractItemModel* model) {
     QTableView::setModel(model);
+    frozen_->setModel(model);
+    frozen_->setSelectionModel(selectionModel());
     if (model)
         connect(model, &QAbstractItemModel::modelReset, this, &CMyListCtrl::ApplyColumnWidths);
     ApplyColumnWidths();
@@ -77,6 +86,37 @@ void CMyListCtrl::ApplyColumnWidths() {
     }
     // A compact row, as in a spreadsheet: the text height and a little air.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int c = 0; c < kColumnCount; ++c) {
+        frozen_->setColumnHidden(c, c > 1);
+        if (c <= 1)
+            frozen_->setColumnWidth(c, columnWidth(c));
+    }
+    PlaceFrozenColumn();
+}
+
+void CMyListCtrl::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    PlaceFrozenColumn();
+}
+
+void CMyListCtrl::updateGeometries() {
+    QTableView::updateGeometries();
+    PlaceFrozenColumn();
+}
+
+void CMyListCtrl::PlaceFrozenColumn() {
+    if (!frozen_)
+        return;
+    // At the left edge the list shows its own CH column; the overlay would only double it.
+    const bool scrolled = horizontalScrollBar()->value() > 0;
+    frozen_->setVisible(scrolled && model() != nullptr);
+    if (!scrolled)
+        return;
+    frozen_->setGeometry(frameWidth(), frameWidth(), columnWidth(0) + columnWidth(1) + 1,
+                         viewport()->height() + horizontalHeader()->height());
+    frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
 }
 
 int CMyListCtrl::FullWidth() const {

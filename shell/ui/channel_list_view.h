@@ -1,6 +1,7 @@
 #pragma once
-// The channel list control and its column header. The header ignores the mouse entirely, so the
-// columns keep their widths and order and nothing sorts.
+// The channel list control and its column header. The user may widen or narrow a column by its
+// divider; the columns keep their order and nothing sorts. The CH column stays in view when the
+// list scrolls sideways.
 #include <QHeaderView>
 #include <QTableView>
 
@@ -10,13 +11,6 @@ class CMyHeaderCtrl : public QHeaderView {
     explicit CMyHeaderCtrl(QWidget* parent = nullptr);
     // The width the style needs to show the column's caption whole.
     int CaptionWidth(int column) const { return sectionSizeFromContents(column).width(); }
-
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
 };
 
 class CMyListCtrl : public QTableView {
@@ -32,6 +26,8 @@ class CMyListCtrl : public QTableView {
     void ApplyColumnWidths();
     // The width that shows every column without a horizontal scroll bar.
     int FullWidth() const;
+    // The CH column kept in view while the list is scrolled sideways (hidden otherwise).
+    QTableView* frozenColumn() const { return frozen_; }
     // The selected row (of several, the current one), or -1.
     int SelectedRow() const;
     // Selects and focuses one row, as after an edit or a paste.
@@ -44,4 +40,11 @@ class CMyListCtrl : public QTableView {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+
+  private:
+    void PlaceFrozenColumn();
+
+    QTableView* frozen_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include <QMenu>
 
 QMenu* AddLanguageMenu(QMenu* help, UserPrompts& prompts, const std::string& iniPath, QWidget* parent) {
-    QMenu* menu = help->addMenu(QCoreApplication::translate("LanguageMenu", "Language"));
+    QMenu* menu = help->addMenu(QCoreApplication::translate("LanguageMenu", "&Language"));
     menu->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(menu);
     const QString current = UiLanguageFor(iniPath);

@@ -5,12 +5,15 @@
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "files/app_ini.h"
+#include "link/ui/radio_port.h"
 #include "memory/default_image.h"
 #include "shell/ui/about_dialog.h"
 #include "shell/ui/channel_list_model.h"
 #include "shell/ui/channel_list_view.h"
+#include "shell/ui/help_windows.h"
 #include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
+#include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -18,15 +21,37 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kTreeWidth = 150;
 // The window's client area as the dialog had it: 624 x 324 dialog units.
 constexpr int kClientWidth = 936;
 constexpr int kClientHeight = 527;
+
+// The desktop's own keys for a standard command, and ours where the desktop has none, so that
+// what the guide promises holds everywhere.
+QList<QKeySequence> Keys(QKeySequence::StandardKey standard, const QKeySequence& ours) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    if (!keys.contains(ours))
+        keys.prepend(ours);
+    return keys;
+}
+
+template <typename Receiver, typename Slot>
+QAction* AddItem(QMenu* menu, const QString& text, const char* name, Receiver* receiver, Slot slot,
+                 const QList<QKeySequence>& keys = {}) {
+    QAction* action = menu->addAction(text, receiver, slot);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    return action;
+}
 } // namespace
 
 CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent, std::string recoveryFolder)
@@ -34,17 +59,29 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
       fileCommands_(buffers, eeprom, files, prompts, this),
       recovery_(buffers, files, std::move(recoveryFolder)), exchangeCommands_(eeprom, files, prompts, this) {
     setObjectName(QStringLiteral("mainWindow"));
-    central_ = new QWidget(this);
-    setCentralWidget(central_);
-    tree_ = new QTreeWidget(central_);
+    // The tree and the list share the window; the divider between them moves.
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("mainSplitter"));
+    splitter_->setChildrenCollapsible(false);
+    setCentralWidget(splitter_);
+    tree_ = new QTreeWidget(splitter_);
     tree_->setObjectName(QStringLiteral("settingsTree"));
     tree_->setAccessibleName(QStringLiteral("Settings"));
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_ = new CMyListCtrl(central_);
+    listPanel_ = new QWidget(splitter_);
+    auto* panel = new QVBoxLayout(listPanel_);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->setSpacing(0);
+    list_ = new CMyListCtrl(listPanel_);
     model_ = new ChannelListModel(eeprom, this);
-    findBar_ = new FindBar(central_);
+    // The find bar, while open, takes the bottom of the list's place.
+    findBar_ = new FindBar(listPanel_);
+    panel->addWidget(list_);
+    panel->addWidget(findBar_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
     editHistory_ = new EditHistory(eeprom, this);
     editHistory_->refreshRows = [this](const std::vector<int>& rows, bool allRows) {
         if (allRows)
@@ -56,6 +93,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     editCommands_ =
         new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
     CreateMenus();
+    CreateStatusBar();
 
     // Queued: the tree is rebuilt after a choice, which must not happen inside its own signal.
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &CZenorDlg::OnTreeSelectionChanged,
@@ -68,15 +106,15 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     // Queued from the keeper's writer: the user learns that a crash would lose the edits.
     connect(&recovery_, &RecoveryKeeper::CopyFailed, this,
             [this](const QString& message) { prompts_.Warning(this, message); });
-    for (QObject* watched : {static_cast<QObject*>(this), static_cast<QObject*>(tree_),
-                             static_cast<QObject*>(list_), static_cast<QObject*>(central_)})
+    for (QObject* watched :
+         {static_cast<QObject*>(this), static_cast<QObject*>(tree_), static_cast<QObject*>(list_)})
         watched->installEventFilter(this);
-    findBar_->installEventFilter(this);
 
     InitMainWindow();
     // The classic size, or wider where the user's font needs it to show every column.
-    resize(std::max(kClientWidth, kTreeWidth + list_->FullWidth()),
-           kClientHeight + menuBar()->sizeHint().height());
+    resize(std::max(kClientWidth, kTreeWidth + splitter_->handleWidth() + list_->FullWidth()),
+           kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    LayoutControls();
 }
 
 CZenorDlg::~CZenorDlg() {
@@ -87,6 +125,8 @@ void CZenorDlg::InitMainWindow() {
     ReadIniFile();
     BuildTree();
     list_->setModel(model_);
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, editCommands_,
+            &EditCommands::UpdateEnabled);
     LayoutControls();
     if (fileCommands_.LoadLastFile() == 0)
         buffers.image = DefaultImage();
@@ -97,34 +137,90 @@ void CZenorDlg::InitMainWindow() {
 }
 
 void CZenorDlg::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("Open"), this, &CZenorDlg::OnOpen);
-    file->addAction(QStringLiteral("Save"), this, &CZenorDlg::OnSave);
-    file->addAction(QStringLiteral("Save As"), this, &CZenorDlg::OnSaveAs);
-    file->addAction(QStringLiteral("Compare With…"), this, &CZenorDlg::OnCompareWith);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    AddItem(file, tr("&Open"), "openAction", this, &CZenorDlg::OnOpen, {QKeySequence::Open});
+    AddItem(file, tr("&Save"), "saveAction", this, &CZenorDlg::OnSave, {QKeySequence::Save});
+    AddItem(file, tr("Save &As"), "saveAsAction", this, &CZenorDlg::OnSaveAs,
+            Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    AddItem(file, tr("Co&mpare With\u2026"), "compareAction", this, &CZenorDlg::OnCompareWith);
     file->addSeparator();
-    file->addAction(QStringLiteral("Import CSV\u2026"), this, &CZenorDlg::OnImportCsv);
-    file->addAction(QStringLiteral("Export CSV\u2026"), this, &CZenorDlg::OnExportCsv);
-    file->addAction(QStringLiteral("Print\u2026"), this, &CZenorDlg::OnPrint);
-    file->addAction(QStringLiteral("Export PDF\u2026"), this, &CZenorDlg::OnExportPdf);
+    AddItem(file, tr("&Import CSV\u2026"), "importCsvAction", this, &CZenorDlg::OnImportCsv);
+    AddItem(file, tr("&Export CSV\u2026"), "exportCsvAction", this, &CZenorDlg::OnExportCsv);
+    AddItem(file, tr("&Print\u2026"), "printAction", this, &CZenorDlg::OnPrint, {QKeySequence::Print});
+    AddItem(file, tr("Export P&DF\u2026"), "exportPdfAction", this, &CZenorDlg::OnExportPdf);
     file->addSeparator();
-    file->addAction(QStringLiteral("Exit"), this, &CZenorDlg::OnExit);
-    editCommands_->FillEditMenu(menuBar()->addMenu(QStringLiteral("&Edit")));
-    QMenu* set = menuBar()->addMenu(QStringLiteral("Set"));
-    set->addAction(QStringLiteral("Set COM"), this, &CZenorDlg::OnSetCom);
-    QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
-    program->addAction(QStringLiteral("Read From Radio"), this, &CZenorDlg::OnReadFromRadio);
-    program->addAction(QStringLiteral("Write To Radio"), this, &CZenorDlg::OnWriteToRadio);
-    readBeforeWrite_ = program->addAction(QStringLiteral("Read Before Write"));
+    AddItem(file, tr("E&xit"), "exitAction", this, &CZenorDlg::OnExit,
+            Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    editCommands_->FillEditMenu(menuBar()->addMenu(tr("&Edit")));
+
+    QMenu* set = menuBar()->addMenu(tr("&Set"));
+    AddItem(set, tr("Set &COM"), "setComAction", this, &CZenorDlg::OnSetCom);
+    set->addSeparator();
+    // The six settings pages without the mouse: the same dialogs as the tree's nodes.
+    struct Page {
+        const char* caption; // as the tree has it
+        QString text;
+        const char* name;
+    };
+    const Page pages[] = {
+        {"Startup", tr("&Startup\u2026"), "startupAction"},
+        {"Function Setup", tr("&Function Setup\u2026"), "functionSetupAction"},
+        {"VFO Setup", tr("&VFO Setup\u2026"), "vfoSetupAction"},
+        {"Scan Setup", tr("Sca&n Setup\u2026"), "scanSetupAction"},
+        {"DTMF", tr("&DTMF\u2026"), "dtmfAction"},
+        {"2Tone", tr("&2Tone\u2026"), "twoToneAction"},
+    };
+    int digit = 0;
+    for (const Page& page : pages) {
+        const QString caption = QString::fromLatin1(page.caption);
+        AddItem(set, page.text, page.name, this, [this, caption] { OpenSettingsPage(caption); },
+                {QKeySequence(Qt::CTRL | (Qt::Key_1 + digit++))});
+    }
+
+    QMenu* program = menuBar()->addMenu(tr("&Program"));
+    AddItem(program, tr("&Read From Radio"), "readAction", this, &CZenorDlg::OnReadFromRadio);
+    AddItem(program, tr("&Write To Radio"), "writeAction", this, &CZenorDlg::OnWriteToRadio);
+    readBeforeWrite_ = program->addAction(tr("Read &Before Write"));
+    readBeforeWrite_->setObjectName(QStringLiteral("readBeforeWriteAction"));
     readBeforeWrite_->setCheckable(true);
     connect(readBeforeWrite_, &QAction::toggled, this,
             [this](bool on) { radioLink.safe.readBeforeWrite = on; });
-    program->addAction(QStringLiteral("Backups…"), this, &CZenorDlg::OnBackups);
+    AddItem(program, tr("Bac&kups\u2026"), "backupsAction", this, &CZenorDlg::OnBackups);
     program->addSeparator();
-    program->addAction(QStringLiteral("FW Update"), this, &CZenorDlg::OnFwUpdate);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About TQ-7440"), this, &CZenorDlg::OnAbout);
+    AddItem(program, tr("&FW Update"), "fwUpdateAction", this, &CZenorDlg::OnFwUpdate);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    AddItem(help, tr("&User Guide"), "userGuideAction", this, &CZenorDlg::OnUserGuide,
+            {QKeySequence::HelpContents});
+    AddItem(help, tr("&Keyboard Shortcuts"), "keyboardShortcutsAction", this,
+            &CZenorDlg::OnKeyboardShortcuts);
     AddLanguageMenu(help, prompts_, iniPath_, this);
+    help->addSeparator();
+    AddItem(help, tr("&About TQ-7440"), "aboutAction", this, &CZenorDlg::OnAbout);
+}
+
+void CZenorDlg::CreateStatusBar() {
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+    statusBar()->setAccessibleName(tr("Status"));
+    portField_ = new QLabel(statusBar());
+    portField_->setObjectName(QStringLiteral("portField"));
+    channelsField_ = new QLabel(statusBar());
+    channelsField_->setObjectName(QStringLiteral("channelsField"));
+    statusBar()->addPermanentWidget(portField_);
+    statusBar()->addPermanentWidget(channelsField_);
+    // A result note is painted, not a widget: a screen reader reads it as the bar's description.
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleDescription);
+}
+
+void CZenorDlg::UpdateStatusFields() {
+    const RadioPort port = ResolveRadioPort(comPort);
+    portField_->setText(port.device.empty()
+                            ? tr("%1: no device").arg(QString::fromStdString(port.name()))
+                            : tr("%1: %2").arg(QString::fromStdString(port.name()), FromLocal(port.device)));
+    portField_->setAccessibleName(portField_->text());
+    const int inUse = MemoryChannelsInUse(eeprom.channels);
+    channelsField_->setText(inUse == 1 ? tr("1 channel in use") : tr("%1 channels in use").arg(inUse));
+    channelsField_->setAccessibleName(channelsField_->text());
 }
 
 void CZenorDlg::ReadIniFile() {
@@ -156,23 +252,23 @@ void CZenorDlg::BuildTree() {
 
 void CZenorDlg::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
-    const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
-    SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
-    editHistory_->Record(
-        caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
+    OpenSettingsPage(selected.isEmpty() ? QString() : selected.constFirst()->text(0));
     BuildTree();
 }
 
+void CZenorDlg::OpenSettingsPage(const QString& caption) {
+    SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
+    editHistory_->Record(
+        caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
+}
+
 void CZenorDlg::LayoutControls() {
-    if (!tree_ || !central_)
+    if (!tree_ || !splitter_)
         return;
-    const int width = central_->width();
-    const int height = central_->height();
-    tree_->setGeometry(0, 0, kTreeWidth, height);
-    // The find bar, while open, takes the bottom of the list's place.
-    const int findHeight = !findBar_->isHidden() ? findBar_->sizeHint().height() : 0;
-    list_->setGeometry(kTreeWidth, 0, std::max(0, width - kTreeWidth), height - findHeight);
-    findBar_->setGeometry(kTreeWidth, height - findHeight, std::max(0, width - kTreeWidth), findHeight);
+    // The tree starts 150 pixels wide; the list takes the rest, and any later change of the
+    // window's size. The user may move the divider.
+    const int width = splitter_->width();
+    splitter_->setSizes({kTreeWidth, std::max(0, width - kTreeWidth - splitter_->handleWidth())});
 }
 
 void CZenorDlg::FillChannelList(int row) {
@@ -209,6 +305,7 @@ void CZenorDlg::UpdateTitle() {
     setWindowTitle(FromLocal(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
     // Every change passes here.
     recovery_.Changed();
+    UpdateStatusFields();
 }
 
 void CZenorDlg::OfferRecovery() {
@@ -246,13 +343,17 @@ void CZenorDlg::OnOpen() {
 }
 
 void CZenorDlg::OnSave() {
-    if (fileCommands_.Save())
-        UpdateTitle();
+    if (!fileCommands_.Save())
+        return;
+    UpdateTitle();
+    ShowStatusNote(this, tr("Saved %1").arg(FromLocal(files.fileName)));
 }
 
 void CZenorDlg::OnSaveAs() {
-    if (fileCommands_.SaveAs())
-        UpdateTitle();
+    if (!fileCommands_.SaveAs())
+        return;
+    UpdateTitle();
+    ShowStatusNote(this, tr("Saved %1").arg(FromLocal(files.fileName)));
 }
 
 void CZenorDlg::OnExit() {
@@ -299,6 +400,20 @@ void CZenorDlg::OnAbout() {
     about.exec();
 }
 
+void CZenorDlg::OnKeyboardShortcuts() {
+    KeyboardShortcutsDialog dialog(ShortcutsOf(menuBar()), this);
+    dialog.exec();
+}
+
+void CZenorDlg::OnUserGuide() {
+    // One guide window, brought forward when it is already open.
+    if (!guide_)
+        guide_ = new UserGuideWindow(this);
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
 void CZenorDlg::OnCopy() {
     editCommands_->Copy();
 }
@@ -317,12 +432,15 @@ void CZenorDlg::OnDelete() {
 
 QMenu* CZenorDlg::CreateListContextMenu() {
     auto* menu = new QMenu(this);
-    menu->addAction(QStringLiteral("Copy"), this, &CZenorDlg::OnCopy);
-    menu->addAction(QStringLiteral("Paste"), this, &CZenorDlg::OnPaste)->setEnabled(marks.any());
-    menu->addAction(QStringLiteral("Cut"), this, &CZenorDlg::OnCut);
-    const std::vector<int> rows = editCommands_->SelectedRows();
-    menu->addAction(QStringLiteral("Delete"), this, &CZenorDlg::OnDelete)
-        ->setEnabled(eeprom.selectedChannel >= kP1 || (rows.size() > 1 && rows.back() >= kP1));
+    // The Edit menu's rule: an item that would do nothing is greyed.
+    menu->addAction(tr("&Copy"), this, &CZenorDlg::OnCopy)
+        ->setEnabled(editCommands_->Applies(EditCommand::Copy));
+    menu->addAction(tr("&Paste"), this, &CZenorDlg::OnPaste)
+        ->setEnabled(editCommands_->Applies(EditCommand::Paste));
+    menu->addAction(tr("Cu&t"), this, &CZenorDlg::OnCut)
+        ->setEnabled(editCommands_->Applies(EditCommand::Cut));
+    menu->addAction(tr("&Delete"), this, &CZenorDlg::OnDelete)
+        ->setEnabled(editCommands_->Applies(EditCommand::Delete));
     editCommands_->AddContextItems(menu);
     return menu;
 }
@@ -338,6 +456,7 @@ void CZenorDlg::OnListContextMenu(const QPoint& pos) {
 
 void CZenorDlg::OnSetCom() {
     SetComCommand(this, comPort);
+    UpdateStatusFields();
 }
 
 void CZenorDlg::OnReadFromRadio() {
@@ -434,15 +553,6 @@ bool CZenorDlg::eventFilter(QObject* watched, QEvent* event) {
         // A pop-up menu over the list does not take the focus away in the user's eyes.
         if (watched == list_ && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
             listHasFocus = 0;
-        return false;
-    case QEvent::Resize:
-        if (watched == central_)
-            LayoutControls();
-        return false;
-    case QEvent::ShowToParent:
-    case QEvent::HideToParent:
-        if (watched == findBar_)
-            LayoutControls();
         return false;
     default:
         return false;

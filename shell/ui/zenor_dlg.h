@@ -24,8 +24,11 @@ class QAction;
 class EditCommands;
 class EditHistory;
 class FindBar;
+class QLabel;
 class QMenu;
+class QSplitter;
 class QTreeWidget;
+class UserGuideWindow;
 class UserPrompts;
 
 class CZenorDlg : public QMainWindow {
@@ -63,8 +66,11 @@ class CZenorDlg : public QMainWindow {
     int QuerySaveChanges();
     // The list's context menu, enabled for the current selection; the caller owns it.
     QMenu* CreateListContextMenu();
+    // The status bar's permanent fields: the port and the channels in use.
+    void UpdateStatusFields();
 
     QTreeWidget* tree() const { return tree_; }
+    QSplitter* splitter() const { return splitter_; }
     CMyListCtrl* list() const { return list_; }
     ChannelListModel* listModel() const { return model_; }
     FileCommands& fileCommands() { return fileCommands_; }
@@ -94,6 +100,10 @@ class CZenorDlg : public QMainWindow {
     // Puts an import's changes into the model as one undo step.
     void ApplyImport(const MemoryChange& change);
     void OnAbout();
+    void OnKeyboardShortcuts();
+    void OnUserGuide();
+    // The settings page whose tree caption is `caption`, as choosing its node runs it.
+    void OpenSettingsPage(const QString& caption);
     void OnCopy();
     void OnPaste();
     void OnCut();
@@ -114,6 +124,7 @@ class CZenorDlg : public QMainWindow {
   private:
     void InitMainWindow();
     void CreateMenus();
+    void CreateStatusBar();
     void OnTreeSelectionChanged();
     void OnListContextMenu(const QPoint& pos);
     bool HandleKey(QKeyEvent* key);
@@ -127,8 +138,12 @@ class CZenorDlg : public QMainWindow {
     FileCommands fileCommands_;
     RecoveryKeeper recovery_;
     ExchangeCommands exchangeCommands_;
-    QWidget* central_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* listPanel_ = nullptr;
     QTreeWidget* tree_ = nullptr;
+    QLabel* portField_ = nullptr;
+    QLabel* channelsField_ = nullptr;
+    UserGuideWindow* guide_ = nullptr;
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;
     FindBar* findBar_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -41,6 +42,8 @@ class UserPromptsTest : public QObject {
     void yesNoHasYesAndNo_data();
     void yesNoHasYesAndNo();
     void errorAndInformationHaveTheirIcons();
+    void questionCanDefaultToNo();
+    void boxesFitTheirTitleAndAPathOnOneLine();
     void openDialogWantsAnExistingDatFile();
     void saveDialogOffersTheNameAndSuffix();
 };
@@ -158,6 +161,40 @@ void UserPromptsTest::saveDialogOffersTheNameAndSuffix() {
     QCOMPARE(selected.size(), 1);
     QVERIFY(selected.constFirst().endsWith(QStringLiteral("/radio.dat")));
     QVERIFY(confirms);
+}
+
+void UserPromptsTest::questionCanDefaultToNo() {
+    QtUserPrompts prompts;
+    for (UserPrompts::Answer byDefault : {UserPrompts::Answer::Yes, UserPrompts::Answer::No}) {
+        WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        QCOMPARE(prompts.Question(nullptr, "Empty the channels that the file does not name?", kMessageTitle,
+                                  byDefault),
+                 byDefault);
+    }
+}
+
+void UserPromptsTest::boxesFitTheirTitleAndAPathOnOneLine() {
+    QtUserPrompts prompts;
+    const QString path = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2C3D4E5-if00-port0");
+    const QString title = QStringLiteral("A rather long window title that the box must not cut short");
+    int width = 0;
+    int needed = 0;
+    int labelWidth = 0;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        width = box->width();
+        needed = MessageBoxMinimumWidth(*box);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->informativeText())
+                labelWidth = label->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.Error(nullptr, "Comm Open Error", "The port cannot be opened:\n" + path, title);
+    const QFontMetrics metrics(QApplication::font());
+    QVERIFY(needed >= metrics.horizontalAdvance(path));
+    QVERIFY(needed >= metrics.horizontalAdvance(title));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    QVERIFY2(labelWidth >= metrics.horizontalAdvance(path),
+             qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(metrics.horizontalAdvance(path))));
 }
 
 QTEST_MAIN(UserPromptsTest)

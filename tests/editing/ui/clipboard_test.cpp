@@ -23,8 +23,9 @@ QStringList MenuAfterRightClick(CZenorDlg& window, int row) {
     std::unique_ptr<QMenu> menu(window.CreateListContextMenu());
     QStringList items;
     for (QAction* action : menu->actions())
-        items << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text() + (action->isEnabled() ? "" : " (greyed)"));
+        items << (action->isSeparator()
+                      ? QStringLiteral("-")
+                      : action->text().remove('&') + (action->isEnabled() ? "" : " (greyed)"));
     return items;
 }
 
@@ -34,7 +35,7 @@ void Choose(CZenorDlg& window, int row, const QString& item) {
     window.SyncSelectedChannel();
     std::unique_ptr<QMenu> menu(window.CreateListContextMenu());
     for (QAction* action : menu->actions())
-        if (action->text() == item && action->isEnabled())
+        if (action->text().remove('&') == item && action->isEnabled())
             action->trigger();
 }
 
@@ -140,8 +141,9 @@ void ClipboardTest::contextMenuEnablesItsItems() {
     QCOMPARE(MenuAfterRightClick(*window, 504), (QStringList{"Copy", "Paste", "Cut", "Delete", "-", kBulk}));
     window->list()->clearSelection();
     window->SyncSelectedChannel();
-    std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
-    QVERIFY(!menu->actions().at(3)->isEnabled()); // no row: Delete greyed
+    // No row: nothing to copy, cut, paste onto or delete.
+    QCOMPARE(MenuAfterRightClick(*window, -1),
+             (QStringList{"Copy (greyed)", "Paste (greyed)", "Cut (greyed)", "Delete (greyed)", "-", kBulk}));
 }
 
 void ClipboardTest::pasteWithNoMarkChangesNothing() {
@@ -151,7 +153,12 @@ void ClipboardTest::pasteWithNoMarkChangesNothing() {
     QVERIFY(FocusList(*window));
     const ChannelTable channels = window->eeprom.channels;
     Press(*window, 20, Qt::Key_V);
-    QCOMPARE(window->eeprom.selectedChannel, 20);
+    // The greyed Paste leaves the key to nobody: no cell editor opens either.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->list()));
+    // Nor does Del on the VFO, whose Delete is greyed.
+    ClickRow(*window, 0);
+    QTest::keyClick(window->list(), Qt::Key_Delete);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->list()));
     QVERIFY(window->eeprom.channels == channels);
     QVERIFY(!window->buffers.modified());
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - s.dat"));

@@ -13,11 +13,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -33,7 +35,7 @@ QAction* MenuAction(CZenorDlg& window, const QString& text) {
     for (QAction* menu : window.menuBar()->actions())
         if (menu->menu() && menu->text() == QStringLiteral("&Edit"))
             for (QAction* action : menu->menu()->actions())
-                if (action->text().startsWith(text))
+                if (action->text().remove('&').startsWith(text))
                     return action;
     return nullptr;
 }
@@ -70,6 +72,7 @@ class EditCommandsTest : public QObject {
     void inPlaceFrequencyChoosesTheStepNotesAndRefuses();
     void bulkEditSetsPowerOverARange();
     void bulkEditFieldsAreNamedByTheirLabels();
+    void bulkEditWaitsForATickAndCountsRealChanges();
     void findGoesToNextAndPrevious();
     void cellTextStaysInItsCellAndFollowsTheFont();
     void newHistoryAfterOpen();
@@ -153,7 +156,7 @@ void EditCommandsTest::undoAndRedoEachChange() {
     QCOMPARE(window->windowTitle(), kModified);
     QAction* undo = MenuAction(*window, "Undo");
     QVERIFY(undo && undo->isEnabled());
-    QCOMPARE(undo->text(), undoText);
+    QCOMPARE(undo->text().remove('&'), undoText);
     const ChannelTable changed = window->eeprom.channels;
     const RadioImage changedImage = window->buffers.image;
     const QString changedCell = Cell(*window, 7, 2) + Cell(*window, 7, 3) + Cell(*window, 6, 4);
@@ -197,7 +200,7 @@ void EditCommandsTest::extendedSelectionCopiesAndPastesARange() {
         QCOMPARE(window->eeprom.channels[502 + i], window->eeprom.channels[6 + i]);
     QCOMPARE(Cell(*window, 504, 3), QStringLiteral("CH8"));
     QCOMPARE(window->editCommands().SelectedRows(), (std::vector<int>{502, 503, 504}));
-    QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Paste CH497\u2013CH499"));
+    QCOMPARE(MenuAction(*window, "Undo")->text().remove('&'), QStringLiteral("Undo Paste CH497\u2013CH499"));
     // A single row still pastes the same record onto one row only.
     ClickRow(*window, 5);
     QTest::keySequence(window->list(), QKeySequence::Copy);
@@ -247,7 +250,7 @@ void EditCommandsTest::inPlaceFrequencyEditIsAlignedToTheStep() {
     combo->setCurrentIndex(0);
     QTest::keyClick(combo, Qt::Key_Return);
     QTRY_COMPARE(Cell(*window, 30, 4), QStringLiteral("LO"));
-    QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Edit CH25 Power"));
+    QCOMPARE(MenuAction(*window, "Undo")->text().remove('&'), QStringLiteral("Undo Edit CH25 Power"));
 }
 
 void EditCommandsTest::inPlaceFrequencyChoosesTheStepNotesAndRefuses() {
@@ -272,7 +275,7 @@ void EditCommandsTest::inPlaceFrequencyChoosesTheStepNotesAndRefuses() {
              QStringLiteral(
                  "200 MHz is outside the band of 136.000 to 173.995 MHz; the channel keeps its frequency."));
     QCOMPARE(Cell(*window, 6, 2), QStringLiteral("146.5125"));
-    QCOMPARE(MenuAction(*window, "Undo")->text(), QStringLiteral("Undo Edit CH25 Frequency"));
+    QCOMPARE(MenuAction(*window, "Undo")->text().remove('&'), QStringLiteral("Undo Edit CH25 Frequency"));
 }
 
 void EditCommandsTest::bulkEditSetsPowerOverARange() {
@@ -294,7 +297,7 @@ void EditCommandsTest::bulkEditSetsPowerOverARange() {
     SelectRange(*window, 5, 12); // CH0..CH7, of which CH6 and CH7 are empty
     std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
     QAction* item = menu->actions().last();
-    QCOMPARE(item->text(), QStringLiteral("Edit Selected Channels\u2026"));
+    QCOMPARE(item->text().remove('&'), QStringLiteral("Edit Selected Channels\u2026"));
     QVERIFY(item->isEnabled());
     item->trigger();
     QVERIFY(resultLine.startsWith(QStringLiteral("6 selected channels in use will change; 2 ")));
@@ -426,6 +429,33 @@ void EditCommandsTest::cellTextStaysInItsCellAndFollowsTheFont() {
     QVERIFY(smallInk > 0);
     QVERIFY(inkRows(large, QRect(20, 10, 160, 60)) > smallInk + 10);
     QCOMPARE_GT(inkRows(large, QRect(90, 10, 20, 60)), 0); // clipped, yet drawn
+}
+
+void EditCommandsTest::bulkEditWaitsForATickAndCountsRealChanges() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    // CH0..CH5 in use, all HI; CH6 and CH7 empty.
+    std::vector<int> rows;
+    for (int row = 5; row <= 12; ++row)
+        rows.push_back(row);
+    BulkEditDialog dialog(window->eeprom, rows);
+    QPushButton* ok =
+        dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttons"))->button(QDialogButtonBox::Ok);
+    auto* result = dialog.findChild<QLabel*>(QStringLiteral("resultLine"));
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(result->text().startsWith(QStringLiteral("0 selected channels in use will change; 2 ")));
+    dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"))->setChecked(true);
+    auto* power = dialog.findChild<QComboBox*>(QStringLiteral("powerCombo"));
+    power->setCurrentText(QStringLiteral("HI")); // what they hold already
+    QVERIFY(ok->isEnabled());
+    QVERIFY2(result->text().startsWith(QStringLiteral("0 selected channels in use will change; 2 ")),
+             qPrintable(result->text()));
+    power->setCurrentText(QStringLiteral("LO"));
+    QVERIFY(result->text().startsWith(QStringLiteral("6 selected channels in use will change; 2 ")));
+    QCOMPARE(result->accessibleName(), result->text());
+    dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"))->setChecked(false);
+    QVERIFY(!ok->isEnabled());
 }
 
 QTEST_MAIN(EditCommandsTest)

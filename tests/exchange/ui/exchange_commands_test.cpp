@@ -74,6 +74,8 @@ void ExchangeCommandsTest::importAppliesTheRowsAsOneStepAndShowsTheReport() {
     window->OnImportCsv();
     QVERIFY(prompts.Drained());
     QCOMPARE(prompts.Kinds(), (QStringList{"open", "question"}));
+    // Yes empties channels: Enter must not.
+    QCOMPARE(prompts.shown[1].byDefault, Answer::No);
     QCOMPARE(prompts.shown[0].text, QStringLiteral("CSV Files(*.csv)"));
     QCOMPARE(reportedFile, QStringLiteral("plan.csv"));
     QCOMPARE(reported, std::vector<std::string>{

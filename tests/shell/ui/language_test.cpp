@@ -58,7 +58,7 @@ void LanguageTest::menuListsEachLanguageInItsOwnNameAndStoresTheChoice() {
     ScriptedPrompts prompts;
     QMenu help;
     QMenu* menu = AddLanguageMenu(&help, prompts, folder.Ini(), nullptr);
-    QCOMPARE(menu->title(), QStringLiteral("Language"));
+    QCOMPARE(menu->title(), QStringLiteral("&Language"));
     QStringList names;
     QString checked;
     for (QAction* action : menu->actions()) {

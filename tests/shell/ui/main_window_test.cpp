@@ -2,11 +2,21 @@
 // closing and the About box.
 #include "shell/ui/app_test_support.h"
 
+#include "editing/ui/edit_history.h"
 #include "shell/ui/about_dialog.h"
+#include "shell/ui/help_windows.h"
+#include "shell/version.h"
+
+#include <QTableView>
+#include <QTextBrowser>
+#include <QUndoStack>
+#include <cmath>
 
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -18,18 +28,26 @@ class MainWindowTest : public QObject {
     void rememberedFileIsLoaded();
     void comPortIsKeptModulo65536();
     void menusHaveTheirTextsOrderAndSeparators();
+    void keysReachTheirCommands_data();
+    void keysReachTheirCommands();
+    void menuKeysOpenTheMenus();
+    void setMenuOpensTheSettingsPages();
     void treeChoiceRunsItsPageAndRebuildsTheTree_data();
     void treeChoiceRunsItsPageAndRebuildsTheTree();
     void layoutKeepsTheTree150PixelsWide();
+    void columnsResizeAndChKeepsInView();
     void listShowsLabelsTextsAndColours();
     void vfoRowShowsDefWhileTheDefaultIsSet();
     void twoToneColumnRepairsAChannelWhoseBankIsGone();
-    void headerIgnoresTheMouse();
     void enterOpensTheEditorOnlyFromTheList();
     void pressWhereThereIsNoRowClearsTheSelection();
     void escapeDoesNotClose();
     void closingAsksAboutUnsavedChanges();
     void aboutBoxShowsItsTexts();
+    void aboutBoxShowsItsTextsWhole();
+    void darkPaletteKeepsEveryTextLegible();
+    void cutRowsShowDimmedUntilPasted();
+    void helpWindowsOpen();
 };
 
 void MainWindowTest::firstRunStartsFromTheDefaultImageAndWritesTheIni() {
@@ -97,27 +115,112 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
     QStringList seen;
     for (QAction* menu : window->menuBar()->actions()) {
         QStringList items;
+        QSet<QChar> mnemonics;
         for (QAction* item : menu->menu()->actions()) {
             items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            // Undo and Redo are greyed while there is nothing to undo or redo.
-            QVERIFY(item->isEnabled() || item->objectName() == "undoAction" ||
-                    item->objectName() == "redoAction");
             // The one setting in the menus.
-            QCOMPARE(item->isCheckable(), item->text() == QStringLiteral("Read Before Write"));
+            QCOMPARE(item->isCheckable(), item->text() == QStringLiteral("Read &Before Write"));
+            if (item->isSeparator())
+                continue;
+            // Every item has its own underlined letter within its menu.
+            const int amp = item->text().indexOf(QLatin1Char('&'));
+            QVERIFY2(amp >= 0, qPrintable(item->text()));
+            const QChar letter = item->text().at(amp + 1).toLower();
+            QVERIFY2(!mnemonics.contains(letter), qPrintable(item->text()));
+            mnemonics.insert(letter);
         }
         seen << menu->text() + ": " + items.join(QLatin1Char('|'));
     }
+    // The classic texts, with their underlined letters.
     QCOMPARE(
         seen,
         (QStringList{
-            "&File: Open|Save|Save As|Compare With\u2026|-|Import CSV\u2026|Export CSV\u2026|Print\u2026|"
-            "Export PDF\u2026|-|Exit",
-            "&Edit: Undo|Redo|-|Cut|Copy|Paste|Delete|Select All|-|Edit Selected Channels\u2026|-|"
-            "Move Up|Move Down|Insert Empty Channel|Delete And Shift Up|Sort Selected By Frequency|"
-            "Sort Selected By Name|-|Find|Find Next|Find Previous",
-            "Set: Set COM",
-            "Program: Read From Radio|Write To Radio|Read Before Write|Backups\u2026|-|FW Update",
-            "Help: About TQ-7440|Language"}));
+            "&File: &Open|&Save|Save &As|Co&mpare With\u2026|-|&Import CSV\u2026|&Export CSV\u2026|"
+            "&Print\u2026|Export P&DF\u2026|-|E&xit",
+            "&Edit: &Undo|&Redo|-|Cu&t|&Copy|&Paste|&Delete|Select &All|-|&Edit Selected Channels\u2026|-|"
+            "&Move Up|Move D&own|&Insert Empty Channel|Delete And S&hift Up|"
+            "Sort Selected By Fre&quency|Sort Selected By &Name|-|&Find|Find Ne&xt|Find Pre&vious",
+            "&Set: Set &COM|-|&Startup\u2026|&Function Setup\u2026|&VFO Setup\u2026|Sca&n Setup\u2026|"
+            "&DTMF\u2026|&2Tone\u2026",
+            "&Program: &Read From Radio|&Write To Radio|Read &Before Write|Bac&kups\u2026|-|&FW Update",
+            "&Help: &User Guide|&Keyboard Shortcuts|&Language|-|&About TQ-7440"}));
+}
+
+// The key a menu item answers to, found through the menus as the user meets them.
+QAction* ItemWithKey(CZenorDlg& window, const QKeySequence& key) {
+    for (QAction* menu : window.menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->shortcuts().contains(key))
+                return item;
+    return nullptr;
+}
+
+void MainWindowTest::keysReachTheirCommands_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("item");
+    const QList<std::pair<QKeySequence, QString>> rows = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), "&Open"},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), "&Save"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "Save &As"},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), "&Print\u2026"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Q), "E&xit"},
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), "&Redo"},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "&Redo"},
+        {QKeySequence(Qt::CTRL | Qt::Key_1), "&Startup\u2026"},
+        {QKeySequence(Qt::CTRL | Qt::Key_4), "Sca&n Setup\u2026"},
+        {QKeySequence(Qt::CTRL | Qt::Key_6), "&2Tone\u2026"},
+    };
+    for (const auto& [key, item] : rows)
+        QTest::newRow(qPrintable(key.toString())) << key << item;
+}
+
+void MainWindowTest::keysReachTheirCommands() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, item);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QAction* action = ItemWithKey(*window, key);
+    QVERIFY(action);
+    QCOMPARE(action->text(), item);
+}
+
+void MainWindowTest::menuKeysOpenTheMenus() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const QList<std::pair<Qt::Key, QString>> menus = {{Qt::Key_F, "&File"},
+                                                      {Qt::Key_E, "&Edit"},
+                                                      {Qt::Key_S, "&Set"},
+                                                      {Qt::Key_P, "&Program"},
+                                                      {Qt::Key_H, "&Help"}};
+    for (const auto& [key, title] : menus) {
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+        QMenu* open = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (open = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        QCOMPARE(open->title(), title);
+        open->close();
+    }
+}
+
+void MainWindowTest::setMenuOpensTheSettingsPages() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QStringList ran;
+    for (SettingsPage& page : window->settingsPages)
+        page.run = [&ran, caption = QString::fromLatin1(page.caption)](CEeprom&, QWidget*) {
+            ran << caption;
+            return int(QDialog::Rejected);
+        };
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    for (int digit = 0; digit < 6; ++digit)
+        QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + digit), Qt::ControlModifier);
+    QCOMPARE(ran, (QStringList{"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"}));
 }
 
 void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree_data() {
@@ -196,15 +299,69 @@ void MainWindowTest::layoutKeepsTheTree150PixelsWide() {
     auto window = MakeWindow(prompts, folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    for (QSize size : {QSize(1200, 700), QSize(640, 300), QSize(120, 200)}) {
-        window->resize(size);
-        QTRY_COMPARE(window->centralWidget()->width(),
-                     std::max(size.width(), window->minimumSizeHint().width()));
-        const QRect client = window->centralWidget()->rect();
-        QCOMPARE(window->tree()->geometry(), QRect(0, 0, 150, client.height()));
-        QCOMPARE(window->list()->geometry(),
-                 QRect(150, 0, std::max(0, client.width() - 150), client.height()));
-    }
+    QSplitter* splitter = window->splitter();
+    auto check = [&](int treeWidth) {
+        for (QSize size : {QSize(1200, 700), QSize(900, 400)}) {
+            window->resize(size);
+            QTRY_COMPARE(window->centralWidget()->width(),
+                         std::max(size.width(), window->minimumSizeHint().width()));
+            const QRect client = window->centralWidget()->rect();
+            QCOMPARE(window->tree()->geometry(), QRect(0, 0, treeWidth, client.height()));
+            // The list (and the find bar under it) takes the rest, beyond the divider.
+            const int listLeft = treeWidth + splitter->handleWidth();
+            QCOMPARE(window->list()->mapTo(window->centralWidget(), QPoint(0, 0)), QPoint(listLeft, 0));
+            QCOMPARE(window->list()->width(), client.width() - listLeft);
+        }
+    };
+    check(150);
+    // The user moves the divider: the tree keeps its new width as the window changes.
+    splitter->setSizes({230, splitter->width() - 230 - splitter->handleWidth()});
+    check(230);
+}
+
+void MainWindowTest::columnsResizeAndChKeepsInView() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    window->resize(700, 500);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    CMyListCtrl* list = window->list();
+    QHeaderView* header = list->horizontalHeader();
+    // Dragging a divider widens its column; a click on a caption sorts nothing.
+    const int before = header->sectionSize(3);
+    const int divider = header->sectionViewportPosition(3) + header->sectionSize(3) - 1;
+    const int y = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
+    QTest::mouseMove(header->viewport(), QPoint(divider + 40, y));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(divider + 40, y));
+    QCOMPARE(header->sectionSize(3), before + 40);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(4) + 10, y));
+    QCOMPARE(header->visualIndex(3), 3);
+    QVERIFY(!header->isSortIndicatorShown());
+    QCOMPARE(Cell(*window, 0, 1), QStringLiteral("VFO"));
+
+    // Scrolled sideways, the CH column stays at the list's left edge, row for row.
+    QTableView* frozen = list->frozenColumn();
+    QVERIFY(!frozen->isVisible());
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    QVERIFY(list->horizontalScrollBar()->value() > 0);
+    QTRY_VERIFY(frozen->isVisible());
+    QCOMPARE(frozen->x(), list->frameWidth());
+    QVERIFY(frozen->width() >= list->columnWidth(1));
+    list->scrollTo(window->listModel()->index(300, 2));
+    QTRY_COMPARE(frozen->rowAt(frozen->viewport()->height() / 2),
+                 list->rowAt(list->viewport()->height() / 2));
+    QCOMPARE(
+        frozen->indexAt(QPoint(frozen->columnViewportPosition(1) + 5, 5)).data().toString(),
+        list->indexAt(QPoint(list->columnViewportPosition(2) + 5, 5)).siblingAtColumn(1).data().toString());
+    // A click on it selects the row, as in the list.
+    const QModelIndex ch = frozen->indexAt(QPoint(frozen->columnViewportPosition(1) + 5, 5));
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, frozen->visualRect(ch).center());
+    QCOMPARE(list->SelectedRow(), ch.row());
+    list->horizontalScrollBar()->setValue(0);
+    QTRY_VERIFY(!frozen->isVisible());
 }
 
 void MainWindowTest::listShowsLabelsTextsAndColours() {
@@ -308,34 +465,6 @@ void MainWindowTest::twoToneColumnRepairsAChannelWhoseBankIsGone() {
     QCOMPARE(ch.txType, 0);
 }
 
-void MainWindowTest::headerIgnoresTheMouse() {
-    TestFolder folder;
-    ScriptedPrompts prompts;
-    auto window = MakeWindow(prompts, folder);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QHeaderView* header = window->list()->horizontalHeader();
-    QCOMPARE(header->sectionResizeMode(2), QHeaderView::Fixed);
-    QVERIFY(!header->sectionsClickable());
-    QVERIFY(!header->sectionsMovable());
-    QList<int> widths;
-    for (int c = 0; c < 14; ++c)
-        widths << header->sectionSize(c);
-    const int divider = header->sectionViewportPosition(2) + header->sectionSize(2) - 1;
-    const int y = header->height() / 2;
-    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
-    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(divider, y));
-    QTest::mouseMove(header->viewport(), QPoint(divider + 40, y));
-    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(divider + 40, y));
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(3) + 10, y));
-    for (int c = 0; c < 14; ++c)
-        QCOMPARE(header->sectionSize(c), widths[c]);
-    QCOMPARE(header->visualIndex(3), 3);
-    QVERIFY(!header->isSortIndicatorShown());
-    QCOMPARE(Cell(*window, 0, 1), QStringLiteral("VFO"));
-}
-
 void MainWindowTest::enterOpensTheEditorOnlyFromTheList() {
     TestFolder folder;
     ScriptedPrompts prompts;
@@ -408,7 +537,7 @@ void MainWindowTest::pressWhereThereIsNoRowClearsTheSelection() {
         window->SyncSelectedChannel(); // what the context menu does first
         QCOMPARE(window->eeprom.selectedChannel, -1);
         std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
-        QCOMPARE(menu->actions().at(3)->text(), QStringLiteral("Delete"));
+        QCOMPARE(menu->actions().at(3)->text().remove('&'), QStringLiteral("Delete"));
         QVERIFY(!menu->actions().at(3)->isEnabled());
         QTest::mouseRelease(list->viewport(), button, {}, empty);
     }
@@ -481,6 +610,146 @@ void MainWindowTest::aboutBoxShowsItsTexts() {
     window->OnAbout();
     QCOMPARE(title, QStringLiteral("About TQ-7440"));
     QCOMPARE(texts, (QStringList{"TQ-7440", "Version 1.03", "The software apply for TQ-7440 model"}));
+    // The version the box names is the programs' own.
+    QCOMPARE(texts.at(1), QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion()));
+}
+
+void MainWindowTest::aboutBoxShowsItsTextsWhole() {
+    // A large font: every text still fits inside the box, none under another or the OK button.
+    const QFont font = QApplication::font();
+    QFont large = font;
+    large.setPointSize(20);
+    QApplication::setFont(large);
+    CAboutDlg about;
+    QApplication::setFont(font);
+    const QRect box = about.rect();
+    QList<QRect> taken;
+    for (QWidget* child : about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->text().isEmpty())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY2(box.contains(child->geometry()), qPrintable(child->objectName()));
+        for (const QRect& other : taken)
+            QVERIFY2(!other.intersects(child->geometry()), qPrintable(child->objectName()));
+        taken << child->geometry();
+    }
+}
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double x = luminance(a) + 0.05;
+    const double y = luminance(b) + 0.05;
+    return std::max(x, y) / std::min(x, y);
+}
+
+void MainWindowTest::darkPaletteKeepsEveryTextLegible() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    ChannelListModel* model = window->listModel();
+    // A light palette keeps the classic colours.
+    const QPalette light = QApplication::palette();
+    QCOMPARE(ListColoursFor(light).specialRowBackground, QColor(255, 220, 220));
+    QCOMPARE(ListColoursFor(light).notInUseText, QColor(220, 220, 220));
+
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    QApplication::setPalette(dark);
+    // Every row kind: VFO, CALL, an even and an odd empty row, a channel in use, an odd one in use.
+    for (int row : {0, 1, 11, 12, 5, 6}) {
+        for (int column : {1, 2}) {
+            const QModelIndex index = model->index(row, column);
+            const QVariant background = index.data(Qt::BackgroundRole);
+            const QVariant foreground = index.data(Qt::ForegroundRole);
+            const QColor back =
+                background.isValid() ? background.value<QColor>() : dark.color(QPalette::Base);
+            const QColor text =
+                foreground.isValid() ? foreground.value<QColor>() : dark.color(QPalette::Text);
+            // Dimmed texts may be softer, never unreadable.
+            const double needed = window->eeprom.channels[row].invalid == 1 ? 3.0 : 4.5;
+            QVERIFY2(Contrast(text, back) >= needed,
+                     qPrintable(QStringLiteral("row %1: %2 on %3").arg(row).arg(text.name(), back.name())));
+        }
+    }
+    QApplication::setPalette(light);
+}
+
+void MainWindowTest::cutRowsShowDimmedUntilPasted() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    ChannelListModel* model = window->listModel();
+    auto dimmed = [&](int row) { return model->index(row, 2).data(Qt::FontRole).value<QFont>().italic(); };
+    window->list()->SelectRow(6);
+    window->OnCut();
+    QVERIFY(dimmed(6));
+    QCOMPARE(model->index(6, 2).data(Qt::ForegroundRole).value<QColor>(), kCutText);
+    QVERIFY(!dimmed(7));
+    // Copy drops the cut mark.
+    window->list()->SelectRow(7);
+    window->OnCopy();
+    QVERIFY(!dimmed(6));
+    window->list()->SelectRow(6);
+    window->OnCut();
+    window->list()->SelectRow(30);
+    window->OnPaste();
+    QVERIFY(!dimmed(6));
+    QVERIFY(!dimmed(30));
+}
+
+void MainWindowTest::helpWindowsOpen() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    // A step to undo: the table names the command, not the step.
+    window->list()->SelectRow(5);
+    window->OnDelete();
+    window->editHistory().stack().undo();
+    // Every key of every menu item is in the shortcuts table.
+    QStringList rows;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<KeyboardShortcutsDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QAbstractItemModel* table = dialog->table()->model();
+        for (int r = 0; r < table->rowCount(); ++r)
+            rows << table->index(r, 0).data().toString() + " = " + table->index(r, 1).data().toString();
+        dialog->reject();
+    });
+    window->OnKeyboardShortcuts();
+    const QString all = rows.join('\n');
+    for (QAction* menu : window->menuBar()->actions())
+        for (QAction* item : menu->menu()->actions())
+            for (const QKeySequence& key : item->shortcuts())
+                QVERIFY2(all.contains(key.toString(QKeySequence::NativeText)), qPrintable(item->text()));
+    QVERIFY(rows.contains("File > Save As = Ctrl+Shift+S"));
+    const QStringList redo = rows.filter(QStringLiteral("Edit > Redo = "));
+    QCOMPARE(redo.size(), 1);
+    QVERIFY2(redo[0].contains("Ctrl+Shift+Z") && redo[0].contains("Ctrl+Y"), qPrintable(redo[0]));
+    QVERIFY(rows.contains("Set > 2Tone\u2026 = Ctrl+6"));
+    QVERIFY(all.contains("Alt+F, Alt+E, Alt+S, Alt+P, Alt+H"));
+
+    // The guide is the one shipped inside the program, in a window of its own that stays open.
+    window->show();
+    window->OnUserGuide();
+    auto* guide = window->findChild<UserGuideWindow*>();
+    QVERIFY(guide);
+    QVERIFY(guide->isVisible());
+    QVERIFY(!guide->isModal());
+    QVERIFY(guide->isWindow());
+    QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("Editing channels")));
+    QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("Serial ports and COM numbers")));
+    window->OnUserGuide();
+    QCOMPARE(window->findChildren<UserGuideWindow*>().size(), 1);
 }
 
 QTEST_MAIN(MainWindowTest)

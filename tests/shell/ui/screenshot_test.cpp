@@ -1,5 +1,6 @@
 // The main window as a user first sees it with a data file loaded: every column and caption
-// fits. With TQ_SCREENSHOT=FILE set, the picture is also saved there (tools/screenshot.sh).
+// fits. With TQ_SCREENSHOT=FILE set, the picture is also saved there (tools/screenshot.sh); with
+// TQ_SCREENSHOT_DARK=1 as well, under a dark desktop palette.
 #include "shell/listed_differences.h"
 #include "shell/ui/app_test_support.h"
 #include "ui/compare_dlg.h"
@@ -68,6 +69,20 @@ class ScreenshotTest : public QObject {
 };
 
 void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
+    if (qEnvironmentVariableIsSet("TQ_SCREENSHOT_DARK")) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(45, 45, 45));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::Button, QColor(50, 50, 50));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+        dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        QApplication::setPalette(dark);
+    }
     TestFolder folder;
     ScriptedPrompts prompts;
     const std::string path = WriteImage(folder, "club-repeaters.dat", ShowcaseImage());

@@ -5,955 +5,1482 @@
     <name>BackupListModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Channels In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegte Kanäle</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben</translation>
     </message>
     <message>
         <source>before-write</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Edit Selected Channels</source>
+        <translation>Ausgewählte Kanäle bearbeiten</translation>
+    </message>
+    <message>
+        <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
+        <translation>%1 ausgewählte belegte Kanäle werden geändert; %2 leere oder unbenutzte übersprungen.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About TQ-7440</source>
+        <translation>Über TQ-7440</translation>
+    </message>
+    <message>
+        <source>TQ-7440</source>
+        <translation>TQ-7440</translation>
+    </message>
+    <message>
+        <source>Version 1.03</source>
+        <translation>Version 1.03</translation>
+    </message>
+    <message>
+        <source>The software apply for TQ-7440 model</source>
+        <translation>Diese Software ist für das Modell TQ-7440 bestimmt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CBackupsDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <translation>&amp;Sicherungen des Funkgerätspeichers, neueste zuerst:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner anzeigen</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateilesefehler</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CComSet</name>
     <message>
         <source>Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelleneinstellung</translation>
     </message>
     <message>
         <source>Com Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port :</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>1 difference</source>
+        <translation>1 Unterschied</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 Unterschiede</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
     </message>
 </context>
 <context>
     <name>CDtmf</name>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>DTMF Tx Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Sendegeschwindigkeit</translation>
     </message>
     <message>
         <source>DTMF Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Pausenzeit</translation>
     </message>
     <message>
         <source>DTMF Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF-Mithören</translation>
     </message>
     <message>
         <source>Auto Dialer</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Wahl</translation>
     </message>
     <message>
         <source>Select Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher wählen</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CFunction</name>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionseinstellungen</translation>
     </message>
     <message>
         <source>Memory Disp</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicheranzeige</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenton</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtung</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Beleuchtung</translation>
     </message>
     <message>
         <source>TOT Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezeitbegrenzung (TOT)</translation>
     </message>
     <message>
         <source>TOT Penalty</source>
-        <translation type="unfinished"></translation>
+        <translation>TOT-Sperrzeit</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Abschaltung</translation>
     </message>
     <message>
         <source>Power On Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Einschaltmeldung</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <source>S Meter Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Meter-Rauschsperre</translation>
     </message>
     <message>
         <source>Beat Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Taktverschiebung</translation>
     </message>
     <message>
         <source>Squlch Hang Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschsperren-Haltezeit</translation>
     </message>
     <message>
         <source>Tuning Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstimmknopf</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Modellname</translation>
     </message>
     <message>
         <source>ON(RSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ON(RSSI)</translation>
     </message>
 </context>
 <context>
     <name>CMemoryCh</name>
     <message>
         <source>Memory CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherkanal</translation>
     </message>
     <message>
         <source>Invalid CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Kanal</translation>
     </message>
     <message>
         <source>CH Data</source>
-        <translation type="unfinished"></translation>
+        <translation>CH-Daten</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>CH Name</source>
-        <translation type="unfinished"></translation>
+        <translation>CH-Name</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeleistung</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablage</translation>
     </message>
     <message>
         <source>Offset Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagerichtung</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalraster</translation>
     </message>
     <message>
         <source>Squelch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschsperrentyp</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>BCLO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendesperre bei belegtem Kanal</translation>
     </message>
     <message>
         <source>Tone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonruf</translation>
     </message>
     <message>
         <source>WIDE/NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>Breit/Schmal</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiton</translation>
     </message>
     <message>
         <source>Bank Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Bankauswahl</translation>
     </message>
     <message>
         <source>Rx System</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangssystem</translation>
     </message>
     <message>
         <source>Tx Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendeart</translation>
     </message>
     <message>
         <source>Skip CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf überspringen</translation>
     </message>
     <message>
         <source>Reverse ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Umkehrbetrieb ON/OFF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Daten</translation>
     </message>
     <message>
         <source>CH%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1-Daten</translation>
     </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CScan</name>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf-Einstellungen</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlaufart</translation>
     </message>
     <message>
         <source>Scan Stop Time (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf-Haltezeit (Zeitgeber)</translation>
     </message>
     <message>
         <source>Scan Stop Time (Busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf-Haltezeit (Belegt)</translation>
     </message>
     <message>
         <source>CTC Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>CTC-Suchlaufgeschwindigkeit</translation>
     </message>
     <message>
         <source>DCS Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS-Suchlaufgeschwindigkeit</translation>
     </message>
     <message>
         <source>Priority Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritätssuchlauf</translation>
     </message>
     <message>
         <source>Save Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlaufart speichern</translation>
     </message>
     <message>
         <source>Group Scan Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppensuchlauf-Raster</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitgeber</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegt</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>CStartup</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Startmodus</translation>
     </message>
     <message>
         <source>Mode Lock (VFO/Memory or CH Disp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modussperre (VFO/Speicher oder CH-Anzeige)</translation>
     </message>
     <message>
         <source>Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL-Kanal</translation>
     </message>
     <message>
         <source>CH of the Memory/CH Disp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal im Speicher-/CH-Anzeigemodus</translation>
     </message>
     <message>
         <source>Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastensperre</translation>
     </message>
     <message>
         <source>Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschsperre</translation>
     </message>
     <message>
         <source>S Meter Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Meter-Rauschsperre</translation>
     </message>
     <message>
         <source>All Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles zurücksetzen</translation>
     </message>
     <message>
         <source>System Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>System zurücksetzen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher</translation>
     </message>
     <message>
         <source>CH Disply</source>
-        <translation type="unfinished"></translation>
+        <translation>CH-Anzeige</translation>
     </message>
 </context>
 <context>
     <name>CTwoTone</name>
     <message>
         <source>Tone A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton A</translation>
     </message>
     <message>
         <source>Tone B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton B</translation>
     </message>
     <message>
         <source>Tone C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton C</translation>
     </message>
     <message>
         <source>Tone D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton D</translation>
     </message>
     <message>
         <source>2Tone Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiton-Bank</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Bank %1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1 : </translation>
     </message>
     <message>
         <source>Bank%1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bank%1 : </translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1</translation>
     </message>
     <message>
         <source>%1 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Typ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CUpdate</name>
     <message>
         <source>FILE : Non</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI : keine</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software aktualisieren</translation>
     </message>
     <message>
         <source>Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei lesen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsfortschritt</translation>
     </message>
     <message>
         <source>FILE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DATEI : %1</translation>
     </message>
     <message>
         <source>hex Files(*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Dateien(*.hex)</translation>
     </message>
     <message>
         <source>File read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Datei.</translation>
     </message>
     <message>
         <source>Please select file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Datei auswählen.</translation>
     </message>
 </context>
 <context>
     <name>CVfo</name>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO-Einstellungen</translation>
     </message>
     <message>
         <source>VFO Freq. Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO-Freq. Obergrenze</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>VFO Freq. Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO-Freq. Untergrenze</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalraster</translation>
     </message>
     <message>
         <source>Tone Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardton</translation>
     </message>
     <message>
         <source>CTCSS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-CTCSS</translation>
     </message>
     <message>
         <source>DCS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-DCS</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CZenorDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With…</source>
+        <translation>&amp;Vergleichen mit…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>CSV &amp;importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>&amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>Set &amp;COM</source>
+        <translation>&amp;COM-Port einstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Startup…</source>
+        <translation>&amp;Start…</translation>
+    </message>
+    <message>
+        <source>&amp;Function Setup…</source>
+        <translation>&amp;Funktionseinstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;VFO Setup…</source>
+        <translation>&amp;VFO-Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Sca&amp;n Setup…</source>
+        <translation>Such&amp;lauf-Einstellungen…</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF…</source>
+        <translation>&amp;DTMF…</translation>
+    </message>
+    <message>
+        <source>&amp;2Tone…</source>
+        <translation>&amp;Zweiton…</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programmieren</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Radio</source>
+        <translation>Vom Funkgerät &amp;lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Radio</source>
+        <translation>Ins Funkgerät &amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Read &amp;Before Write</source>
+        <translation>&amp;Vor dem Schreiben lesen</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>Si&amp;cherungen…</translation>
+    </message>
+    <message>
+        <source>&amp;FW Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;About TQ-7440</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: no device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 channel in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 channels in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Refill From Radio</source>
+        <translation>Aus Funkgerät neu laden</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCard</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>Empf. MHz</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Send. MHz</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Squelch</source>
+        <translation>Rauschsperre</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Sendeleistung</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bandbreite</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Kanalraster</translation>
+    </message>
+    <message>
+        <source>TQ-7440 channels</source>
+        <translation>TQ-7440-Kanäle</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>Kein Kanal ist belegt.</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceTableModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected Channels…</source>
+        <translation>Ausgewählte Kanäle &amp;bearbeiten…</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Nach &amp;oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Nach un&amp;ten verschieben</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>Leeren Kanal e&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Delete And S&amp;hift Up</source>
+        <translation>Löschen und na&amp;chrücken</translation>
+    </message>
+    <message>
+        <source>Sort Selected By Fre&amp;quency</source>
+        <translation>Auswahl nach &amp;Frequenz sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Selected By &amp;Name</source>
+        <translation>Auswahl nach Na&amp;men sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Find Ne&amp;xt</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>Paste </source>
+        <translation>Einfügen </translation>
+    </message>
+    <message>
+        <source>Delete </source>
+        <translation>Löschen </translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Bearbeiten </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>CH499 is in use and will be lost.
+Insert an empty channel?</source>
+        <translation>CH499 ist belegt und geht verloren.
+Leeren Kanal einfügen?</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Leeren Kanal einfügen</translation>
+    </message>
+    <message>
+        <source>Delete And Shift Up</source>
+        <translation>Löschen und nachrücken</translation>
+    </message>
+    <message>
+        <source>Sort By Frequency</source>
+        <translation>Nach Frequenz sortieren</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>Nach Name sortieren</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz liegt außerhalb des Bandes von %2 bis %3 MHz; der Kanal behält seine Frequenz.</translation>
+    </message>
+    <message>
+        <source>%1 aligned to %2 (step %3 kHz)</source>
+        <translation>%1 auf %2 ausgerichtet (Kanalraster %3 kHz)</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the largest whose grid holds %2</source>
+        <translation>Kanalraster %1 kHz, das größte, dessen Raster %2 enthält</translation>
+    </message>
+    <message>
+        <source>Edit %1 %2</source>
+        <translation>%1 %2 bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>%1 is the data file being edited</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported 1 channel to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>%1 Kanäle nach %2 exportiert</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 aus %3 importiert; %4 %5 übersprungen, %6 %7.</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnungen</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Open a menu</source>
+        <translation>Menü öffnen</translation>
+    </message>
+    <message>
+        <source>Channel list: open the Memory CH editor</source>
+        <translation>Kanalliste: Speicherkanal-Editor öffnen</translation>
+    </message>
+    <message>
+        <source>Channel list: edit the cell in place</source>
+        <translation>Kanalliste: Zelle direkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Channel list: select several rows</source>
+        <translation>Kanalliste: mehrere Zeilen auswählen</translation>
+    </message>
+    <message>
+        <source>Channel list: the context menu</source>
+        <translation>Kanalliste: Kontextmenü</translation>
+    </message>
+    <message>
+        <source>Cell editor: store, store and go to the next cell</source>
+        <translation>Zelleneditor: übernehmen, übernehmen und zur nächsten Zelle</translation>
+    </message>
+    <message>
+        <source>Cell editor, find bar: cancel, close</source>
+        <translation>Zelleneditor, Suchleiste: abbrechen, schließen</translation>
+    </message>
+    <message>
+        <source>Find bar: previous match</source>
+        <translation>Suchleiste: vorheriger Treffer</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The language could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The new language applies the next time TQ-7440 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von TQ-7440.</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>LinkText</name>
     <message>
         <source>Comm Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikationsfehler</translation>
     </message>
     <message>
         <source>Comm Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung der Kommunikation</translation>
     </message>
     <message>
         <source>Comm Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Schnittstelle</translation>
     </message>
     <message>
         <source>Comm Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikations-Datenfehler</translation>
     </message>
     <message>
         <source>Start Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Startbefehl</translation>
     </message>
     <message>
         <source>End Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Endbefehl</translation>
     </message>
     <message>
         <source>Abnormality of the expansion port</source>
-        <translation type="unfinished"></translation>
+        <translation>Störung am Erweiterungsanschluss</translation>
     </message>
     <message>
         <source>Model types are different to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Modelltyp weicht vom Funkgerät ab</translation>
     </message>
     <message>
         <source>Model Type Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelltyp-Fehler</translation>
     </message>
     <message>
         <source>It is not 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind nicht 6 Zeichen</translation>
     </message>
     <message>
         <source>EEPROM Data Writing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der EEPROM-Daten</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateilesefehler</translation>
     </message>
     <message>
         <source>Frequency is not appropriate
 TQ-7440XE : 144MHz - 146MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz ist nicht zulässig
+TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenfehler</translation>
     </message>
     <message>
         <source>Update Software OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Software erfolgreich aktualisiert</translation>
     </message>
     <message>
         <source>The radio already holds this memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Funkgerät enthält diesen Speicher bereits.</translation>
     </message>
 </context>
 <context>
     <name>MemoryCompare</name>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateilesefehler</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen mit</translation>
     </message>
     <message>
         <source>Dat Files(*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat-Dateien(*.dat)</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RadioCommands</name>
+    <message>
+        <source>Read %1 rows from %2 in %3 s</source>
+        <translation>%1 Zeilen in %3 s von %2 gelesen</translation>
+    </message>
+    <message>
+        <source>Written to %1 and verified</source>
+        <translation>In %1 geschrieben und überprüft</translation>
+    </message>
+    <message>
+        <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
+        <translation>Die Liste zeigt jetzt den Inhalt des Funkgeräts. Bearbeiten → Rückgängig: Aus Funkgerät neu laden stellt den geschriebenen Speicher wieder her.</translation>
     </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <translation>%1 hat kein Gerät. Wählen Sie den Port des Funkgeräts unter „COM-Port einstellen“ oder verknüpfen Sie %2 mit dem Gerät.</translation>
     </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
     <message>
         <source>Changes that were not saved were found from %1 (%2). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden nicht gespeicherte Änderungen von %1 (%2) gefunden. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SettingsPages</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionseinstellungen</translation>
     </message>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO-Einstellungen</translation>
     </message>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf-Einstellungen</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiton</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>TQ-7440 User Guide</source>
+        <translation>TQ-7440-Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
     <name>ValueText</name>
     <message>
         <source>LO</source>
-        <translation type="unfinished"></translation>
+        <translation>LO</translation>
     </message>
     <message>
         <source>HI</source>
-        <translation type="unfinished"></translation>
+        <translation>HI</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>WIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>BREIT</translation>
     </message>
     <message>
         <source>NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>SCHMAL</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>ODER</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>UND</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzeln</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Super Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supergruppe</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>1750Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1750Hz</translation>
     </message>
     <message>
         <source>2100Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2100Hz</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000Hz</translation>
     </message>
     <message>
         <source>1450Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1450Hz</translation>
     </message>
 </context>
 </TS>

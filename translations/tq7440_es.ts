@@ -5,955 +5,1482 @@
     <name>BackupListModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Channels In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales en uso</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>lectura</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>escritura</translation>
     </message>
     <message>
         <source>before-write</source>
-        <translation type="unfinished"></translation>
+        <translation>antes de escribir</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Edit Selected Channels</source>
+        <translation>Editar canales seleccionados</translation>
+    </message>
+    <message>
+        <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
+        <translation>Cambiarán %1 canales seleccionados en uso; se omiten %2 vacíos o sin usar.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About TQ-7440</source>
+        <translation>Acerca de TQ-7440</translation>
+    </message>
+    <message>
+        <source>TQ-7440</source>
+        <translation>TQ-7440</translation>
+    </message>
+    <message>
+        <source>Version 1.03</source>
+        <translation>Versión 1.03</translation>
+    </message>
+    <message>
+        <source>The software apply for TQ-7440 model</source>
+        <translation>Este software es para el modelo TQ-7440</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>CBackupsDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de seguridad</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <translation>&amp;Copias de seguridad de la memoria de la radio, las más recientes primero:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar carpeta</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del archivo</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CComSet</name>
     <message>
         <source>Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de comunicación</translation>
     </message>
     <message>
         <source>Com Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM :</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto COM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>1 difference</source>
+        <translation>1 diferencia</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 diferencias</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Diferencias</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
     </message>
 </context>
 <context>
     <name>CDtmf</name>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>DTMF Tx Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de transmisión DTMF</translation>
     </message>
     <message>
         <source>DTMF Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de pausa DTMF</translation>
     </message>
     <message>
         <source>DTMF Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor DTMF</translation>
     </message>
     <message>
         <source>Auto Dialer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcador automático</translation>
     </message>
     <message>
         <source>Select Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar memoria</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CFunction</name>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de funciones</translation>
     </message>
     <message>
         <source>Memory Disp</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización de memoria</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Pitido</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminación</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Retroiluminación automática</translation>
     </message>
     <message>
         <source>TOT Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de transmisión (TOT)</translation>
     </message>
     <message>
         <source>TOT Penalty</source>
-        <translation type="unfinished"></translation>
+        <translation>Penalización TOT</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagado automático</translation>
     </message>
     <message>
         <source>Power On Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de encendido</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>S Meter Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciador S-meter</translation>
     </message>
     <message>
         <source>Beat Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrimiento de reloj</translation>
     </message>
     <message>
         <source>Squlch Hang Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de retención del silenciador</translation>
     </message>
     <message>
         <source>Tuning Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de sintonía</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del modelo</translation>
     </message>
     <message>
         <source>ON(RSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ON(RSSI)</translation>
     </message>
 </context>
 <context>
     <name>CMemoryCh</name>
     <message>
         <source>Memory CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal de memoria</translation>
     </message>
     <message>
         <source>Invalid CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal no válido</translation>
     </message>
     <message>
         <source>CH Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos CH</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>CH Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre CH</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potencia</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento</translation>
     </message>
     <message>
         <source>Offset Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido del desplazamiento</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Squelch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de silenciador</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>BCLO</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de canal ocupado</translation>
     </message>
     <message>
         <source>Tone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de llamada</translation>
     </message>
     <message>
         <source>WIDE/NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho/Estrecho</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos tonos</translation>
     </message>
     <message>
         <source>Bank Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de banco</translation>
     </message>
     <message>
         <source>Rx System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema de recepción</translation>
     </message>
     <message>
         <source>Tx Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de transmisión</translation>
     </message>
     <message>
         <source>Skip CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir en el escaneo</translation>
     </message>
     <message>
         <source>Reverse ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversión ON/OFF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos %1</translation>
     </message>
     <message>
         <source>CH%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos CH%1</translation>
     </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CScan</name>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del escaneo</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de escaneo</translation>
     </message>
     <message>
         <source>Scan Stop Time (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de parada del escaneo (temporizador)</translation>
     </message>
     <message>
         <source>Scan Stop Time (Busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de parada del escaneo (ocupado)</translation>
     </message>
     <message>
         <source>CTC Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de escaneo CTC</translation>
     </message>
     <message>
         <source>DCS Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de escaneo DCS</translation>
     </message>
     <message>
         <source>Priority Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo prioritario</translation>
     </message>
     <message>
         <source>Save Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de escaneo guardado</translation>
     </message>
     <message>
         <source>Group Scan Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso del escaneo de grupo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupado</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rápido</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lento</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
 </context>
 <context>
     <name>CStartup</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inicio</translation>
     </message>
     <message>
         <source>Mode Lock (VFO/Memory or CH Disp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de modo (VFO/memoria o visualización CH)</translation>
     </message>
     <message>
         <source>Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal CALL</translation>
     </message>
     <message>
         <source>CH of the Memory/CH Disp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal del modo memoria/visualización CH</translation>
     </message>
     <message>
         <source>Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueo de teclas</translation>
     </message>
     <message>
         <source>Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciador</translation>
     </message>
     <message>
         <source>S Meter Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Silenciador S-meter</translation>
     </message>
     <message>
         <source>All Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>System Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer sistema</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>CH Disply</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización CH</translation>
     </message>
 </context>
 <context>
     <name>CTwoTone</name>
     <message>
         <source>Tone A</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono A</translation>
     </message>
     <message>
         <source>Tone B</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono B</translation>
     </message>
     <message>
         <source>Tone C</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono C</translation>
     </message>
     <message>
         <source>Tone D</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono D</translation>
     </message>
     <message>
         <source>2Tone Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco de dos tonos</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Bank %1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Banco %1 : </translation>
     </message>
     <message>
         <source>Bank%1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Banco%1 : </translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banco %1</translation>
     </message>
     <message>
         <source>%1 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de %1</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CUpdate</name>
     <message>
         <source>FILE : Non</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO : ninguno</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar software</translation>
     </message>
     <message>
         <source>Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer archivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso de la actualización</translation>
     </message>
     <message>
         <source>FILE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ARCHIVO : %1</translation>
     </message>
     <message>
         <source>hex Files(*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos hex(*.hex)</translation>
     </message>
     <message>
         <source>File read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del archivo.</translation>
     </message>
     <message>
         <source>Please select file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un archivo.</translation>
     </message>
 </context>
 <context>
     <name>CVfo</name>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del VFO</translation>
     </message>
     <message>
         <source>VFO Freq. Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite superior VFO</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>VFO Freq. Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite inferior VFO</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso</translation>
     </message>
     <message>
         <source>Tone Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono predeterminado</translation>
     </message>
     <message>
         <source>CTCSS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>CTCSS predeterminado</translation>
     </message>
     <message>
         <source>DCS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS predeterminado</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CZenorDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With…</source>
+        <translation>Co&amp;mparar con…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>&amp;Importar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xportar CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exportar P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>Set &amp;COM</source>
+        <translation>Configurar &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Startup…</source>
+        <translation>&amp;Inicio…</translation>
+    </message>
+    <message>
+        <source>&amp;Function Setup…</source>
+        <translation>Configuración de &amp;funciones…</translation>
+    </message>
+    <message>
+        <source>&amp;VFO Setup…</source>
+        <translation>Configuración del &amp;VFO…</translation>
+    </message>
+    <message>
+        <source>Sca&amp;n Setup…</source>
+        <translation>Configuración del &amp;escaneo…</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF…</source>
+        <translation>&amp;DTMF…</translation>
+    </message>
+    <message>
+        <source>&amp;2Tone…</source>
+        <translation>Dos &amp;tonos…</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programar</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Radio</source>
+        <translation>&amp;Leer de la radio</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Radio</source>
+        <translation>&amp;Escribir en la radio</translation>
+    </message>
+    <message>
+        <source>Read &amp;Before Write</source>
+        <translation>Leer &amp;antes de escribir</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>Copias de &amp;seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;FW Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;About TQ-7440</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: no device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 channel in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 channels in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Refill From Radio</source>
+        <translation>Recargar desde la radio</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCard</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>Recep. MHz</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Trans. MHz</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Squelch</source>
+        <translation>Silenciador</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Ancho de banda</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>TQ-7440 channels</source>
+        <translation>Canales del TQ-7440</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>Ningún canal está en uso.</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceTableModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar t&amp;odo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected Channels…</source>
+        <translation>Editar canales &amp;seleccionados…</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Mover &amp;arriba</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Mover aba&amp;jo</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>Insertar canal &amp;vacío</translation>
+    </message>
+    <message>
+        <source>Delete And S&amp;hift Up</source>
+        <translation>Eliminar y s&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Sort Selected By Fre&amp;quency</source>
+        <translation>Ordenar selección por &amp;frecuencia</translation>
+    </message>
+    <message>
+        <source>Sort Selected By &amp;Name</source>
+        <translation>Ordenar selección por &amp;nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Find Ne&amp;xt</source>
+        <translation>Buscar si&amp;guiente</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Buscar anter&amp;ior</translation>
+    </message>
+    <message>
+        <source>Paste </source>
+        <translation>Pegar </translation>
+    </message>
+    <message>
+        <source>Delete </source>
+        <translation>Eliminar </translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Editar </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover arriba</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover abajo</translation>
+    </message>
+    <message>
+        <source>CH499 is in use and will be lost.
+Insert an empty channel?</source>
+        <translation>CH499 está en uso y se perderá.
+¿Insertar un canal vacío?</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Insertar canal vacío</translation>
+    </message>
+    <message>
+        <source>Delete And Shift Up</source>
+        <translation>Eliminar y subir</translation>
+    </message>
+    <message>
+        <source>Sort By Frequency</source>
+        <translation>Ordenar por frecuencia</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>Ordenar por nombre</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz está fuera de la banda de %2 a %3 MHz; el canal conserva su frecuencia.</translation>
+    </message>
+    <message>
+        <source>%1 aligned to %2 (step %3 kHz)</source>
+        <translation>%1 alineado a %2 (paso de %3 kHz)</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the largest whose grid holds %2</source>
+        <translation>Paso de %1 kHz, el mayor cuya rejilla contiene %2</translation>
+    </message>
+    <message>
+        <source>Edit %1 %2</source>
+        <translation>Editar %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>%1 is the data file being edited</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported 1 channel to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>%1 canales exportados a %2</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importados de %3: %1 %2; omitidos: %4 %5, %6 %7.</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canales</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>fila</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>filas</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencia</translation>
     </message>
     <message>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>advertencias</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>omitida: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>Open a menu</source>
+        <translation>Abrir un menú</translation>
+    </message>
+    <message>
+        <source>Channel list: open the Memory CH editor</source>
+        <translation>Lista de canales: abrir el editor de canal de memoria</translation>
+    </message>
+    <message>
+        <source>Channel list: edit the cell in place</source>
+        <translation>Lista de canales: editar la celda en el sitio</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>escribir</translation>
+    </message>
+    <message>
+        <source>Channel list: select several rows</source>
+        <translation>Lista de canales: seleccionar varias filas</translation>
+    </message>
+    <message>
+        <source>Channel list: the context menu</source>
+        <translation>Lista de canales: el menú contextual</translation>
+    </message>
+    <message>
+        <source>Cell editor: store, store and go to the next cell</source>
+        <translation>Editor de celda: guardar, guardar e ir a la celda siguiente</translation>
+    </message>
+    <message>
+        <source>Cell editor, find bar: cancel, close</source>
+        <translation>Editor de celda, barra de búsqueda: cancelar, cerrar</translation>
+    </message>
+    <message>
+        <source>Find bar: previous match</source>
+        <translation>Barra de búsqueda: coincidencia anterior</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The language could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el idioma.</translation>
     </message>
     <message>
         <source>The new language applies the next time TQ-7440 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo idioma se aplicará la próxima vez que se inicie TQ-7440.</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>LinkText</name>
     <message>
         <source>Comm Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de comunicación</translation>
     </message>
     <message>
         <source>Comm Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de espera de comunicación agotado</translation>
     </message>
     <message>
         <source>Comm Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir el puerto</translation>
     </message>
     <message>
         <source>Comm Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de datos de comunicación</translation>
     </message>
     <message>
         <source>Start Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del comando de inicio</translation>
     </message>
     <message>
         <source>End Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del comando de fin</translation>
     </message>
     <message>
         <source>Abnormality of the expansion port</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalía del puerto de expansión</translation>
     </message>
     <message>
         <source>Model types are different to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>El tipo de modelo no coincide con la radio</translation>
     </message>
     <message>
         <source>Model Type Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de tipo de modelo</translation>
     </message>
     <message>
         <source>It is not 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene 6 caracteres</translation>
     </message>
     <message>
         <source>EEPROM Data Writing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura de datos EEPROM</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del archivo</translation>
     </message>
     <message>
         <source>Frequency is not appropriate
 TQ-7440XE : 144MHz - 146MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia no adecuada
+TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de datos</translation>
     </message>
     <message>
         <source>Update Software OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Software actualizado correctamente</translation>
     </message>
     <message>
         <source>The radio already holds this memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio ya contiene esta memoria.</translation>
     </message>
 </context>
 <context>
     <name>MemoryCompare</name>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de lectura del archivo</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar con</translation>
     </message>
     <message>
         <source>Dat Files(*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos dat(*.dat)</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RadioCommands</name>
+    <message>
+        <source>Read %1 rows from %2 in %3 s</source>
+        <translation>%1 filas leídas de %2 en %3 s</translation>
+    </message>
+    <message>
+        <source>Written to %1 and verified</source>
+        <translation>Escrito en %1 y verificado</translation>
+    </message>
+    <message>
+        <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
+        <translation>La lista muestra ahora el contenido de la radio. Editar → Deshacer «Recargar desde la radio» recupera la memoria que se escribió.</translation>
     </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <translation>%1 no tiene dispositivo. Elija el puerto de la radio en «Configurar COM» o enlace %2 con el dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
     <message>
         <source>Changes that were not saved were found from %1 (%2). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se encontraron cambios sin guardar de %1 (%2). ¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SettingsPages</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de funciones</translation>
     </message>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del VFO</translation>
     </message>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del escaneo</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos tonos</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>TQ-7440 User Guide</source>
+        <translation>Guía del usuario del TQ-7440</translation>
     </message>
 </context>
 <context>
     <name>ValueText</name>
     <message>
         <source>LO</source>
-        <translation type="unfinished"></translation>
+        <translation>LO</translation>
     </message>
     <message>
         <source>HI</source>
-        <translation type="unfinished"></translation>
+        <translation>HI</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>WIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ANCHO</translation>
     </message>
     <message>
         <source>NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>ESTRECHO</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individual</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo</translation>
     </message>
     <message>
         <source>Super Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supergrupo</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>1750Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1750Hz</translation>
     </message>
     <message>
         <source>2100Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2100Hz</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000Hz</translation>
     </message>
     <message>
         <source>1450Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1450Hz</translation>
     </message>
 </context>
 </TS>

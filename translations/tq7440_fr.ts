@@ -5,955 +5,1482 @@
     <name>BackupListModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Channels In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux utilisés</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture</translation>
     </message>
     <message>
         <source>before-write</source>
-        <translation type="unfinished"></translation>
+        <translation>avant écriture</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Edit Selected Channels</source>
+        <translation>Modifier les canaux sélectionnés</translation>
+    </message>
+    <message>
+        <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
+        <translation>%1 canaux sélectionnés utilisés seront modifiés ; %2 vides ou inutilisés ignorés.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About TQ-7440</source>
+        <translation>À propos de TQ-7440</translation>
+    </message>
+    <message>
+        <source>TQ-7440</source>
+        <translation>TQ-7440</translation>
+    </message>
+    <message>
+        <source>Version 1.03</source>
+        <translation>Version 1.03</translation>
+    </message>
+    <message>
+        <source>The software apply for TQ-7440 model</source>
+        <translation>Ce logiciel est destiné au modèle TQ-7440</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CBackupsDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <translation>&amp;Sauvegardes de la mémoire de la radio, les plus récentes d'abord :</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le dossier</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CComSet</name>
     <message>
         <source>Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de communication</translation>
     </message>
     <message>
         <source>Com Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM :</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>1 difference</source>
+        <translation>1 différence</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 différences</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
     </message>
 </context>
 <context>
     <name>CDtmf</name>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>DTMF Tx Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d'émission DTMF</translation>
     </message>
     <message>
         <source>DTMF Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de pause DTMF</translation>
     </message>
     <message>
         <source>DTMF Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute DTMF</translation>
     </message>
     <message>
         <source>Auto Dialer</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation automatique</translation>
     </message>
     <message>
         <source>Select Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la mémoire</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CFunction</name>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des fonctions</translation>
     </message>
     <message>
         <source>Memory Disp</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage mémoire</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bip</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétroéclairage auto</translation>
     </message>
     <message>
         <source>TOT Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitation d'émission (TOT)</translation>
     </message>
     <message>
         <source>TOT Penalty</source>
-        <translation type="unfinished"></translation>
+        <translation>Pénalité TOT</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt automatique</translation>
     </message>
     <message>
         <source>Power On Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Message d'allumage</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>S Meter Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch S-mètre</translation>
     </message>
     <message>
         <source>Beat Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissement d'horloge</translation>
     </message>
     <message>
         <source>Squlch Hang Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de maintien du squelch</translation>
     </message>
     <message>
         <source>Tuning Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton d'accord</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du modèle</translation>
     </message>
     <message>
         <source>ON(RSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ON(RSSI)</translation>
     </message>
 </context>
 <context>
     <name>CMemoryCh</name>
     <message>
         <source>Memory CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal mémoire</translation>
     </message>
     <message>
         <source>Invalid CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal invalide</translation>
     </message>
     <message>
         <source>CH Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données CH</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>CH Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom CH</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Offset Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Sens du décalage</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Squelch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de squelch</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>BCLO</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocage canal occupé</translation>
     </message>
     <message>
         <source>Tone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité d'appel</translation>
     </message>
     <message>
         <source>WIDE/NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>Large/Étroit</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tons</translation>
     </message>
     <message>
         <source>Bank Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de banque</translation>
     </message>
     <message>
         <source>Rx System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système de réception</translation>
     </message>
     <message>
         <source>Tx Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d'émission</translation>
     </message>
     <message>
         <source>Skip CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer au balayage</translation>
     </message>
     <message>
         <source>Reverse ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Inversion ON/OFF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données %1</translation>
     </message>
     <message>
         <source>CH%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données CH%1</translation>
     </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CScan</name>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du balayage</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de balayage</translation>
     </message>
     <message>
         <source>Scan Stop Time (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d'arrêt du balayage (minuterie)</translation>
     </message>
     <message>
         <source>Scan Stop Time (Busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d'arrêt du balayage (occupé)</translation>
     </message>
     <message>
         <source>CTC Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de balayage CTC</translation>
     </message>
     <message>
         <source>DCS Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de balayage DCS</translation>
     </message>
     <message>
         <source>Priority Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Balayage prioritaire</translation>
     </message>
     <message>
         <source>Save Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de balayage enregistré</translation>
     </message>
     <message>
         <source>Group Scan Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas du balayage de groupe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuterie</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Occupé</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
 </context>
 <context>
     <name>CStartup</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de démarrage</translation>
     </message>
     <message>
         <source>Mode Lock (VFO/Memory or CH Disp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage du mode (VFO/mémoire ou affichage CH)</translation>
     </message>
     <message>
         <source>Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal CALL</translation>
     </message>
     <message>
         <source>CH of the Memory/CH Disp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal du mode mémoire/affichage CH</translation>
     </message>
     <message>
         <source>Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage des touches</translation>
     </message>
     <message>
         <source>Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch</translation>
     </message>
     <message>
         <source>S Meter Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch S-mètre</translation>
     </message>
     <message>
         <source>All Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation totale</translation>
     </message>
     <message>
         <source>System Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation système</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire</translation>
     </message>
     <message>
         <source>CH Disply</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage CH</translation>
     </message>
 </context>
 <context>
     <name>CTwoTone</name>
     <message>
         <source>Tone A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton A</translation>
     </message>
     <message>
         <source>Tone B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton B</translation>
     </message>
     <message>
         <source>Tone C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton C</translation>
     </message>
     <message>
         <source>Tone D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton D</translation>
     </message>
     <message>
         <source>2Tone Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque deux tons</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Bank %1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Banque %1 : </translation>
     </message>
     <message>
         <source>Bank%1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Banque%1 : </translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Banque %1</translation>
     </message>
     <message>
         <source>%1 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : type</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CUpdate</name>
     <message>
         <source>FILE : Non</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER : aucun</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel</translation>
     </message>
     <message>
         <source>Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le fichier</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression de la mise à jour</translation>
     </message>
     <message>
         <source>FILE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FICHIER : %1</translation>
     </message>
     <message>
         <source>hex Files(*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers hex(*.hex)</translation>
     </message>
     <message>
         <source>File read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier.</translation>
     </message>
     <message>
         <source>Please select file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un fichier.</translation>
     </message>
 </context>
 <context>
     <name>CVfo</name>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages VFO</translation>
     </message>
     <message>
         <source>VFO Freq. Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite haute VFO</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>VFO Freq. Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite basse VFO</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas</translation>
     </message>
     <message>
         <source>Tone Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité par défaut</translation>
     </message>
     <message>
         <source>CTCSS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>CTCSS par défaut</translation>
     </message>
     <message>
         <source>DCS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS par défaut</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CZenorDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With…</source>
+        <translation>&amp;Comparer avec…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>&amp;Importer un CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>E&amp;xporter un CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primer…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exporter en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>&amp;Réglages</translation>
+    </message>
+    <message>
+        <source>Set &amp;COM</source>
+        <translation>Régler le port &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Startup…</source>
+        <translation>Dé&amp;marrage…</translation>
+    </message>
+    <message>
+        <source>&amp;Function Setup…</source>
+        <translation>Réglages des &amp;fonctions…</translation>
+    </message>
+    <message>
+        <source>&amp;VFO Setup…</source>
+        <translation>Réglages &amp;VFO…</translation>
+    </message>
+    <message>
+        <source>Sca&amp;n Setup…</source>
+        <translation>Réglages du &amp;balayage…</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF…</source>
+        <translation>&amp;DTMF…</translation>
+    </message>
+    <message>
+        <source>&amp;2Tone…</source>
+        <translation>Deu&amp;x tons…</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programmation</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Radio</source>
+        <translation>&amp;Lire depuis la radio</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Radio</source>
+        <translation>É&amp;crire dans la radio</translation>
+    </message>
+    <message>
+        <source>Read &amp;Before Write</source>
+        <translation>Lire &amp;avant d'écrire</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>&amp;Sauvegardes…</translation>
+    </message>
+    <message>
+        <source>&amp;FW Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;About TQ-7440</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: no device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 channel in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 channels in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Refill From Radio</source>
+        <translation>Recharger depuis la radio</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCard</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>Réc. MHz</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Ém. MHz</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Squelch</source>
+        <translation>Squelch</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Bande passante</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>TQ-7440 channels</source>
+        <translation>Canaux TQ-7440</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>Aucun canal n'est utilisé.</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceTableModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Champ</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected Channels…</source>
+        <translation>&amp;Modifier les canaux sélectionnés…</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>&amp;Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Déplacer vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>&amp;Insérer un canal vide</translation>
+    </message>
+    <message>
+        <source>Delete And S&amp;hift Up</source>
+        <translation>Supprim&amp;er et remonter</translation>
+    </message>
+    <message>
+        <source>Sort Selected By Fre&amp;quency</source>
+        <translation>Trier la sélection par &amp;fréquence</translation>
+    </message>
+    <message>
+        <source>Sort Selected By &amp;Name</source>
+        <translation>Trier la sélection par &amp;nom</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>Rec&amp;hercher</translation>
+    </message>
+    <message>
+        <source>Find Ne&amp;xt</source>
+        <translation>Rechercher le sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Paste </source>
+        <translation>Coller </translation>
+    </message>
+    <message>
+        <source>Delete </source>
+        <translation>Supprimer </translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Modifier </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Déplacer vers le haut</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Déplacer vers le bas</translation>
+    </message>
+    <message>
+        <source>CH499 is in use and will be lost.
+Insert an empty channel?</source>
+        <translation>CH499 est utilisé et sera perdu.
+Insérer un canal vide ?</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Insérer un canal vide</translation>
+    </message>
+    <message>
+        <source>Delete And Shift Up</source>
+        <translation>Supprimer et remonter</translation>
+    </message>
+    <message>
+        <source>Sort By Frequency</source>
+        <translation>Trier par fréquence</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>Trier par nom</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz est hors de la bande de %2 à %3 MHz ; le canal garde sa fréquence.</translation>
+    </message>
+    <message>
+        <source>%1 aligned to %2 (step %3 kHz)</source>
+        <translation>%1 aligné sur %2 (pas de %3 kHz)</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the largest whose grid holds %2</source>
+        <translation>Pas de %1 kHz, le plus grand dont la grille contient %2</translation>
+    </message>
+    <message>
+        <source>Edit %1 %2</source>
+        <translation>Modifier %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>%1 is the data file being edited</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported 1 channel to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>%1 canaux exportés vers %2</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé(s) : %1 %2 depuis %3 ; ignoré(s) : %4 %5, %6 %7.</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>canal</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>canaux</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissements</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorée : %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacement</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Open a menu</source>
+        <translation>Ouvrir un menu</translation>
+    </message>
+    <message>
+        <source>Channel list: open the Memory CH editor</source>
+        <translation>Liste des canaux : ouvrir l'éditeur de canal mémoire</translation>
+    </message>
+    <message>
+        <source>Channel list: edit the cell in place</source>
+        <translation>Liste des canaux : modifier la cellule sur place</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>saisie</translation>
+    </message>
+    <message>
+        <source>Channel list: select several rows</source>
+        <translation>Liste des canaux : sélectionner plusieurs lignes</translation>
+    </message>
+    <message>
+        <source>Channel list: the context menu</source>
+        <translation>Liste des canaux : le menu contextuel</translation>
+    </message>
+    <message>
+        <source>Cell editor: store, store and go to the next cell</source>
+        <translation>Éditeur de cellule : valider, valider et passer à la cellule suivante</translation>
+    </message>
+    <message>
+        <source>Cell editor, find bar: cancel, close</source>
+        <translation>Éditeur de cellule, barre de recherche : annuler, fermer</translation>
+    </message>
+    <message>
+        <source>Find bar: previous match</source>
+        <translation>Barre de recherche : occurrence précédente</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The language could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue n'a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The new language applies the next time TQ-7440 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle langue s'appliquera au prochain démarrage de TQ-7440.</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>LinkText</name>
     <message>
         <source>Comm Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de communication</translation>
     </message>
     <message>
         <source>Comm Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de communication dépassé</translation>
     </message>
     <message>
         <source>Comm Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'ouverture du port</translation>
     </message>
     <message>
         <source>Comm Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données de communication</translation>
     </message>
     <message>
         <source>Start Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de commande de début</translation>
     </message>
     <message>
         <source>End Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de commande de fin</translation>
     </message>
     <message>
         <source>Abnormality of the expansion port</source>
-        <translation type="unfinished"></translation>
+        <translation>Anomalie du port d'extension</translation>
     </message>
     <message>
         <source>Model types are different to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de modèle diffère de celui de la radio</translation>
     </message>
     <message>
         <source>Model Type Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de type de modèle</translation>
     </message>
     <message>
         <source>It is not 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne s'agit pas de 6 caractères</translation>
     </message>
     <message>
         <source>EEPROM Data Writing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'écriture des données EEPROM</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier</translation>
     </message>
     <message>
         <source>Frequency is not appropriate
 TQ-7440XE : 144MHz - 146MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence non appropriée
+TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de données</translation>
     </message>
     <message>
         <source>Update Software OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du logiciel réussie</translation>
     </message>
     <message>
         <source>The radio already holds this memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La radio contient déjà cette mémoire.</translation>
     </message>
 </context>
 <context>
     <name>MemoryCompare</name>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer avec</translation>
     </message>
     <message>
         <source>Dat Files(*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers dat(*.dat)</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RadioCommands</name>
+    <message>
+        <source>Read %1 rows from %2 in %3 s</source>
+        <translation>%1 lignes lues depuis %2 en %3 s</translation>
+    </message>
+    <message>
+        <source>Written to %1 and verified</source>
+        <translation>Écrit dans %1 et vérifié</translation>
+    </message>
+    <message>
+        <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
+        <translation>La liste affiche maintenant le contenu de la radio. Édition → Annuler « Recharger depuis la radio » rétablit la mémoire qui a été écrite.</translation>
     </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <translation>%1 n'a aucun périphérique. Choisissez le port de la radio dans « Régler le port COM », ou liez %2 au périphérique.</translation>
     </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
     <message>
         <source>Changes that were not saved were found from %1 (%2). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des modifications non enregistrées datant de %1 (%2) ont été trouvées. Les restaurer ?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SettingsPages</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages des fonctions</translation>
     </message>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages VFO</translation>
     </message>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du balayage</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux tons</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>TQ-7440 User Guide</source>
+        <translation>Guide d'utilisation du TQ-7440</translation>
     </message>
 </context>
 <context>
     <name>ValueText</name>
     <message>
         <source>LO</source>
-        <translation type="unfinished"></translation>
+        <translation>LO</translation>
     </message>
     <message>
         <source>HI</source>
-        <translation type="unfinished"></translation>
+        <translation>HI</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>WIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>LARGE</translation>
     </message>
     <message>
         <source>NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉTROIT</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OU</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>ET</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Individuel</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <source>Super Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Super groupe</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>1750Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1750Hz</translation>
     </message>
     <message>
         <source>2100Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2100Hz</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000Hz</translation>
     </message>
     <message>
         <source>1450Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1450Hz</translation>
     </message>
 </context>
 </TS>

@@ -5,955 +5,1482 @@
     <name>BackupListModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Channels In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中のチャンネル</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>before-write</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み前</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Edit Selected Channels</source>
+        <translation>選択したチャンネルを編集</translation>
+    </message>
+    <message>
+        <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
+        <translation>選択した使用中のチャンネル%1件を変更します。空きまたは未使用の%2件はスキップします。</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About TQ-7440</source>
+        <translation>TQ-7440について</translation>
+    </message>
+    <message>
+        <source>TQ-7440</source>
+        <translation>TQ-7440</translation>
+    </message>
+    <message>
+        <source>Version 1.03</source>
+        <translation>バージョン1.03</translation>
+    </message>
+    <message>
+        <source>The software apply for TQ-7440 model</source>
+        <translation>このソフトウェアはTQ-7440用です</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CBackupsDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <translation>無線機のメモリーのバックアップ（新しい順）(&amp;B):</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>比較</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを表示</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル読み込みエラー</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CComSet</name>
     <message>
         <source>Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>通信設定</translation>
     </message>
     <message>
         <source>Com Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>COMポート :</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>COMポート</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>1 difference</source>
+        <translation>相違1件</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>相違%1件</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>相違点</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>書き込み</translation>
     </message>
 </context>
 <context>
     <name>CDtmf</name>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>DTMF Tx Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF送信速度</translation>
     </message>
     <message>
         <source>DTMF Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMFポーズ時間</translation>
     </message>
     <message>
         <source>DTMF Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMFモニター</translation>
     </message>
     <message>
         <source>Auto Dialer</source>
-        <translation type="unfinished"></translation>
+        <translation>オートダイヤラー</translation>
     </message>
     <message>
         <source>Select Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー選択</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>CFunction</name>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>機能設定</translation>
     </message>
     <message>
         <source>Memory Disp</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー表示</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>ビープ音</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>照明</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>オートバックライト</translation>
     </message>
     <message>
         <source>TOT Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTタイマー</translation>
     </message>
     <message>
         <source>TOT Penalty</source>
-        <translation type="unfinished"></translation>
+        <translation>TOTペナルティ</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>オートパワーオフ</translation>
     </message>
     <message>
         <source>Power On Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>電源オン時メッセージ</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>S Meter Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sメータースケルチ</translation>
     </message>
     <message>
         <source>Beat Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>ビートシフト</translation>
     </message>
     <message>
         <source>Squlch Hang Time</source>
-        <translation type="unfinished"></translation>
+        <translation>スケルチホールド時間</translation>
     </message>
     <message>
         <source>Tuning Control</source>
-        <translation type="unfinished"></translation>
+        <translation>チューニングコントロール</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>モデル名</translation>
     </message>
     <message>
         <source>ON(RSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ON(RSSI)</translation>
     </message>
 </context>
 <context>
     <name>CMemoryCh</name>
     <message>
         <source>Memory CH</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリーチャンネル</translation>
     </message>
     <message>
         <source>Invalid CH</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なチャンネル</translation>
     </message>
     <message>
         <source>CH Data</source>
-        <translation type="unfinished"></translation>
+        <translation>CHデータ</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>CH Name</source>
-        <translation type="unfinished"></translation>
+        <translation>CH名</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>送信出力</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>オフセット</translation>
     </message>
     <message>
         <source>Offset Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>シフト方向</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <source>Squelch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>スケルチタイプ</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>トーン</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>BCLO</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジーチャンネルロックアウト</translation>
     </message>
     <message>
         <source>Tone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>トーンコール</translation>
     </message>
     <message>
         <source>WIDE/NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイド/ナロー</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>2トーン</translation>
     </message>
     <message>
         <source>Bank Select</source>
-        <translation type="unfinished"></translation>
+        <translation>バンク選択</translation>
     </message>
     <message>
         <source>Rx System</source>
-        <translation type="unfinished"></translation>
+        <translation>受信システム</translation>
     </message>
     <message>
         <source>Tx Type</source>
-        <translation type="unfinished"></translation>
+        <translation>送信タイプ</translation>
     </message>
     <message>
         <source>Skip CH</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンスキップ</translation>
     </message>
     <message>
         <source>Reverse ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>リバースON/OFF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1データ</translation>
     </message>
     <message>
         <source>CH%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>CH%1データ</translation>
     </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CScan</name>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン設定</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンタイプ</translation>
     </message>
     <message>
         <source>Scan Stop Time (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン停止時間（タイマー）</translation>
     </message>
     <message>
         <source>Scan Stop Time (Busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン停止時間（ビジー）</translation>
     </message>
     <message>
         <source>CTC Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>CTCスキャン速度</translation>
     </message>
     <message>
         <source>DCS Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>DCSスキャン速度</translation>
     </message>
     <message>
         <source>Priority Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>プライオリティスキャン</translation>
     </message>
     <message>
         <source>Save Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンタイプ保存</translation>
     </message>
     <message>
         <source>Group Scan Step</source>
-        <translation type="unfinished"></translation>
+        <translation>グループスキャンステップ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>タイマー</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>ビジー</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>高速</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>低速</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて</translation>
     </message>
 </context>
 <context>
     <name>CStartup</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動</translation>
     </message>
     <message>
         <source>Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>起動モード</translation>
     </message>
     <message>
         <source>Mode Lock (VFO/Memory or CH Disp)</source>
-        <translation type="unfinished"></translation>
+        <translation>モードロック（VFO/メモリーまたはCH表示）</translation>
     </message>
     <message>
         <source>Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>CALLチャンネル</translation>
     </message>
     <message>
         <source>CH of the Memory/CH Disp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー/CH表示モードのCH</translation>
     </message>
     <message>
         <source>Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>キーロック</translation>
     </message>
     <message>
         <source>Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>スケルチ</translation>
     </message>
     <message>
         <source>S Meter Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Sメータースケルチ</translation>
     </message>
     <message>
         <source>All Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>オールリセット</translation>
     </message>
     <message>
         <source>System Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>システムリセット</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリー</translation>
     </message>
     <message>
         <source>CH Disply</source>
-        <translation type="unfinished"></translation>
+        <translation>CH表示</translation>
     </message>
 </context>
 <context>
     <name>CTwoTone</name>
     <message>
         <source>Tone A</source>
-        <translation type="unfinished"></translation>
+        <translation>トーンA</translation>
     </message>
     <message>
         <source>Tone B</source>
-        <translation type="unfinished"></translation>
+        <translation>トーンB</translation>
     </message>
     <message>
         <source>Tone C</source>
-        <translation type="unfinished"></translation>
+        <translation>トーンC</translation>
     </message>
     <message>
         <source>Tone D</source>
-        <translation type="unfinished"></translation>
+        <translation>トーンD</translation>
     </message>
     <message>
         <source>2Tone Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>2トーンバンク</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>タイプ</translation>
     </message>
     <message>
         <source>Bank %1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>バンク%1 : </translation>
     </message>
     <message>
         <source>Bank%1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>バンク%1 : </translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バンク%1</translation>
     </message>
     <message>
         <source>%1 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のタイプ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
     <name>CUpdate</name>
     <message>
         <source>FILE : Non</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル : なし</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェア更新</translation>
     </message>
     <message>
         <source>Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル読み込み</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>更新の進行状況</translation>
     </message>
     <message>
         <source>FILE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル : %1</translation>
     </message>
     <message>
         <source>hex Files(*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>HEXファイル(*.hex)</translation>
     </message>
     <message>
         <source>File read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの読み込みエラーです。</translation>
     </message>
     <message>
         <source>Please select file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択してください。</translation>
     </message>
 </context>
 <context>
     <name>CVfo</name>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO設定</translation>
     </message>
     <message>
         <source>VFO Freq. Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO周波数上限</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>VFO Freq. Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO周波数下限</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ</translation>
     </message>
     <message>
         <source>Tone Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトトーン</translation>
     </message>
     <message>
         <source>CTCSS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトCTCSS</translation>
     </message>
     <message>
         <source>DCS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトDCS</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CZenorDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>上書き保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>名前を付けて保存(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With…</source>
+        <translation>比較(&amp;M)…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>CSVをインポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>CSVをエクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>PDFをエクスポート(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Set &amp;COM</source>
+        <translation>COM設定(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Startup…</source>
+        <translation>起動(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Function Setup…</source>
+        <translation>機能設定(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>&amp;VFO Setup…</source>
+        <translation>VFO設定(&amp;V)…</translation>
+    </message>
+    <message>
+        <source>Sca&amp;n Setup…</source>
+        <translation>スキャン設定(&amp;N)…</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF…</source>
+        <translation>DTMF(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;2Tone…</source>
+        <translation>2トーン(&amp;2)…</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>プログラム(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Radio</source>
+        <translation>無線機から読み込み(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Radio</source>
+        <translation>無線機へ書き込み(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Read &amp;Before Write</source>
+        <translation>書き込み前に読み込み(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>バックアップ(&amp;K)…</translation>
+    </message>
+    <message>
+        <source>&amp;FW Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;About TQ-7440</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: no device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 channel in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 channels in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1を保存しました</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Refill From Radio</source>
+        <translation>無線機から再読み込み</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCard</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>受信MHz</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>送信MHz</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Squelch</source>
+        <translation>スケルチ</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>送信出力</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>帯域幅</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>TQ-7440 channels</source>
+        <translation>TQ-7440チャンネル</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>使用中のチャンネルはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceTableModel</name>
+    <message>
+        <source>Element</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>フィールド</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直し(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected Channels…</source>
+        <translation>選択したチャンネルを編集(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>上へ移動(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>下へ移動(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>空きチャンネルを挿入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Delete And S&amp;hift Up</source>
+        <translation>削除して上に詰める(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Sort Selected By Fre&amp;quency</source>
+        <translation>選択範囲を周波数順に並べ替え(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>Sort Selected By &amp;Name</source>
+        <translation>選択範囲を名前順に並べ替え(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>検索(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Find Ne&amp;xt</source>
+        <translation>次を検索(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>前を検索(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Paste </source>
+        <translation>貼り付け </translation>
+    </message>
+    <message>
+        <source>Delete </source>
+        <translation>削除 </translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>編集 </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>CH499 is in use and will be lost.
+Insert an empty channel?</source>
+        <translation>CH499は使用中のため失われます。
+空きチャンネルを挿入しますか？</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>空きチャンネルを挿入</translation>
+    </message>
+    <message>
+        <source>Delete And Shift Up</source>
+        <translation>削除して上に詰める</translation>
+    </message>
+    <message>
+        <source>Sort By Frequency</source>
+        <translation>周波数順に並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>名前順に並べ替え</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHzは%2～%3 MHzのバンド外です。チャンネルの周波数は変更されません。</translation>
+    </message>
+    <message>
+        <source>%1 aligned to %2 (step %3 kHz)</source>
+        <translation>%1を%2に合わせました（ステップ%3 kHz）</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the largest whose grid holds %2</source>
+        <translation>ステップ%1 kHz（%2を含むグリッドのうち最大）</translation>
+    </message>
+    <message>
+        <source>Edit %1 %2</source>
+        <translation>%1 %2を編集</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>%1 is the data file being edited</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported 1 channel to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>%1チャンネルを%2へエクスポートしました</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3から%1%2をインポートしました。%4%5をスキップ、%7%6件。</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSVのインポート</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1または%2</translation>
+    </message>
+    <message>
+        <source>Open a menu</source>
+        <translation>メニューを開く</translation>
+    </message>
+    <message>
+        <source>Channel list: open the Memory CH editor</source>
+        <translation>チャンネルリスト：メモリーチャンネルエディターを開く</translation>
+    </message>
+    <message>
+        <source>Channel list: edit the cell in place</source>
+        <translation>チャンネルリスト：セルをその場で編集</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>文字入力</translation>
+    </message>
+    <message>
+        <source>Channel list: select several rows</source>
+        <translation>チャンネルリスト：複数行を選択</translation>
+    </message>
+    <message>
+        <source>Channel list: the context menu</source>
+        <translation>チャンネルリスト：コンテキストメニュー</translation>
+    </message>
+    <message>
+        <source>Cell editor: store, store and go to the next cell</source>
+        <translation>セルエディター：確定、確定して次のセルへ移動</translation>
+    </message>
+    <message>
+        <source>Cell editor, find bar: cancel, close</source>
+        <translation>セルエディター、検索バー：キャンセル、閉じる</translation>
+    </message>
+    <message>
+        <source>Find bar: previous match</source>
+        <translation>検索バー：前の一致</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>キーボードショートカット</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>キー</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The language could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を保存できませんでした。</translation>
     </message>
     <message>
         <source>The new language applies the next time TQ-7440 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい言語はTQ-7440の次回起動時に適用されます。</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>LinkText</name>
     <message>
         <source>Comm Error</source>
-        <translation type="unfinished"></translation>
+        <translation>通信エラー</translation>
     </message>
     <message>
         <source>Comm Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>通信タイムアウトエラー</translation>
     </message>
     <message>
         <source>Comm Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>通信ポートオープンエラー</translation>
     </message>
     <message>
         <source>Comm Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>通信データエラー</translation>
     </message>
     <message>
         <source>Start Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>開始コマンドエラー</translation>
     </message>
     <message>
         <source>End Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>終了コマンドエラー</translation>
     </message>
     <message>
         <source>Abnormality of the expansion port</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張ポートの異常</translation>
     </message>
     <message>
         <source>Model types are different to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>機種が無線機と異なります</translation>
     </message>
     <message>
         <source>Model Type Error</source>
-        <translation type="unfinished"></translation>
+        <translation>機種エラー</translation>
     </message>
     <message>
         <source>It is not 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6文字ではありません</translation>
     </message>
     <message>
         <source>EEPROM Data Writing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROMデータ書き込みエラー</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル読み込みエラー</translation>
     </message>
     <message>
         <source>Frequency is not appropriate
 TQ-7440XE : 144MHz - 146MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>周波数が適切ではありません
+TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>データエラー</translation>
     </message>
     <message>
         <source>Update Software OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ソフトウェアの更新が完了しました</translation>
     </message>
     <message>
         <source>The radio already holds this memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>無線機はすでにこのメモリーを保持しています。</translation>
     </message>
 </context>
 <context>
     <name>MemoryCompare</name>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル読み込みエラー</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象</translation>
     </message>
     <message>
         <source>Dat Files(*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>DATファイル(*.dat)</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RadioCommands</name>
+    <message>
+        <source>Read %1 rows from %2 in %3 s</source>
+        <translation>%2から%1行を読み込みました（%3 s）</translation>
+    </message>
+    <message>
+        <source>Written to %1 and verified</source>
+        <translation>%1に書き込み、検証しました</translation>
+    </message>
+    <message>
+        <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
+        <translation>リストには無線機の内容が表示されています。「編集」→「元に戻す: 無線機から再読み込み」で、書き込んだメモリーに戻せます。</translation>
     </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <translation>%1にデバイスがありません。「COM設定」で無線機のポートを選択するか、%2をデバイスにリンクしてください。</translation>
     </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
     <message>
         <source>Changes that were not saved were found from %1 (%2). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）の未保存の変更が見つかりました。復元しますか？</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SettingsPages</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>起動</translation>
     </message>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>機能設定</translation>
     </message>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO設定</translation>
     </message>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン設定</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>2トーン</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>TQ-7440 User Guide</source>
+        <translation>TQ-7440ユーザーガイド</translation>
     </message>
 </context>
 <context>
     <name>ValueText</name>
     <message>
         <source>LO</source>
-        <translation type="unfinished"></translation>
+        <translation>LO</translation>
     </message>
     <message>
         <source>HI</source>
-        <translation type="unfinished"></translation>
+        <translation>HI</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>WIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>ワイド</translation>
     </message>
     <message>
         <source>NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>ナロー</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>OR条件</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>AND条件</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>個別</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Super Group</source>
-        <translation type="unfinished"></translation>
+        <translation>スーパーグループ</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>1750Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1750Hz</translation>
     </message>
     <message>
         <source>2100Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2100Hz</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000Hz</translation>
     </message>
     <message>
         <source>1450Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1450Hz</translation>
     </message>
 </context>
 </TS>

@@ -5,955 +5,1482 @@
     <name>BackupListModel</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Channels In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały w użyciu</translation>
     </message>
     <message>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt</translation>
     </message>
     <message>
         <source>write</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis</translation>
     </message>
     <message>
         <source>before-write</source>
-        <translation type="unfinished"></translation>
+        <translation>przed zapisem</translation>
+    </message>
+</context>
+<context>
+    <name>BulkEditDialog</name>
+    <message>
+        <source>Edit Selected Channels</source>
+        <translation>Edytuj zaznaczone kanały</translation>
+    </message>
+    <message>
+        <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
+        <translation>Zaznaczone kanały w użyciu do zmiany: %1; pominięte puste lub nieużywane: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About TQ-7440</source>
+        <translation>O programie TQ-7440</translation>
+    </message>
+    <message>
+        <source>TQ-7440</source>
+        <translation>TQ-7440</translation>
+    </message>
+    <message>
+        <source>Version 1.03</source>
+        <translation>Wersja 1.03</translation>
+    </message>
+    <message>
+        <source>The software apply for TQ-7440 model</source>
+        <translation>To oprogramowanie jest przeznaczone dla modelu TQ-7440</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CBackupsDlg</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <translation>&amp;Kopie zapasowe pamięci radiotelefonu, od najnowszych:</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj</translation>
     </message>
     <message>
         <source>Show Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż folder</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CComSet</name>
     <message>
         <source>Communication Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia komunikacji</translation>
     </message>
     <message>
         <source>Com Port :</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM :</translation>
     </message>
     <message>
         <source>Com Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>CCompareDlg</name>
+    <message>
+        <source>1 difference</source>
+        <translation>1 różnica</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>Różnice: %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Różnice</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Zapisz</translation>
     </message>
 </context>
 <context>
     <name>CDtmf</name>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>DTMF Tx Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość nadawania DTMF</translation>
     </message>
     <message>
         <source>DTMF Pause Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas pauzy DTMF</translation>
     </message>
     <message>
         <source>DTMF Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor DTMF</translation>
     </message>
     <message>
         <source>Auto Dialer</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wybieranie</translation>
     </message>
     <message>
         <source>Select Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pamięć</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CFunction</name>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia funkcji</translation>
     </message>
     <message>
         <source>Memory Disp</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie pamięci</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał dźwiękowy</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Podświetlenie</translation>
     </message>
     <message>
         <source>Auto Backlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne podświetlenie</translation>
     </message>
     <message>
         <source>TOT Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogranicznik czasu nadawania (TOT)</translation>
     </message>
     <message>
         <source>TOT Penalty</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada po TOT</translation>
     </message>
     <message>
         <source>Auto Power Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyczne wyłączanie</translation>
     </message>
     <message>
         <source>Power On Msg</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat powitalny</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikat</translation>
     </message>
     <message>
         <source>S Meter Squelch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada szumów wg S-metra</translation>
     </message>
     <message>
         <source>Beat Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminacja dudnień</translation>
     </message>
     <message>
         <source>Squlch Hang Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas podtrzymania blokady szumów</translation>
     </message>
     <message>
         <source>Tuning Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokrętło strojenia</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>MIN</source>
-        <translation type="unfinished"></translation>
+        <translation>MIN</translation>
     </message>
     <message>
         <source>MAX</source>
-        <translation type="unfinished"></translation>
+        <translation>MAX</translation>
     </message>
     <message>
         <source>Model Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa modelu</translation>
     </message>
     <message>
         <source>ON(RSSI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ON(RSSI)</translation>
     </message>
 </context>
 <context>
     <name>CMemoryCh</name>
     <message>
         <source>Memory CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał pamięci</translation>
     </message>
     <message>
         <source>Invalid CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy kanał</translation>
     </message>
     <message>
         <source>CH Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane CH</translation>
     </message>
     <message>
         <source>Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Częstotliwość</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>CH Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa CH</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Moc</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesunięcie</translation>
     </message>
     <message>
         <source>Offset Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Kierunek przesunięcia</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>Squelch Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ blokady szumów</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>BCLO</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada nadawania na zajętym kanale</translation>
     </message>
     <message>
         <source>Tone Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Wywołanie tonem</translation>
     </message>
     <message>
         <source>WIDE/NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>Szeroki/Wąski</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwuton</translation>
     </message>
     <message>
         <source>Bank Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybór banku</translation>
     </message>
     <message>
         <source>Rx System</source>
-        <translation type="unfinished"></translation>
+        <translation>System odbioru</translation>
     </message>
     <message>
         <source>Tx Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nadawania</translation>
     </message>
     <message>
         <source>Skip CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomijanie w skanowaniu</translation>
     </message>
     <message>
         <source>Reverse ON/OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Rewers ON/OFF</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane %1</translation>
     </message>
     <message>
         <source>CH%1 Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane CH%1</translation>
     </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanały</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>CScan</name>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia skanowania</translation>
     </message>
     <message>
         <source>Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ skanowania</translation>
     </message>
     <message>
         <source>Scan Stop Time (Timer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania skanowania (czasowy)</translation>
     </message>
     <message>
         <source>Scan Stop Time (Busy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas zatrzymania skanowania (zajętość)</translation>
     </message>
     <message>
         <source>CTC Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość skanowania CTC</translation>
     </message>
     <message>
         <source>DCS Scan Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość skanowania DCS</translation>
     </message>
     <message>
         <source>Priority Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Skanowanie priorytetowe</translation>
     </message>
     <message>
         <source>Save Scan Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapamiętaj typ skanowania</translation>
     </message>
     <message>
         <source>Group Scan Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok skanowania grupowego</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Czasowy</translation>
     </message>
     <message>
         <source>Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajętość</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Szybko</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolno</translation>
     </message>
     <message>
         <source>SKIP</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie</translation>
     </message>
 </context>
 <context>
     <name>CStartup</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie</translation>
     </message>
     <message>
         <source>Startup Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb uruchamiania</translation>
     </message>
     <message>
         <source>Mode Lock (VFO/Memory or CH Disp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada trybu (VFO/pamięć lub wyświetlanie CH)</translation>
     </message>
     <message>
         <source>Call CH</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanał CALL</translation>
     </message>
     <message>
         <source>CH of the Memory/CH Disp Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>CH w trybie pamięci/wyświetlania CH</translation>
     </message>
     <message>
         <source>Key Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada klawiszy</translation>
     </message>
     <message>
         <source>Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada szumów</translation>
     </message>
     <message>
         <source>S Meter Squlch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokada szumów wg S-metra</translation>
     </message>
     <message>
         <source>All Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny reset</translation>
     </message>
     <message>
         <source>System Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset systemu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>CH Disply</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie CH</translation>
     </message>
 </context>
 <context>
     <name>CTwoTone</name>
     <message>
         <source>Tone A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton A</translation>
     </message>
     <message>
         <source>Tone B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton B</translation>
     </message>
     <message>
         <source>Tone C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton C</translation>
     </message>
     <message>
         <source>Tone D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton D</translation>
     </message>
     <message>
         <source>2Tone Bank</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank dwutonu</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Bank %1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1 : </translation>
     </message>
     <message>
         <source>Bank%1 : </source>
-        <translation type="unfinished"></translation>
+        <translation>Bank%1 : </translation>
     </message>
     <message>
         <source>Bank %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bank %1</translation>
     </message>
     <message>
         <source>%1 Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ (%1)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>CUpdate</name>
     <message>
         <source>FILE : Non</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIK : brak</translation>
     </message>
     <message>
         <source>Update Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania</translation>
     </message>
     <message>
         <source>Read File</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytaj plik</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Update progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp aktualizacji</translation>
     </message>
     <message>
         <source>FILE : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIK : %1</translation>
     </message>
     <message>
         <source>hex Files(*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki hex(*.hex)</translation>
     </message>
     <message>
         <source>File read error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku.</translation>
     </message>
     <message>
         <source>Please select file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik.</translation>
     </message>
 </context>
 <context>
     <name>CVfo</name>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia VFO</translation>
     </message>
     <message>
         <source>VFO Freq. Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna częst. VFO</translation>
     </message>
     <message>
         <source>MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>MHz</translation>
     </message>
     <message>
         <source>VFO Freq. Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna częst. VFO</translation>
     </message>
     <message>
         <source>CH Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok</translation>
     </message>
     <message>
         <source>Tone Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny ton</translation>
     </message>
     <message>
         <source>CTCSS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny CTCSS</translation>
     </message>
     <message>
         <source>DCS Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślny DCS</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CZenorDlg</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Zapisz j&amp;ako</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With…</source>
+        <translation>Po&amp;równaj z…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV…</source>
+        <translation>&amp;Importuj CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV…</source>
+        <translation>&amp;Eksportuj CSV…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Eksportuj PD&amp;F…</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;Set</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>Set &amp;COM</source>
+        <translation>Ustaw port &amp;COM</translation>
+    </message>
+    <message>
+        <source>&amp;Startup…</source>
+        <translation>&amp;Uruchamianie…</translation>
+    </message>
+    <message>
+        <source>&amp;Function Setup…</source>
+        <translation>Ustawienia &amp;funkcji…</translation>
+    </message>
+    <message>
+        <source>&amp;VFO Setup…</source>
+        <translation>Ustawienia &amp;VFO…</translation>
+    </message>
+    <message>
+        <source>Sca&amp;n Setup…</source>
+        <translation>Ustawienia &amp;skanowania…</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF…</source>
+        <translation>&amp;DTMF…</translation>
+    </message>
+    <message>
+        <source>&amp;2Tone…</source>
+        <translation>D&amp;wuton…</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>P&amp;rogramowanie</translation>
+    </message>
+    <message>
+        <source>&amp;Read From Radio</source>
+        <translation>&amp;Odczytaj z radia</translation>
+    </message>
+    <message>
+        <source>&amp;Write To Radio</source>
+        <translation>&amp;Zapisz do radia</translation>
+    </message>
+    <message>
+        <source>Read &amp;Before Write</source>
+        <translation>Odczytaj &amp;przed zapisem</translation>
+    </message>
+    <message>
+        <source>Bac&amp;kups…</source>
+        <translation>&amp;Kopie zapasowe…</translation>
+    </message>
+    <message>
+        <source>&amp;FW Update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;About TQ-7440</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: no device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 channel in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 channels in use</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Refill From Radio</source>
+        <translation>Wczytaj ponownie z radia</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelCard</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Rx MHz</source>
+        <translation>Odb. MHz</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Nad. MHz</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>Squelch</source>
+        <translation>Blokada szumów</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Moc</translation>
+    </message>
+    <message>
+        <source>Bandwidth</source>
+        <translation>Szerokość pasma</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
+    <message>
+        <source>TQ-7440 channels</source>
+        <translation>Kanały TQ-7440</translation>
+    </message>
+    <message>
+        <source>No channel is in use.</source>
+        <translation>Żaden kanał nie jest w użyciu.</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceTableModel</name>
+    <message>
+        <source>Element</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Pole</translation>
+    </message>
+</context>
+<context>
+    <name>EditCommands</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Wy&amp;tnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Zaznacz wszystk&amp;o</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Selected Channels…</source>
+        <translation>&amp;Edytuj zaznaczone kanały…</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Przenieś w &amp;górę</translation>
+    </message>
+    <message>
+        <source>Move D&amp;own</source>
+        <translation>Przenieś w &amp;dół</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>Wstaw pusty k&amp;anał</translation>
+    </message>
+    <message>
+        <source>Delete And S&amp;hift Up</source>
+        <translation>Usuń i przesuń w gó&amp;rę</translation>
+    </message>
+    <message>
+        <source>Sort Selected By Fre&amp;quency</source>
+        <translation>Sortuj zaznaczone według częstot&amp;liwości</translation>
+    </message>
+    <message>
+        <source>Sort Selected By &amp;Name</source>
+        <translation>Sortuj zaznaczone według &amp;nazwy</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Znajdź</translation>
+    </message>
+    <message>
+        <source>Find Ne&amp;xt</source>
+        <translation>Znajdź następn&amp;y</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Znajdź poprzedn&amp;i</translation>
+    </message>
+    <message>
+        <source>Paste </source>
+        <translation>Wklej </translation>
+    </message>
+    <message>
+        <source>Delete </source>
+        <translation>Usuń </translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Edytuj </translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Przenieś w górę</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Przenieś w dół</translation>
+    </message>
+    <message>
+        <source>CH499 is in use and will be lost.
+Insert an empty channel?</source>
+        <translation>CH499 jest w użyciu i zostanie utracony.
+Wstawić pusty kanał?</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Wstaw pusty kanał</translation>
+    </message>
+    <message>
+        <source>Delete And Shift Up</source>
+        <translation>Usuń i przesuń w górę</translation>
+    </message>
+    <message>
+        <source>Sort By Frequency</source>
+        <translation>Sortuj według częstotliwości</translation>
+    </message>
+    <message>
+        <source>Sort By Name</source>
+        <translation>Sortuj według nazwy</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz leży poza pasmem od %2 do %3 MHz; kanał zachowuje swoją częstotliwość.</translation>
+    </message>
+    <message>
+        <source>%1 aligned to %2 (step %3 kHz)</source>
+        <translation>%1 wyrównano do %2 (krok %3 kHz)</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the largest whose grid holds %2</source>
+        <translation>Krok %1 kHz, największy, którego siatka zawiera %2</translation>
+    </message>
+    <message>
+        <source>Edit %1 %2</source>
+        <translation>Edytuj %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>%1 is the data file being edited</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported 1 channel to %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exported %1 channels to %2</source>
+        <translation>Wyeksportowano kanały (%1) do %2</translation>
     </message>
 </context>
 <context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z %3 zaimportowano %2: %1; pominięto %5: %4; %7: %6.</translation>
     </message>
     <message>
         <source>channel</source>
-        <translation type="unfinished"></translation>
+        <translation>kanał</translation>
     </message>
     <message>
         <source>channels</source>
-        <translation type="unfinished"></translation>
+        <translation>kanały</translation>
     </message>
     <message>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz</translation>
     </message>
     <message>
         <source>rows</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersze</translation>
     </message>
     <message>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie</translation>
     </message>
     <message>
         <source>warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenia</translation>
     </message>
     <message>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importowanie CSV</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
     </message>
 </context>
 <context>
     <name>ImportReportModel</name>
     <message>
         <source>skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto: %1</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcuts</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>Open a menu</source>
+        <translation>Otwórz menu</translation>
+    </message>
+    <message>
+        <source>Channel list: open the Memory CH editor</source>
+        <translation>Lista kanałów: otwórz edytor kanału pamięci</translation>
+    </message>
+    <message>
+        <source>Channel list: edit the cell in place</source>
+        <translation>Lista kanałów: edytuj komórkę w miejscu</translation>
+    </message>
+    <message>
+        <source>typing</source>
+        <translation>pisanie</translation>
+    </message>
+    <message>
+        <source>Channel list: select several rows</source>
+        <translation>Lista kanałów: zaznacz kilka wierszy</translation>
+    </message>
+    <message>
+        <source>Channel list: the context menu</source>
+        <translation>Lista kanałów: menu kontekstowe</translation>
+    </message>
+    <message>
+        <source>Cell editor: store, store and go to the next cell</source>
+        <translation>Edytor komórki: zatwierdź, zatwierdź i przejdź do następnej komórki</translation>
+    </message>
+    <message>
+        <source>Cell editor, find bar: cancel, close</source>
+        <translation>Edytor komórki, pasek wyszukiwania: anuluj, zamknij</translation>
+    </message>
+    <message>
+        <source>Find bar: previous match</source>
+        <translation>Pasek wyszukiwania: poprzednie trafienie</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Skróty klawiszowe</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Polecenie</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Klawisze</translation>
     </message>
 </context>
 <context>
     <name>LanguageMenu</name>
     <message>
-        <source>Language</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The language could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać języka.</translation>
     </message>
     <message>
         <source>The new language applies the next time TQ-7440 starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy język zostanie zastosowany przy następnym uruchomieniu TQ-7440.</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>LinkText</name>
     <message>
         <source>Comm Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd komunikacji</translation>
     </message>
     <message>
         <source>Comm Timeout Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekroczono czas komunikacji</translation>
     </message>
     <message>
         <source>Comm Open Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwarcia portu</translation>
     </message>
     <message>
         <source>Comm Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd danych komunikacji</translation>
     </message>
     <message>
         <source>Start Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd polecenia startu</translation>
     </message>
     <message>
         <source>End Command Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd polecenia końca</translation>
     </message>
     <message>
         <source>Abnormality of the expansion port</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowe działanie portu rozszerzeń</translation>
     </message>
     <message>
         <source>Model types are different to Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ modelu różni się od radiotelefonu</translation>
     </message>
     <message>
         <source>Model Type Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd typu modelu</translation>
     </message>
     <message>
         <source>It is not 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest 6 znaków</translation>
     </message>
     <message>
         <source>EEPROM Data Writing Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu danych EEPROM</translation>
     </message>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku</translation>
     </message>
     <message>
         <source>Frequency is not appropriate
 TQ-7440XE : 144MHz - 146MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieodpowiednia częstotliwość
+TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Data Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd danych</translation>
     </message>
     <message>
         <source>Update Software OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie zostało zaktualizowane</translation>
     </message>
     <message>
         <source>The radio already holds this memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiotelefon już zawiera tę pamięć.</translation>
     </message>
 </context>
 <context>
     <name>MemoryCompare</name>
     <message>
         <source>File Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu pliku</translation>
     </message>
     <message>
         <source>Compare With</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównaj z</translation>
     </message>
     <message>
         <source>Dat Files(*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki dat(*.dat)</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>RadioCommands</name>
+    <message>
+        <source>Read %1 rows from %2 in %3 s</source>
+        <translation>Odczytano wiersze (%1) z %2 w %3 s</translation>
+    </message>
+    <message>
+        <source>Written to %1 and verified</source>
+        <translation>Zapisano do %1 i zweryfikowano</translation>
+    </message>
+    <message>
+        <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
+        <translation>Lista pokazuje teraz zawartość radiotelefonu. Edycja → Cofnij: Wczytaj ponownie z radia przywraca zapisaną pamięć.</translation>
     </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <translation>%1 nie ma urządzenia. Wybierz port radiotelefonu w Ustaw port COM lub połącz %2 z urządzeniem.</translation>
     </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
     <message>
         <source>Changes that were not saved were found from %1 (%2). Restore them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaleziono niezapisane zmiany z %1 (%2). Przywrócić je?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
     <name>SettingsPages</name>
     <message>
         <source>Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie</translation>
     </message>
     <message>
         <source>Function Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia funkcji</translation>
     </message>
     <message>
         <source>VFO Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia VFO</translation>
     </message>
     <message>
         <source>Scan Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia skanowania</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>2Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwuton</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuideWindow</name>
+    <message>
+        <source>TQ-7440 User Guide</source>
+        <translation>Podręcznik użytkownika TQ-7440</translation>
     </message>
 </context>
 <context>
     <name>ValueText</name>
     <message>
         <source>LO</source>
-        <translation type="unfinished"></translation>
+        <translation>LO</translation>
     </message>
     <message>
         <source>HI</source>
-        <translation type="unfinished"></translation>
+        <translation>HI</translation>
     </message>
     <message>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>TONE</source>
-        <translation type="unfinished"></translation>
+        <translation>TONE</translation>
     </message>
     <message>
         <source>TSQ</source>
-        <translation type="unfinished"></translation>
+        <translation>TSQ</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <source>ON</source>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <source>WIDE</source>
-        <translation type="unfinished"></translation>
+        <translation>SZEROKI</translation>
     </message>
     <message>
         <source>NARROW</source>
-        <translation type="unfinished"></translation>
+        <translation>WĄSKI</translation>
     </message>
     <message>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>LUB</translation>
     </message>
     <message>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Individual</source>
-        <translation type="unfinished"></translation>
+        <translation>Indywidualny</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupowy</translation>
     </message>
     <message>
         <source>Super Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Supergrupowy</translation>
     </message>
     <message>
         <source>VFO</source>
-        <translation type="unfinished"></translation>
+        <translation>VFO</translation>
     </message>
     <message>
         <source>CALL</source>
-        <translation type="unfinished"></translation>
+        <translation>CALL</translation>
     </message>
     <message>
         <source>1750Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1750Hz</translation>
     </message>
     <message>
         <source>2100Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>2100Hz</translation>
     </message>
     <message>
         <source>1000Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1000Hz</translation>
     </message>
     <message>
         <source>1450Hz</source>
-        <translation type="unfinished"></translation>
+        <translation>1450Hz</translation>
     </message>
 </context>
 </TS>

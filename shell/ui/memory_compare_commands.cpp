@@ -40,12 +40,13 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
     dialog.exec();
 }
 
-bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded) {
+bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded,
+                    const std::function<bool()>& mayReplace) {
     CBackupsDlg dialog(current, prompts, BackupFolder(), parent);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty())
         return false;
     auto image = std::make_unique<RadioImage>();
-    if (!LoadOrReport(parent, prompts, dialog.chosenPath(), *image))
+    if (!LoadOrReport(parent, prompts, dialog.chosenPath(), *image) || !mayReplace())
         return false;
     loaded = *image;
     return true;

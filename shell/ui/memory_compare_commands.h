@@ -3,6 +3,7 @@
 // backup, in the compare window (link/ui).
 #include "memory/image.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,5 +14,7 @@ class UserPrompts;
 void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current);
 
 // The Backups window; the backup chosen with "Open", loaded into `loaded`, if any. A backup that
-// does not load is reported and gives nothing.
-bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded);
+// does not load is reported and gives nothing. `mayReplace` runs once the backup has loaded and
+// before `loaded` changes (the save-changes question); false leaves everything as it was.
+bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded,
+                    const std::function<bool()>& mayReplace);

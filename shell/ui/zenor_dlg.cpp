@@ -507,7 +507,10 @@ void CZenorDlg::OnCompareWith() {
 }
 
 void CZenorDlg::OnBackups() {
-    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image))
+    // Opening a backup replaces the memory and the undo history as Open does: unsaved edits are
+    // asked about first.
+    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image,
+                        [this] { return QuerySaveChanges() == 1; }))
         return;
     // As a read: the data come from the radio, through the backup.
     TakeImageAsRead(true);

@@ -213,6 +213,16 @@ void SafeWriteWindowTest::backupsOpenLoadsABackupAsARead() {
     QCOMPARE(Cell(*window, 5, 2), QStringLiteral("145.5000"));
     QVERIFY(window->windowTitle().contains(QStringLiteral("Untitled.dat")));
     QVERIFY(window->files.filePath.empty());
+
+    // Unsaved edits: the save-changes question comes first, and Cancel keeps them.
+    QVERIFY(window->listModel()->setData(window->listModel()->index(6, 4), 0));
+    const RadioImage edited = window->buffers.image;
+    prompts.answers = {UserPrompts::Answer::Cancel};
+    WhenDialogOpens([&](QDialog* dialog) { Control<QPushButton>(dialog, "openButton")->click(); });
+    window->OnBackups();
+    QCOMPARE(prompts.Kinds(), QStringList{"question"});
+    QVERIFY(window->buffers.image == edited);
+    QVERIFY(window->editHistory().stack().canUndo());
 }
 
 void SafeWriteWindowTest::compareWithListsTheDifference() {

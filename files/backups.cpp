@@ -1,10 +1,10 @@
 #include "files/backups.h"
 
+#include "files/config_location.h"
 #include "files/data_file.h"
 #include "files/local_time.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -78,12 +78,7 @@ const char* BackupKindName(BackupKind kind) {
 }
 
 std::string BackupFolder() {
-    if (const char* dir = std::getenv("TQ7440_DATA_DIR"); dir && *dir)
-        return (fs::path(dir) / "backups").string();
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "TQ-7440" / "backups").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "TQ-7440" / "backups").string();
+    return (fs::path(DataDirectory()) / "backups").string();
 }
 
 std::string BackupPortName(const std::string& portName) {

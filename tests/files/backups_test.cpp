@@ -1,9 +1,9 @@
 // Automatic backups: names, listing, pruning, and a folder that cannot be written.
 #include "files/backups.h"
+#include "files/config_location.h"
 #include "memory/default_image.h"
 #include "support/files.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -74,12 +74,8 @@ TEST(Backups, AFolderThatCannotBeWritten) {
 }
 
 TEST(Backups, TheFolder) {
-    setenv("TQ7440_DATA_DIR", "/data", 1);
-    EXPECT_EQ(BackupFolder(), "/data/backups");
-    unsetenv("TQ7440_DATA_DIR");
-    setenv("XDG_DATA_HOME", "/xdg", 1);
-    EXPECT_EQ(BackupFolder(), "/xdg/TQ-7440/backups");
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/u", 1);
-    EXPECT_EQ(BackupFolder(), "/home/u/.local/share/TQ-7440/backups");
+    tqtest::SetEnv("TQ7440_DATA_DIR", "/data");
+    EXPECT_EQ(BackupFolder(), (fs::path("/data") / "backups").string());
+    tqtest::SetEnv("TQ7440_DATA_DIR", "");
+    EXPECT_EQ(BackupFolder(), (fs::path(UserDataFolder()) / "backups").string());
 }

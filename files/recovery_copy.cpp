@@ -79,7 +79,8 @@ std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
         LeftCopy copy;
         if (!in || !ParseRecoveryCopy(content.str(), copy.image, copy.info))
             continue;
-        copy.path = entry.path().string();
+        // The name the copy was written under, whatever separator the listing uses.
+        copy.path = RecoveryCopyPath(folder, id);
         copy.lock = std::move(*lock);
         found.push_back(std::move(copy));
     }

@@ -42,10 +42,10 @@ HANDLE Inheritable(const std::string& path, DWORD access, DWORD disposition) {
 
 TempDir::TempDir() {
     static std::atomic<unsigned> counter{0};
-    const std::string base = fs::temp_directory_path().string();
     for (int tries = 0; tries < 100; ++tries) {
-        std::string path = base + "\\tq7440-test-" + std::to_string(GetCurrentProcessId()) + "-" +
-                           std::to_string(GetTickCount64()) + "-" + std::to_string(counter++);
+        const std::string name = "tq7440-test-" + std::to_string(GetCurrentProcessId()) + "-" +
+                                 std::to_string(GetTickCount64()) + "-" + std::to_string(counter++);
+        std::string path = (fs::temp_directory_path() / name).string();
         if (CreateDirectoryW(Utf16(path).c_str(), nullptr)) {
             path_ = path;
             return;

@@ -22,8 +22,8 @@ RecoveryLock::~RecoveryLock() = default;
 std::optional<RecoveryLock> RecoveryLock::TryTake(const std::string& path) {
     // DELETE access so that the holder alone can remove it; FILE_SHARE_DELETE is not given, so
     // nobody else can remove it while it is held.
-    HANDLE h = CreateFileW(Utf16(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(Utf16(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return std::nullopt;
     RecoveryLock lock;

@@ -1,5 +1,5 @@
-#include "link/comm.h"
 #include "files/utf16_win.h"
+#include "link/comm.h"
 
 #include <algorithm>
 #include <array>
@@ -67,8 +67,8 @@ class WinSerialPort final : public SerialTransport {
 bool WinSerialPort::Open(const std::string& device) {
     Close();
     openError_ = 0;
-    HANDLE h = CreateFileW(DevicePath(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(DevicePath(device).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const DWORD e = GetLastError();
         // A COM port that exists but cannot be opened is held by another program.
@@ -160,7 +160,8 @@ void WinSerialPort::Write(std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         DWORD n = 0;
-        if (!WriteFile(handle_, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &n, nullptr) || n == 0)
+        if (!WriteFile(handle_, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &n, nullptr) ||
+            n == 0)
             return; // a request that never arrives shows up as a missing reply
         done += n;
     }

@@ -1,5 +1,5 @@
-#include "link/open_diagnostics.h"
 #include "files/utf16_win.h"
+#include "link/open_diagnostics.h"
 #include "link/ports.h"
 #include "link/ports_win.h"
 
@@ -26,7 +26,8 @@ std::string AdapterWithoutDriver() {
     info.cbSize = sizeof info;
     for (DWORD i = 0; found.empty() && SetupDiEnumDeviceInfo(set, i, &info); ++i) {
         ULONG status = 0, problem = 0;
-        if (CM_Get_DevNode_Status(&status, &problem, info.DevInst, 0) != CR_SUCCESS || !(status & DN_HAS_PROBLEM) ||
+        if (CM_Get_DevNode_Status(&status, &problem, info.DevInst, 0) != CR_SUCCESS ||
+            !(status & DN_HAS_PROBLEM) ||
             (problem != CM_PROB_FAILED_INSTALL && problem != CM_PROB_NOT_CONFIGURED))
             continue;
         wchar_t id[512] = {};
@@ -57,9 +58,10 @@ std::string MissingDetail(const std::string& device) {
         text += ".";
     }
     if (const std::string adapter = AdapterWithoutDriver(); !adapter.empty())
-        text += " A USB serial adapter (" + adapter +
-                ") is plugged in without a driver: install the driver for its chip (Windows Update offers it, "
-                "or the chip maker's site), then plug the cable in again.";
+        text +=
+            " A USB serial adapter (" + adapter +
+            ") is plugged in without a driver: install the driver for its chip (Windows Update offers it, "
+            "or the chip maker's site), then plug the cable in again.";
     return text;
 }
 

@@ -11,12 +11,14 @@
 namespace {
 
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -33,7 +35,8 @@ std::string RegistryString(HKEY key, const wchar_t* name) {
     if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ)
         return {};
     std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) != ERROR_SUCCESS)
+    if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &size) !=
+        ERROR_SUCCESS)
         return {};
     value.resize(wcsnlen(value.c_str(), value.size()));
     return Utf8(value);
@@ -102,7 +105,8 @@ void AddPlugAndPlayPorts(std::vector<PortInfo>& ports) {
 // Ports that no Plug and Play device stands for (a legacy or virtual port, Wine's mapped ports).
 void AddSerialCommPorts(std::vector<PortInfo>& ports) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
         return;
     for (DWORD i = 0;; ++i) {
         wchar_t name[256];
@@ -110,7 +114,8 @@ void AddSerialCommPorts(std::vector<PortInfo>& ports) {
         if (RegEnumValueW(key, i, name, &nameSize, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
         const unsigned com = ComNumberOfName(RegistryString(key, name));
-        if (com == 0 || std::any_of(ports.begin(), ports.end(), [&](const PortInfo& p) { return p.comNumber == com; }))
+        if (com == 0 ||
+            std::any_of(ports.begin(), ports.end(), [&](const PortInfo& p) { return p.comNumber == com; }))
             continue;
         PortInfo port;
         port.comNumber = static_cast<std::uint16_t>(com);
@@ -127,7 +132,8 @@ unsigned ComNumberOfName(const std::string& name) {
     if (name.size() < 4 || name.size() > 6 || Upper(name.substr(0, 3)) != "COM")
         return 0;
     const std::string digits = name.substr(3);
-    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }) || digits[0] == '0')
+    if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }) ||
+        digits[0] == '0')
         return 0;
     const unsigned n = static_cast<unsigned>(std::stoul(digits));
     return n <= kHighestComNumber ? n : 0;
@@ -162,6 +168,7 @@ std::vector<PortInfo> DiscoverPorts(const std::string&) {
     std::vector<PortInfo> ports;
     AddPlugAndPlayPorts(ports);
     AddSerialCommPorts(ports);
-    std::sort(ports.begin(), ports.end(), [](const PortInfo& a, const PortInfo& b) { return a.comNumber < b.comNumber; });
+    std::sort(ports.begin(), ports.end(),
+              [](const PortInfo& a, const PortInfo& b) { return a.comNumber < b.comNumber; });
     return ports;
 }

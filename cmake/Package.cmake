@@ -16,7 +16,7 @@ if(WIN32)
   set(CPACK_NSIS_MODIFY_PATH OFF)
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
   # A 64-bit installer for the 64-bit programs, into the 64-bit Program Files.
-  set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "\"-XTarget amd64-unicode\"")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/copyright)
   include(CPack)

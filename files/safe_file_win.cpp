@@ -75,6 +75,18 @@ HANDLE CreateTemporary(const std::wstring& folder, std::wstring& name) {
     return INVALID_HANDLE_VALUE;
 }
 
+std::wstring FullPath(const std::wstring& path) {
+    const DWORD n = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (n == 0)
+        return path;
+    std::wstring full(n, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), n, full.data(), nullptr);
+    if (written == 0 || written >= n)
+        return path;
+    full.resize(written);
+    return full;
+}
+
 bool FolderRefused(int err) {
     return err == EACCES;
 }
@@ -160,9 +172,10 @@ bool IsFileReadOnly(const std::string& path) {
 }
 
 int SaveFileContents(const std::string& path, const std::string& content) {
-    const std::wstring wide = Utf16(path);
-    if (wide.empty())
+    if (path.empty())
         return EISDIR;
+    // ReplaceFileW wants whole paths (Wine's refuses a relative one with ERROR_DIRECTORY).
+    const std::wstring wide = FullPath(Utf16(path));
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))

@@ -87,6 +87,17 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
+// Another program has the file open without letting it be replaced (most editors and
+// spreadsheets do). Asked before anything is written, so that nothing is left behind.
+bool InUse(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(h);
+    return false;
+}
+
 bool FolderRefused(int err) {
     return err == EACCES;
 }
@@ -185,5 +196,7 @@ int SaveFileContents(const std::string& path, const std::string& content) {
     // A read-only file stays as it is.
     if (exists && IsFileReadOnly(path))
         return EACCES;
+    if (exists && InUse(wide))
+        return EBUSY;
     return ReplaceTarget(wide, content, exists);
 }

@@ -105,6 +105,10 @@ for f in $(cd "$cmpdir/linux" && ls); do
     fi
 done
 ((failed == 0)) || { echo "test-windows: the Windows CLI's output differs from Linux" >&2; exit 1; }
+# Arguments arrive as UTF-8 whatever the code page: the file gets the name it was given.
+(cd "$cmpdir/windows" && "$WINE" "$CLI" normalize plan.dat "Küstenfunk ÄÖÜ.dat")
+cmp "$cmpdir/windows/Küstenfunk ÄÖÜ.dat" "$cmpdir/linux/normal.dat"
+echo "same   normalize to a file named in UTF-8"
 
 echo "== the simulated radio through COM$SIM_COM"
 simdir=$OUT/sim

@@ -12,8 +12,12 @@ namespace tqtest {
 
 TempDir::~TempDir() {
     std::error_code ec;
-    // Tests may have taken write permission away; give it back so the folder can go.
+    // Tests may have taken write permission away; give it back so the folder can go (on Windows a
+    // read-only file cannot be removed either).
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    for (auto it = fs::recursive_directory_iterator(path_, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        fs::permissions(it->path(), fs::perms::owner_write, fs::perm_options::add, ec);
     fs::remove_all(path_, ec);
 }
 

@@ -47,12 +47,12 @@ forbid "a preprocessor conditional (platform code goes in NAME_posix.cpp / NAME_
 mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ | grep -vE '_posix\.(cpp|h)$')
 forbid "a POSIX header outside NAME_posix files" \
     '#include <(unistd|fcntl|termios|poll|grp|pwd|dirent|pty|signal)\.h>|#include <(sys|linux)/|#include <csignal>' \
-    $(printf '%s\n' "${f[@]}" | grep -vE '_win\.(cpp|h)$')
+    $(printf '%s\n' "${f[@]}" | grep -vE '_win(_test)?\.(cpp|h)$')
 # The C runtime of Windows has its own <fcntl.h> and <csignal>; only POSIX's ones are barred there.
 forbid "a POSIX header in a NAME_win file" \
     '#include <(unistd|termios|poll|grp|pwd|dirent|pty)\.h>|#include <(sys|linux)/' \
     $(printf '%s\n' "${f[@]}" | grep -E '_win\.(cpp|h)$')
-mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ tests/ | grep -vE '_win\.(cpp|h)$')
+mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ tests/ | grep -vE '_win(_test)?\.(cpp|h)$')
 forbid "a Windows header outside NAME_win files" \
     '#include <(windows|winbase|winioctl|setupapi|cfgmgr32|devguid|shlobj|shellapi|io|ntddser|winreg)\.h>|#include "files/utf16_win\.h"' \
     "${f[@]}"

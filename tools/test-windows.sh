@@ -60,6 +60,7 @@ trap cleanup EXIT
 # One wineserver for the whole run, its chatter in a log of its own.
 start_wineserver() { "$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null; }
 echo "== Wine prefix $WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 start_wineserver
 "$WINE" wineboot -i >/dev/null 2>&1
 

@@ -42,8 +42,8 @@ function(tq_add_tests)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
     string(REPLACE "/" "_" prefix ${rel})
     set(target ${prefix}_${name})
-    # NAME_win_test.cpp tests what only the Windows implementation does.
-    if(NOT WIN32 AND name MATCHES "_win_test$")
+    # NAME_win_test.cpp and NAME_posix_test.cpp test what only that platform's implementation does.
+    if((NOT WIN32 AND name MATCHES "_win_test$") OR (WIN32 AND name MATCHES "_posix_test$"))
       continue()
     endif()
     if(WIN32)

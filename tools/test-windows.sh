@@ -115,7 +115,8 @@ echo "== the simulated radio through COM$SIM_COM"
 simdir=$OUT/sim
 rm -rf "$simdir" && mkdir -p "$simdir"
 cp "$cmpdir/linux/plan.dat" "$simdir/radio.dat"
-"$LINUX_BIN/tq7440-radio-sim" --image "$simdir/radio.dat" >"$simdir/sim.out" 2>"$simdir/sim.err" &
+# At the real wire rate, so that a read lasts long enough to be interrupted.
+"$LINUX_BIN/tq7440-radio-sim" --pace --image "$simdir/radio.dat" >"$simdir/sim.out" 2>"$simdir/sim.err" &
 sim_pid=$!
 pty=
 for _ in $(seq 100); do
@@ -143,6 +144,16 @@ echo '{"channels":[{"index":0,"power":0}]}' >"$simdir/change.json"
 "$LINUX_BIN/tq7440-cli" read --device "$pty" --base "$simdir/write.dat" -o "$simdir/back.dat"
 "$LINUX_BIN/tq7440-cli" diff "$simdir/write.dat" "$simdir/back.dat"
 echo "write through COM$SIM_COM: the radio holds what was written"
+# Ctrl+C (Wine turns SIGINT into the console's Ctrl+C event) ends a read cleanly: status 130, no OUT.
+(cd "$simdir" && exec "$WINE" "$CLI" read --port "$SIM_COM" -o stopped.dat 2>/dev/null) &
+reader=$!
+sleep 2
+kill -INT "$reader"
+status=0
+wait "$reader" || status=$?
+[ "$status" = 130 ] || { echo "test-windows: an interrupted read exited $status, not 130" >&2; exit 1; }
+[ ! -e "$simdir/stopped.dat" ] || { echo "test-windows: an interrupted read wrote its OUT" >&2; exit 1; }
+echo "Ctrl+C during a read through COM$SIM_COM: status 130, nothing written"
 kill "$sim_pid" && wait "$sim_pid" 2>/dev/null || true
 sim_pid=
 "$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$SIM_COM" /f >/dev/null

@@ -3,6 +3,7 @@
 #include "files/config_location.h"
 #include "files/data_file.h"
 #include "files/local_time.h"
+#include "files/utf8_path.h"
 
 #include <algorithm>
 #include <ctime>
@@ -31,7 +32,7 @@ bool allDigits(std::string_view s) {
 }
 
 std::optional<BackupEntry> parseName(const fs::path& path) {
-    const std::string name = path.filename().string();
+    const std::string name = Utf8String(path.filename());
     constexpr std::string_view kExt = ".dat";
     if (name.size() < kStampLength + 2 + kExt.size() || !name.ends_with(kExt))
         return std::nullopt;
@@ -45,7 +46,7 @@ std::optional<BackupEntry> parseName(const fs::path& path) {
         if (!rest.starts_with(prefix) || rest.size() == prefix.size())
             continue;
         BackupEntry e;
-        e.path = path.string();
+        e.path = Utf8String(path);
         e.kind = kind;
         e.port = std::string(rest.substr(prefix.size()));
         e.time = std::string(s.substr(0, 4)) + '-' + std::string(s.substr(4, 2)) + '-' +
@@ -60,7 +61,7 @@ void prune(const std::string& folder) {
     std::vector<BackupEntry> all = ListBackups(folder);
     std::error_code ec;
     for (std::size_t i = kBackupsKept; i < all.size(); ++i)
-        fs::remove(all[i].path, ec); // another transfer may have pruned it already
+        fs::remove(Utf8Path(all[i].path), ec); // another transfer may have pruned it already
 }
 
 } // namespace
@@ -78,11 +79,11 @@ const char* BackupKindName(BackupKind kind) {
 }
 
 std::string BackupFolder() {
-    return (fs::path(DataDirectory()) / "backups").string();
+    return Utf8String(Utf8Path(DataDirectory()) / "backups");
 }
 
 std::string BackupPortName(const std::string& portName) {
-    std::string name = fs::path(portName).filename().string();
+    std::string name = Utf8String(Utf8Path(portName).filename());
     return name.empty() ? "port" : name;
 }
 
@@ -90,16 +91,16 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
                         const std::string& folder, std::chrono::system_clock::time_point when) {
     BackupResult result;
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::create_directories(Utf8Path(folder), ec);
     const std::string suffix =
         std::string("-") + BackupKindName(kind) + '-' + BackupPortName(portName) + ".dat";
     // Two backups of one kind and port within a millisecond take the next free millisecond.
     fs::path path;
     do {
-        path = fs::path(folder) / (stamp(when) + suffix);
+        path = Utf8Path(folder) / (stamp(when) + suffix);
         when += std::chrono::milliseconds(1);
     } while (fs::exists(path, ec));
-    result.path = path.string();
+    result.path = Utf8String(path);
     DataFileStatus status;
     if (!WriteDataFile(result.path, image, &status)) {
         result.error = result.path + ' ' + status.message();
@@ -113,7 +114,7 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
 std::vector<BackupEntry> ListBackups(const std::string& folder) {
     std::vector<BackupEntry> out;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    for (fs::directory_iterator it(Utf8Path(folder), ec), end; !ec && it != end; it.increment(ec))
         if (auto e = parseName(it->path()))
             out.push_back(std::move(*e));
     // The name starts with the time, so the newest sorts last by name.

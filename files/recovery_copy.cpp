@@ -2,6 +2,7 @@
 
 #include "files/data_file.h"
 #include "files/document_files.h"
+#include "files/utf8_path.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,7 +66,7 @@ std::string RecoveryLockPath(const std::string& folder, const std::string& id) {
 std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
     std::vector<LeftCopy> found;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Utf8Path(folder), ec)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(kPrefix) || !name.ends_with(".dat") || !entry.is_regular_file(ec))
             continue;
@@ -91,7 +92,7 @@ std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
 
 void DiscardLeftCopy(LeftCopy& copy) {
     std::error_code ec;
-    fs::remove(copy.path, ec);
+    fs::remove(Utf8Path(copy.path), ec);
     copy.lock.RemoveAndRelease();
 }
 

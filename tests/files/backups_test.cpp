@@ -79,3 +79,15 @@ TEST(Backups, TheFolder) {
     tqtest::SetEnv("TQ7440_DATA_DIR", "");
     EXPECT_EQ(BackupFolder(), (fs::path(UserDataFolder()) / "backups").string());
 }
+
+TEST(Backups, AFolderNamedOutsideAscii) {
+    // As under a user folder such as C:\Users\José: the backup lands in that very folder.
+    TempDir dir;
+    const std::string folder = dir.file("Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC");
+    const BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", folder);
+    ASSERT_TRUE(r.saved) << r.error;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"});
+    const std::vector<BackupEntry> listed = ListBackups(folder);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].path, r.path);
+}

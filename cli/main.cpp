@@ -1,4 +1,5 @@
 // tq7440-cli: the radio's data files and transfers from a terminal.
+#include "cli/command_line.h"
 #include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "shell/version.h"
@@ -85,21 +86,23 @@ bool WriteStdout(const std::string& text) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 2)
+    UseBinaryStreams();
+    const Args line = CommandLineArguments(argc, argv);
+    if (line.size() < 2)
         return UsageError();
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
-        std::strcmp(argv[1], "help") == 0) {
+    const std::string& verb = line[1];
+    if (verb == "--help" || verb == "-h" || verb == "help") {
         printUsage(stdout);
         return 0;
     }
-    if (std::strcmp(argv[1], "--version") == 0) {
+    if (verb == "--version") {
         std::printf("tq7440-cli %s\n", ProgramVersion());
         return 0;
     }
-    Args args(argv + 2, argv + argc);
+    Args args(line.begin() + 2, line.end());
     InstallStopSignals();
     for (const Verb& v : kVerbs) {
-        if (std::strcmp(argv[1], v.name) == 0) {
+        if (verb == v.name) {
             if (v.watchesStop)
                 WatchStopSignals();
             int status = v.run(args);
@@ -108,6 +111,6 @@ int main(int argc, char** argv) {
             return sig ? 128 + sig : status;
         }
     }
-    std::fprintf(stderr, "tq7440-cli: unknown verb '%s'\n", argv[1]);
+    std::fprintf(stderr, "tq7440-cli: unknown verb '%s'\n", verb.c_str());
     return UsageError();
 }

@@ -32,6 +32,12 @@ if(TARGET tq7440)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 
+if(WIN32)
+  # Windows has none of the rest; the README goes beside the programs.
+  install(FILES README.md DESTINATION doc)
+  return()
+endif()
+
 # Manual pages go in compressed, without a time stamp, as Debian wants them.
 set(man_pages)
 foreach(page tq7440 tq7440-cli tq7440-radio-sim)

@@ -3,6 +3,26 @@
 set(TQ_MAINTAINER "tq7440 maintainers <maintainers@users.noreply.c-seed-ca6ff683.example>"
   CACHE STRING "The package's maintainer, \"Name <address>\"")
 
+if(WIN32)
+  # The Windows installer: CPack's NSIS generator over the same install rules.
+  set(CPACK_GENERATOR NSIS)
+  set(CPACK_PACKAGE_NAME tq7440)
+  set(CPACK_PACKAGE_VENDOR "tq7440")
+  set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programming application for the TQ-7440 VHF FM transceiver")
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY "TQ-7440")
+  set(CPACK_NSIS_DISPLAY_NAME "TQ-7440")
+  set(CPACK_NSIS_PACKAGE_NAME "TQ-7440")
+  set(CPACK_NSIS_MODIFY_PATH OFF)
+  set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # A 64-bit installer for the 64-bit programs, into the 64-bit Program Files.
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+  set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/copyright)
+  include(CPack)
+  return()
+endif()
+
 # Debian's changelog and copyright, in the package's documentation folder.
 configure_file(resources/debian/changelog.in debian/changelog @ONLY)
 add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog.gz

@@ -1,6 +1,21 @@
 # One executable per test file: tests/<folder>/<subject>_test.cpp links the core and
 # GoogleTest; tests/<folder>/ui/<subject>_test.cpp is a Qt Test that links the UI library.
-find_package(GTest REQUIRED)
+# A cross build has no GoogleTest of its own target: it builds it from source (Debian's
+# googletest package puts that in /usr/src/googletest).
+set(TQ_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest's source, built with the tests instead of the installed one")
+if(TQ_GTEST_SOURCE_DIR)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${TQ_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest REQUIRED)
+endif()
+
+# Tests that need a pseudo-terminal, the simulator or another POSIX interface include a POSIX
+# header; they build only where those exist.
+set(tq_posix_test_includes
+  "#include [<\"](unistd|fcntl|termios|poll|spawn|grp|pwd|pty|sim_process|link/sim_process|sys/[a-z]+|link/[a-z_]+_posix)\\.h[>\"]")
 
 function(tq_test_common target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -17,6 +32,7 @@ function(tq_add_tests)
   file(GLOB_RECURSE core_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)
   # Built once, not once per test program.
   file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+  tq_platform_sources(test_support)
   add_library(tq7440testsupport STATIC ${test_support})
   target_include_directories(tq7440testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(tq7440testsupport PUBLIC tq7440core GTest::gtest)
@@ -26,6 +42,16 @@ function(tq_add_tests)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
     string(REPLACE "/" "_" prefix ${rel})
     set(target ${prefix}_${name})
+    # NAME_win_test.cpp and NAME_posix_test.cpp test what only that platform's implementation does.
+    if((NOT WIN32 AND name MATCHES "_win_test$") OR (WIN32 AND name MATCHES "_posix_test$"))
+      continue()
+    endif()
+    if(WIN32)
+      file(STRINGS ${src} posix_includes REGEX "${tq_posix_test_includes}")
+      if(posix_includes)
+        continue()
+      endif()
+    endif()
     if(rel MATCHES "/ui$|^ui$")
       if(NOT TARGET tq7440ui)
         continue()

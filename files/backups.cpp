@@ -1,8 +1,11 @@
 #include "files/backups.h"
 
+#include "files/config_location.h"
 #include "files/data_file.h"
+#include "files/file_error_text.h"
 #include "files/local_time.h"
 #include "files/private_files.h"
+#include "files/utf8_path.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -81,7 +84,7 @@ struct Listed {
 // YYYYMMDD-HHMMSS-mmmZ[-N]-KIND-PORT.dat (UTC; N counts names taken in the same millisecond), or
 // YYYYMMDD-HHMMSS-mmm-KIND-PORT.dat (local time, as earlier versions named them).
 std::optional<Listed> parseName(const fs::path& path) {
-    const std::string name = path.filename().string();
+    const std::string name = Utf8String(path.filename());
     constexpr std::string_view kExt = ".dat";
     if (name.size() < kStampLength + 2 + kExt.size() || !name.ends_with(kExt))
         return std::nullopt;
@@ -104,7 +107,7 @@ std::optional<Listed> parseName(const fs::path& path) {
         const std::string prefix = std::string(kind) + '-';
         if (!rest.starts_with(prefix) || rest.size() == prefix.size())
             continue;
-        listed.entry.path = path.string();
+        listed.entry.path = Utf8String(path);
         listed.entry.kind = kind;
         listed.entry.port = std::string(rest.substr(prefix.size()));
         listed.entry.time = displayTime(s, utc);
@@ -120,7 +123,7 @@ std::optional<Listed> parseName(const fs::path& path) {
 std::vector<Listed> listBackups(const std::string& folder) {
     std::vector<Listed> out;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(Utf8Path(folder), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code ec2;
         if (it->symlink_status(ec2).type() != fs::file_type::regular)
             continue;
@@ -149,7 +152,7 @@ void prune(const std::string& folder, const std::string& written) {
         if (kept < kBackupsKept)
             ++kept;
         else
-            fs::remove(listed.entry.path, ec); // another transfer may have pruned it already
+            fs::remove(Utf8Path(listed.entry.path), ec); // another transfer may have pruned it already
     }
 }
 
@@ -168,16 +171,11 @@ const char* BackupKindName(BackupKind kind) {
 }
 
 std::string BackupFolder() {
-    if (const char* dir = std::getenv("TQ7440_DATA_DIR"); dir && *dir)
-        return (fs::path(dir) / "backups").string();
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return (fs::path(xdg) / "TQ-7440" / "backups").string();
-    const char* home = std::getenv("HOME");
-    return (fs::path(home && *home ? home : ".") / ".local" / "share" / "TQ-7440" / "backups").string();
+    return Utf8String(Utf8Path(DataDirectory()) / "backups");
 }
 
 std::string BackupPortName(const std::string& portName) {
-    std::string name = fs::path(portName).filename().string();
+    std::string name = Utf8String(Utf8Path(portName).filename());
     return name.empty() ? "port" : name;
 }
 
@@ -185,7 +183,7 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
                         const std::string& folder, std::chrono::system_clock::time_point when) {
     BackupResult result;
     if (int err = CreatePrivateFolder(folder); err != 0) {
-        result.error = folder + " cannot be created: " + std::strerror(err);
+        result.error = folder + " cannot be created: " + FileErrorText(err);
         return result;
     }
     const std::string suffix = std::string(BackupKindName(kind)) + '-' + BackupPortName(portName) + ".dat";
@@ -196,11 +194,11 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
     int err = EEXIST;
     for (int counter = 1; err == EEXIST && counter <= kMaxNameAttempts; ++counter) {
         const std::string count = counter == 1 ? std::string() : std::to_string(counter) + '-';
-        result.path = (fs::path(folder) / (name + '-' + count + suffix)).string();
+        result.path = Utf8String(Utf8Path(folder) / (name + '-' + count + suffix));
         err = CreateNewFile(result.path, content);
     }
     if (err != 0) {
-        result.error = result.path + " cannot be written: " + std::strerror(err);
+        result.error = result.path + " cannot be written: " + FileErrorText(err);
         return result;
     }
     result.saved = true;

@@ -1,7 +1,8 @@
 #include "files/data_file.h"
+#include "files/file_error_text.h"
+#include "files/safe_file.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 constexpr std::size_t kMaxLineChars = 255; // longer lines are cut and the rest read as the next line
@@ -74,7 +75,7 @@ std::string DataFileStatus::message() const {
     case DataFileError::None:
         return "";
     case DataFileError::CannotOpen:
-        return std::string("cannot be opened: ") + std::strerror(sysError);
+        return "cannot be opened: " + FileErrorText(sysError);
     case DataFileError::IsFolder:
         return "is a folder";
     case DataFileError::TooFewLines:
@@ -82,7 +83,7 @@ std::string DataFileStatus::message() const {
     case DataFileError::TooFewFields:
         return "line " + std::to_string(line) + " has fewer than 16 fields";
     case DataFileError::WriteFailed:
-        return std::string("cannot be written: ") + std::strerror(sysError);
+        return "cannot be written: " + FileErrorText(sysError);
     case DataFileError::TooLarge:
         return "is larger than 4 MiB";
     }

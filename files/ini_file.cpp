@@ -1,10 +1,9 @@
 #include "files/ini_file.h"
 #include "files/safe_file.h"
+#include "files/utf8_path.h"
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -29,12 +28,10 @@ bool SameText(std::string_view a, std::string_view b) {
 
 bool IniFile::Load(const std::string& path) {
     lines_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text;
+    if (ReadFileContents(path, text, std::string::npos) != 0)
         return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    Parse(text.str());
+    Parse(text);
     return true;
 }
 
@@ -108,7 +105,7 @@ std::string IniFile::Text() const {
 
 bool IniFile::Save(const std::string& path) const {
     std::error_code ec;
-    const std::filesystem::path target(path);
+    const std::filesystem::path target = Utf8Path(path);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
     // The data files' writer: a link is followed and the file keeps its mode, owner and group.

@@ -3,6 +3,7 @@
 #include "files/data_file.h"
 #include "files/document_files.h"
 #include "files/safe_file.h"
+#include "files/utf8_path.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,7 +73,7 @@ std::string RecoveryLockPath(const std::string& folder, const std::string& id) {
 std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
     std::vector<LeftCopy> found;
     std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(Utf8Path(folder), ec)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(kPrefix) || !name.ends_with(".dat") ||
             entry.symlink_status(ec).type() != fs::file_type::regular)
@@ -83,7 +84,7 @@ std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
             continue; // its application is still running
         // A copy is never more than this; a larger file is not read whole (it may be anything).
         std::string content;
-        const bool read = ReadFileContents(entry.path().string(), content, MaxRecoveryCopySize()) == 0 &&
+        const bool read = ReadFileContents(Utf8String(entry.path()), content, MaxRecoveryCopySize()) == 0 &&
                           content.size() <= MaxRecoveryCopySize();
         LeftCopy copy;
         if (!read || !ParseRecoveryCopy(content, copy.image, copy.info)) {
@@ -91,7 +92,8 @@ std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
             copy.image = RadioImage{};
             copy.info = RecoveryInfo{};
         }
-        copy.path = entry.path().string();
+        // The name the copy was written under, whatever separator the listing uses.
+        copy.path = RecoveryCopyPath(folder, id);
         copy.lock = std::move(*lock);
         found.push_back(std::move(copy));
     }
@@ -103,7 +105,7 @@ std::vector<LeftCopy> FindLeftCopies(const std::string& folder) {
 
 void DiscardLeftCopy(LeftCopy& copy) {
     std::error_code ec;
-    fs::remove(copy.path, ec);
+    fs::remove(Utf8Path(copy.path), ec);
     copy.lock.RemoveAndRelease();
 }
 

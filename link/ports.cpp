@@ -1,5 +1,6 @@
 #include "link/ports.h"
 #include "files/config_location.h"
+#include "files/utf8_path.h"
 
 #include <filesystem>
 
@@ -10,7 +11,7 @@ std::uint16_t NormalizeComNumber(unsigned comNumber) {
 }
 
 std::string PortsFolder(const std::string& configDir) {
-    return (fs::path(configDir) / "ports").string();
+    return Utf8String(Utf8Path(configDir) / "ports");
 }
 
 std::string ComPortDevice(unsigned comNumber) {

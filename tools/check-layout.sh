@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the folder rules that each folder's README states: the Qt-free folders include no Qt and
 # no window code, a concern's ui/ reaches another concern's windows only through shell/ui/, the
-# shared ui/ includes no concern's ui/, platform code sits in *_posix files with no preprocessor
+# shared ui/ includes no concern's ui/, platform code sits in *_posix and *_win files with no preprocessor
 # conditionals anywhere, and the lower folders never include the ones built on them.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -44,9 +44,17 @@ forbid "files/, exchange/ or editing/ includes link/" '#include "link/' "${f[@]}
 mapfile -t f < <(git ls-files -- '*.cpp' '*.h')
 forbid "a preprocessor conditional (platform code goes in NAME_posix.cpp / NAME_win.cpp)" \
     '^[[:space:]]*#[[:space:]]*(if|ifdef|ifndef|elif)\b' "${f[@]}"
-mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ | grep -vE '_(posix|win)\.(cpp|h)$')
-forbid "a platform header outside NAME_posix files" \
+mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ | grep -vE '_posix\.(cpp|h)$')
+forbid "a POSIX header outside NAME_posix files" \
     '#include <(unistd|fcntl|termios|poll|grp|pwd|dirent|pty|signal|langinfo)\.h>|#include <(sys|linux)/|#include <csignal>' \
+    $(printf '%s\n' "${f[@]}" | grep -vE '_win(_test)?\.(cpp|h)$')
+# The C runtime of Windows has its own <fcntl.h> and <csignal>; only POSIX's ones are barred there.
+forbid "a POSIX header in a NAME_win file" \
+    '#include <(unistd|termios|poll|grp|pwd|dirent|pty)\.h>|#include <(sys|linux)/' \
+    $(printf '%s\n' "${f[@]}" | grep -E '_win\.(cpp|h)$')
+mapfile -t f < <(src_files "${concerns[@]/%//}" shell/ ui/ cli/ tests/ | grep -vE '_win(_test)?\.(cpp|h)$')
+forbid "a Windows header outside NAME_win files" \
+    '#include <(windows|winbase|winioctl|setupapi|cfgmgr32|devguid|shlobj|shellapi|io|ntddser|winreg)\.h>|#include "files/utf16_win\.h"' \
     "${f[@]}"
 
 if ((failed)); then

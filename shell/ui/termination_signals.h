@@ -1,6 +1,7 @@
 #pragma once
-// The system's requests to end the program (on POSIX SIGTERM, SIGHUP and SIGINT) as a Qt signal,
-// delivered on the GUI thread, where the application can save what it must and end.
+// The system's requests to end the program (on POSIX SIGTERM, SIGHUP and SIGINT; on Windows the
+// end of the user's session) as a Qt signal, delivered on the GUI thread, where the application can
+// save what it must and end.
 #include <QObject>
 
 class TerminationSignals : public QObject {

@@ -14,7 +14,6 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
 
@@ -257,7 +256,10 @@ class CliErrors : public ::testing::Test {
         WriteFile(dir.file("fields.dat"), fields);
         std::filesystem::create_directory(dir.file("folder.dat"));
         WriteFile(dir.file("ro.dat"), "read-only contents");
-        chmod(dir.file("ro.dat").c_str(), 0444);
+        namespace fs = std::filesystem;
+        fs::permissions(dir.file("ro.dat"),
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
     }
     TempDir dir;
 };
@@ -334,7 +336,7 @@ TEST_F(CliErrors, WrongCommandLinesGiveStatus2AndUsage) {
 }
 
 TEST_F(CliErrors, DoubleDashEndsTheOptions) {
-    const std::string cwd = std::filesystem::current_path();
+    const std::string cwd = std::filesystem::current_path().string();
     std::filesystem::current_path(dir.path());
     const RunResult made = Cli({"new", "--", "--odd.dat"});
     const RunResult listed = Cli({"list", "--", "--odd.dat"});

@@ -1,6 +1,7 @@
 // Automatic backups: names, listing, pruning by age, names that never collide, and folders that
 // cannot be written.
 #include "files/backups.h"
+#include "files/config_location.h"
 #include "files/data_file.h"
 #include "memory/default_image.h"
 #include "support/files.h"
@@ -189,12 +190,20 @@ TEST(Backups, AFolderThatCannotBeCreatedSaysWhy) {
 }
 
 TEST(Backups, TheFolder) {
-    setenv("TQ7440_DATA_DIR", "/data", 1);
-    EXPECT_EQ(BackupFolder(), "/data/backups");
-    unsetenv("TQ7440_DATA_DIR");
-    setenv("XDG_DATA_HOME", "/xdg", 1);
-    EXPECT_EQ(BackupFolder(), "/xdg/TQ-7440/backups");
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/u", 1);
-    EXPECT_EQ(BackupFolder(), "/home/u/.local/share/TQ-7440/backups");
+    tqtest::SetEnv("TQ7440_DATA_DIR", "/data");
+    EXPECT_EQ(BackupFolder(), (fs::path("/data") / "backups").string());
+    tqtest::SetEnv("TQ7440_DATA_DIR", "");
+    EXPECT_EQ(BackupFolder(), (fs::path(UserDataFolder()) / "backups").string());
+}
+
+TEST(Backups, AFolderNamedOutsideAscii) {
+    // As under a user folder such as C:\Users\José: the backup lands in that very folder.
+    TempDir dir;
+    const std::string folder = dir.file("Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC");
+    const BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", folder);
+    ASSERT_TRUE(r.saved) << r.error;
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"Jos\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC"});
+    const std::vector<BackupEntry> listed = ListBackups(folder);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].path, r.path);
 }

@@ -115,7 +115,10 @@ TEST(AppIniTest, SaveFollowsASymbolicLinkToTheFileItNames) {
     const std::string real = TempPath("shared/TQ-7440.ini");
     WriteAll(real, "[Initialize]\nCOM_PORT=3\n");
     const std::string link = (fs::path(real).parent_path().parent_path() / "TQ-7440.ini").string();
-    fs::create_symlink(real, link);
+    std::error_code ec;
+    fs::create_symlink(real, link, ec);
+    if (ec)
+        GTEST_SKIP() << "this system makes no symbolic links here: " << ec.message();
     AppIniValues values = ReadAppIni(link);
     values.comPort = 5;
     ASSERT_TRUE(WriteAppIni(link, values));
@@ -129,6 +132,8 @@ TEST(AppIniTest, SaveKeepsTheFilesMode) {
     WriteAll(path, "[Initialize]\nCOM_PORT=3\n");
     const auto privateMode = fs::perms::owner_read | fs::perms::owner_write;
     fs::permissions(path, privateMode);
+    if (fs::status(path).permissions() != privateMode)
+        GTEST_SKIP() << "this system keeps no such mode (Windows has a read-only flag only)";
     ASSERT_TRUE(WriteAppIni(path, ReadAppIni(path)));
     EXPECT_EQ(fs::status(path).permissions(), privateMode);
 }

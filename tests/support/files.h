@@ -28,6 +28,8 @@ class TempDir {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
+// Sets an environment variable of this process; an empty value removes it.
+void SetEnv(const std::string& name, const std::string& value);
 
 struct RunResult {
     int status = -1; // exit status, or -1 when the program did not exit normally

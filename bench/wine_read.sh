@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# A paced read of the same simulated radio (at the real wire rate) with the Linux CLI and with
+# the Windows CLI under Wine through a COM port mapped to the simulator's pseudo-terminal, side by
+# side; prints both wall times and their ratio.
+#   usage: bench/wine_read.sh [LINUX_BIN [WINDOWS_BIN]]   (defaults build/bin, build-windows/bin;
+#          RUNS=n repeats, default 3; run tools/test-windows.sh once first for the Wine prefix)
+set -euo pipefail
+LINUX_BIN=${1:-build/bin}
+WIN_BIN=${2:-build-windows/bin}
+RUNS=${RUNS:-3}
+COM=7 # mapped below to the simulator's pseudo-terminal; no other COM port is opened
+export WINEPREFIX=${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine} WINEDEBUG=-all
+WINE=$(command -v wine || echo /usr/lib/wine/wine64)
+WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+[ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/test-windows.sh first" >&2; exit 1; }
+work=$(mktemp -d)
+sim_pid=
+cleanup() {
+    if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
+    "$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$COM" /f >/dev/null 2>&1 || true
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$LINUX_BIN/tq7440-cli" new "$work/image.dat"
+"$LINUX_BIN/tq7440-radio-sim" --pace --image "$work/image.dat" >"$work/sim.out" &
+sim_pid=$!
+pty=
+for _ in $(seq 100); do
+    pty=$(head -n1 "$work/sim.out" 2>/dev/null || true)
+    [ -n "$pty" ] && break
+    sleep 0.05
+done
+[ -c "$pty" ] || { echo "simulator did not start" >&2; exit 1; }
+"$WINESERVER" -k >/dev/null 2>&1 || true
+"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$COM" /d "$pty" /f >/dev/null 2>&1
+"$WINESERVER" -k >/dev/null 2>&1 || true
+"$WINESERVER" -p >/dev/null 2>&1 </dev/null
+# Wine's own start-up is paid once, outside the figures.
+"$WINE" "$WIN_BIN/tq7440-cli.exe" --version >/dev/null
+
+seconds() {
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; exit 1; }
+    end=$(date +%s.%N)
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }'
+}
+
+printf '%4s %9s %9s %6s\n' run linux_s wine_s ratio
+for run in $(seq "$RUNS"); do
+    l=$(seconds "$LINUX_BIN/tq7440-cli" read --device "$pty" -o "$work/l.dat")
+    w=$(seconds "$WINE" "$WIN_BIN/tq7440-cli.exe" read --port "$COM" -o "$work/w.dat")
+    cmp -s "$work/l.dat" "$work/w.dat" || { echo "the two reads differ" >&2; exit 1; }
+    printf '%4d %9s %9s %6s\n' "$run" "$l" "$w" "$(awk -v l="$l" -v w="$w" 'BEGIN { printf "%.2f", w / l }')"
+done

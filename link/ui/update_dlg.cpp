@@ -102,8 +102,12 @@ void CUpdate::OnUpdateSoftware() {
     port_ = ResolveRadioPort(comPort_);
     SetButtonsEnabled(false);
     progress_->setRange(0, FirmwareProgressMaximum(FindLastBlock(firmware_)));
+    started_ = false;
     runner_.Start([this](const ProgressFn& progress) {
-        return UpdateFirmware(relay_, port_.device, firmware_, progress);
+        bool started = false;
+        const int result = UpdateFirmware(relay_, port_.device, firmware_, progress, &started);
+        started_ = started;
+        return result;
     });
 }
 
@@ -121,7 +125,7 @@ void CUpdate::OnFinished(int result) {
     else if (result == kResultOpenError)
         prompts_.Error(this, message, OpenErrorDetail(port_, relay_.LastOpenError()));
     else
-        prompts_.Error(this, message);
+        prompts_.Error(this, message, started_ ? LinkText(kPartlyFlashed) : QString());
     SetButtonsEnabled(true);
     progress_->setValue(0);
     // A port that would not open sent nothing: the focus stays where it was.

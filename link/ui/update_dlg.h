@@ -8,6 +8,7 @@
 #include "link/ui/transfer_runner.h"
 
 #include <QDialog>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -63,4 +64,7 @@ class CUpdate : public QDialog {
     QPushButton* exitButton_ = nullptr;
     TransferRunner runner_;
     RadioPort port_;
+    // Set by the update's thread once the radio took the start command: a failure after it leaves
+    // a partly written firmware.
+    std::atomic<bool> started_{false};
 };

@@ -183,6 +183,10 @@ void UpdateDialogTest::failedBlockStopsBeforeTheEndCommand() {
     QCOMPARE(f.prompts.barAtMessage, QList<int>{1}); // where block 0 left it: block 1 was refused
     QCOMPARE(f.prompts.shown[0].text, QStringLiteral("Comm Data Error"));
     QCOMPARE(f.prompts.shown[0].title, QStringLiteral("ERR MESSAGE"));
+    // The radio took the start command: it now holds a partly written firmware, and the box says so.
+    QCOMPARE(f.prompts.shown[0].detail,
+             QStringLiteral(
+                 "The radio now holds a partly written firmware. Loading the firmware again restores it."));
     QVERIFY(f.port.Sent(0xFD, '0'));
     QVERIFY(!f.port.Sent(0xFD, '2'));
     QVERIFY(!f.port.IsOpen());

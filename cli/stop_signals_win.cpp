@@ -8,7 +8,10 @@
 namespace {
 
 // The console's control handler runs on a thread of its own; this is what it tells the rest.
+// The same goes for whether the verb watches for the stop and how many saves are under way.
 std::atomic<int> stopSignal{0};
+std::atomic<bool> stopWatched{false};
+std::atomic<int> savesUnderWay{0};
 
 // The numbers that the exit status reports, as the POSIX program gives them (128 + N).
 constexpr int kInterrupt = SIGINT; // Ctrl+C
@@ -31,6 +34,9 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
     if (stopSignal != 0 && (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT))
         ExitProcess(128 + sig); // asked twice: the user means it now
     stopSignal = sig;
+    // Nothing would look at the flag: end here, wherever the verb waits.
+    if (!stopWatched && savesUnderWay == 0)
+        ExitProcess(128 + sig);
     if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
         return TRUE;
     // For a closing console the process ends when this returns: give the transfer the tenth of a
@@ -47,4 +53,17 @@ void InstallStopSignals() {
 
 int StopSignal() {
     return stopSignal;
+}
+
+void WatchStopSignals() {
+    stopWatched = true;
+}
+
+StopDeferred::StopDeferred() {
+    ++savesUnderWay;
+}
+
+StopDeferred::~StopDeferred() {
+    if (--savesUnderWay == 0 && !stopWatched && stopSignal != 0)
+        std::exit(128 + stopSignal);
 }

@@ -1,6 +1,7 @@
 #include "files/recovery_lock.h"
 #include "files/utf16_win.h"
 
+#include <cerrno>
 #include <chrono>
 #include <windows.h>
 
@@ -22,6 +23,14 @@ RecoveryLock::~RecoveryLock() = default;
 std::optional<RecoveryLock> RecoveryLock::TryTake(const std::string& path, int* error) {
     // DELETE access so that the holder alone can remove it; FILE_SHARE_DELETE is not given, so
     // nobody else can remove it while it is held.
+    // A link planted where the lock belongs is refused as POSIX refuses it (ELOOP); the flag below
+    // keeps a link made in between from being followed.
+    const DWORD attributes = GetFileAttributesW(Utf16(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        if (error)
+            *error = ELOOP;
+        return std::nullopt;
+    }
     HANDLE h = CreateFileW(Utf16(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) {

@@ -81,8 +81,10 @@ TEST(RecoveryCopy, WhatIsNoCopyIsNotReadAsOne) {
     WriteFile(RecoveryCopyPath(dir.path(), "big"),
               FormatRecoveryCopy(Filled(0x44), {std::string(MaxRecoveryCopySize(), 'p'), 1000}));
     WriteCopy(dir, "real", 0x55, 2000);
+    // Where the system makes symbolic links (not under Wine), a link to a copy is no copy either.
+    std::error_code noLinks;
     std::filesystem::create_symlink(RecoveryCopyPath(dir.path(), "real"),
-                                    RecoveryCopyPath(dir.path(), "link"));
+                                    RecoveryCopyPath(dir.path(), "link"), noLinks);
     std::filesystem::create_directory(RecoveryCopyPath(dir.path(), "folder"));
 
     std::vector<LeftCopy> left = FindLeftCopies(dir.path());
@@ -97,7 +99,10 @@ TEST(RecoveryCopy, WhatIsNoCopyIsNotReadAsOne) {
 TEST(RecoveryCopy, TheLockFollowsNoLink) {
     TempDir dir;
     const std::string elsewhere = dir / "elsewhere";
-    std::filesystem::create_symlink(elsewhere, RecoveryLockPath(dir.path(), "x"));
+    std::error_code ec;
+    std::filesystem::create_symlink(elsewhere, RecoveryLockPath(dir.path(), "x"), ec);
+    if (ec)
+        GTEST_SKIP() << "this system makes no symbolic links here: " << ec.message();
     int error = 0;
     EXPECT_FALSE(RecoveryLock::TryTake(RecoveryLockPath(dir.path(), "x"), &error));
     EXPECT_EQ(error, ELOOP);

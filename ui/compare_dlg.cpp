@@ -1,5 +1,7 @@
 #include "ui/compare_dlg.h"
 
+#include "ui/value_texts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -30,7 +32,7 @@ QVariant DifferenceTableModel::data(const QModelIndex& index, int role) const {
     case kElement:
         return QString::fromStdString(d.element);
     case kField:
-        return QString::fromStdString(d.field);
+        return ColumnCaption(d.field);
     case kBefore:
         return QString::fromStdString(d.before);
     case kAfter:

@@ -1,6 +1,7 @@
 #include "files/ui/backups_dlg.h"
 
 #include "files/data_file.h"
+#include "files/ui/file_status_text.h"
 #include "memory/eeprom.h"
 #include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
@@ -167,7 +168,8 @@ void CBackupsDlg::OnCompare() {
     DataFileStatus status;
     auto backup = Load(path, &status);
     if (!backup) {
-        prompts_.Error(this, tr("File Read Error"), QString::fromStdString(path + ' ' + status.message()));
+        prompts_.Error(this, tr("File Read Error"),
+                       QString::fromStdString(path) + QLatin1Char(' ') + FileStatusText(status));
         return;
     }
     CCompareDlg dialog(ListedDifferences(current_, backup->image), tr("Compare"), tr("Current"), tr("Backup"),

@@ -59,6 +59,17 @@ void CCommunication::SetReadFirst(Preview preview) {
     ShowDirection(kRead);
 }
 
+namespace {
+// The CLI's PartlyWrittenDetail() as a window says it.
+QString PartlyWrittenText(const std::string& backupPath) {
+    if (backupPath.empty())
+        return CCommunication::tr("The radio now holds a partly written memory. Writing again restores it.");
+    return CCommunication::tr("The radio now holds a partly written memory. Writing again, or writing the "
+                              "backup %1, restores it.")
+        .arg(QString::fromStdString(backupPath));
+}
+} // namespace
+
 void CCommunication::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!started_) {
@@ -130,9 +141,8 @@ void CCommunication::OnFinished(int result) {
         prompts_.Error(this, LinkText(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
-        const QString detail = mode_ == kWrite && report_.started
-                                   ? QString::fromStdString(PartlyWrittenDetail(backupTaken_))
-                                   : QString();
+        const QString detail =
+            mode_ == kWrite && report_.started ? PartlyWrittenText(backupTaken_) : QString();
         prompts_.Error(this, LinkText(TransferMessage(result)), detail);
     }
     End(result);

@@ -2,6 +2,7 @@
 
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"
+#include "ui/value_texts.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -123,7 +124,7 @@ QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kChannelColumns[section].caption);
+        return ColumnCaption(kChannelColumns[section].caption);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

@@ -66,7 +66,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     setCentralWidget(splitter_);
     tree_ = new QTreeWidget(splitter_);
     tree_->setObjectName(QStringLiteral("settingsTree"));
-    tree_->setAccessibleName(QStringLiteral("Settings"));
+    tree_->setAccessibleName(tr("Settings"));
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -172,7 +172,7 @@ void CZenorDlg::CreateMenus() {
     };
     int digit = 0;
     for (const Page& page : pages) {
-        const QString caption = QString::fromLatin1(page.caption);
+        const QString caption = SettingsPageTitle(page.caption);
         AddItem(set, page.text, page.name, this, [this, caption] { OpenSettingsPage(caption); },
                 {QKeySequence(Qt::CTRL | (Qt::Key_1 + digit++))});
     }
@@ -244,7 +244,7 @@ void CZenorDlg::BuildTree() {
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("TQ-7440")});
     for (const char* caption : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"})
-        new QTreeWidgetItem(root, QStringList{QString::fromLatin1(caption)});
+        new QTreeWidgetItem(root, QStringList{SettingsPageTitle(caption)});
     root->setExpanded(true);
     tree_->setCurrentItem(nullptr);
     tree_->clearSelection();
@@ -291,7 +291,7 @@ void CZenorDlg::OpenChannelEditor() {
     if (channel == -1 || !channelEditor)
         return;
     int result = QDialog::Rejected;
-    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}), [&] {
+    editHistory_->Record(tr("Edit ") + RowsText({channel}), [&] {
         result = channelEditor(eeprom, this);
         return result == QDialog::Accepted;
     });
@@ -376,7 +376,7 @@ void CZenorDlg::OnImportCsv() {
 void CZenorDlg::ApplyImport(const MemoryChange& change) {
     // One undo step; the history encodes it and refreshes the rows and the title.
     ApplyAfter(change, eeprom.channels, eeprom.settings);
-    editHistory_->Push(change, QStringLiteral("Import CSV"));
+    editHistory_->Push(change, tr("Import CSV"));
 }
 
 void CZenorDlg::OnPrint() {

@@ -87,7 +87,8 @@ QString ExchangeCommands::FileName() const {
 }
 
 bool ExchangeCommands::ExportCsv() {
-    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Export CSV"), kCsvFilter,
+    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Export CSV"),
+                                   QCoreApplication::translate("ExchangeCommands", "CSV Files(*.csv)"),
                                    QStringLiteral("csv"), SuggestedName(files_, "csv")};
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)
@@ -115,7 +116,8 @@ bool ExchangeCommands::ExportCsv() {
 }
 
 std::optional<MemoryChange> ExchangeCommands::ImportCsv() {
-    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Import CSV"), kCsvFilter,
+    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Import CSV"),
+                                   QCoreApplication::translate("ExchangeCommands", "CSV Files(*.csv)"),
                                    QString(), QString()};
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
@@ -161,7 +163,8 @@ void ExchangeCommands::Print() {
 }
 
 bool ExchangeCommands::ExportPdf() {
-    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Export PDF"), kPdfFilter,
+    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Export PDF"),
+                                   QCoreApplication::translate("ExchangeCommands", "PDF Files(*.pdf)"),
                                    QStringLiteral("pdf"), SuggestedName(files_, "pdf")};
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)

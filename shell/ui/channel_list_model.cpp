@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <string_view>
 
 namespace {
 QColor Mix(const QColor& a, const QColor& b, double share) {
@@ -88,6 +89,9 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         QString text = QString::fromStdString(texts_[row][index.column()]);
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
+        // The words among the values go through the translation; a channel's name is data.
+        if (std::string_view(kChannelColumns[index.column()].caption) != "Name")
+            return ValueText(text.toLatin1().constData());
         return text;
     }
     case Qt::TextAlignmentRole:

@@ -59,7 +59,7 @@ int FileCommands::QuerySaveChanges() {
 
 int FileCommands::SaveDataFileAs() {
     UserPrompts::FileDialog dialog;
-    dialog.filter = kSaveFilter;
+    dialog.filter = QCoreApplication::translate("FileCommands", "Dat Files(*.dat)");
     dialog.defaultSuffix = QStringLiteral("dat");
     if (!files_.fileName.empty() && files_.readOnly == 0)
         dialog.initialName = FromLocal(files_.fileName);
@@ -82,7 +82,7 @@ bool FileCommands::Open() {
     if (QuerySaveChanges() == 0)
         return false;
     UserPrompts::FileDialog dialog;
-    dialog.filter = kOpenFilter;
+    dialog.filter = QCoreApplication::translate("FileCommands", "DAT Files(*.dat)");
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
         return false;

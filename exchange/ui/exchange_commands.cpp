@@ -4,9 +4,9 @@
 #include "exchange/ui/import_report_dlg.h"
 #include "files/data_file.h"
 #include "files/document_files.h"
-#include "files/ui/file_status_text.h"
 #include "memory/eeprom.h"
 #include "shell/ui/file_commands.h"
+#include "ui/file_status_text.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 

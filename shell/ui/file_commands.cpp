@@ -1,8 +1,8 @@
 #include "shell/ui/file_commands.h"
 
 #include "files/data_file.h"
-#include "files/ui/file_status_text.h"
 #include "memory/eeprom.h"
+#include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>

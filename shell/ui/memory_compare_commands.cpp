@@ -2,9 +2,9 @@
 
 #include "files/data_file.h"
 #include "files/ui/backups_dlg.h"
-#include "files/ui/file_status_text.h"
 #include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
+#include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,8 @@
-// Every window shows its texts whole in every language: no label, button, check box or group
-// box title is wider than the room its widget gives it, and windows grow with their texts
+// Every window shows its texts whole in every language: no label, button, check box, group box
+// title or column caption is wider than the room it is given, and windows grow with their texts
 // instead of cutting them. Each window is opened in English, in each compiled translation, and
 // in a pseudo-translation that makes every text 40% longer (about what German and French need).
+#include "editing/ui/find_bar.h"
 #include "exchange/ui/import_report_dlg.h"
 #include "files/ui/backups_dlg.h"
 #include "link/ui/com_set_dlg.h"
@@ -18,11 +19,13 @@
 #include "settings/ui/vfo.h"
 #include "shell/ui/app_language.h"
 #include "shell/ui/settings_pages.h"
+#include "ui/compare_dlg.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -143,6 +146,23 @@ QList<Window> Windows() {
         {"import_report",
          [](Fixture& f) { return std::make_unique<ImportReportDlg>(f.import, QStringLiteral("plan.csv")); }},
         {"main_window", [](Fixture& f) { return MakeWindow(f.prompts, f.config.folder); }},
+        {"main_window_find",
+         [](Fixture& f) {
+             auto window = MakeWindow(f.prompts, f.config.folder);
+             window->findBar()->Open();
+             window->findBar()->ShowResult(false);
+             return window;
+         }},
+        {"read_before_write",
+         [](Fixture&) {
+             std::vector<MemoryDifference> differences{{"CH5", "Frequency", "146.5200", "146.5500"},
+                                                       {"CH5", "WIDE/NARROW", "WIDE", "NARROW"}};
+             return std::make_unique<CCompareDlg>(
+                 std::move(differences), QCoreApplication::translate("RadioCommands", "Read Before Write"),
+                 QCoreApplication::translate("RadioCommands", "Radio"),
+                 QCoreApplication::translate("RadioCommands", "To Be Written"),
+                 CCompareDlg::Buttons::WriteOrCancel);
+         }},
     };
 }
 
@@ -300,6 +320,26 @@ void TranslationFitTest::textsFitInEveryLanguage() {
                             child->property("text").toString() + child->property("title").toString())
                        .arg(fit->need)
                        .arg(fit->room);
+    }
+    // Column captions: a section narrower than its caption shows it cut.
+    for (QHeaderView* header : w->findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisibleTo(w.get()) || !header->model())
+            continue;
+        const bool stretched = header->stretchLastSection();
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            if (stretched && section == header->count() - 1)
+                continue; // takes whatever room is left; the window's width decides
+            const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
+            const int need = header->fontMetrics().horizontalAdvance(caption) +
+                             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            if (need > header->sectionSize(section))
+                cut << QStringLiteral("column \"%1\": needs %2 px, has %3")
+                           .arg(caption)
+                           .arg(need)
+                           .arg(header->sectionSize(section));
+        }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

@@ -1,4 +1,4 @@
-#include "files/ui/file_status_text.h"
+#include "ui/file_status_text.h"
 
 #include <QCoreApplication>
 #include <cstring>

@@ -1,5 +1,6 @@
 #include "ui/compare_dlg.h"
 
+#include "memory/value_tables.h"
 #include "ui/value_texts.h"
 
 #include <QApplication>
@@ -10,6 +11,28 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// A channel's field as the list's column or the Memory CH editor calls it; the settings' paths and
+// the raw rows are shown as they are.
+QString FieldText(const std::string& field) {
+    const QString column = ColumnCaption(field);
+    if (column != QLatin1String(field.c_str()))
+        return column;
+    return QCoreApplication::translate("CMemoryCh", field.c_str());
+}
+
+// A channel's value: the words among them translated as the list shows them; a name is data.
+QString ValueOf(const MemoryDifference& d, const std::string& value) {
+    const bool channel = d.element.rfind("CH", 0) == 0 ||
+                         std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), d.element) !=
+                             kSpecialChannelLabels.end();
+    if (!channel || d.field == "Name" || d.field == "CH Name")
+        return QString::fromStdString(value);
+    return ValueText(value.c_str());
+}
+} // namespace
 
 DifferenceTableModel::DifferenceTableModel(std::vector<MemoryDifference> differences, QString beforeTitle,
                                            QString afterTitle, QObject* parent)
@@ -32,11 +55,11 @@ QVariant DifferenceTableModel::data(const QModelIndex& index, int role) const {
     case kElement:
         return QString::fromStdString(d.element);
     case kField:
-        return ColumnCaption(d.field);
+        return FieldText(d.field);
     case kBefore:
-        return QString::fromStdString(d.before);
+        return ValueOf(d, d.before);
     case kAfter:
-        return QString::fromStdString(d.after);
+        return ValueOf(d, d.after);
     default:
         return {};
     }

@@ -112,7 +112,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
 
     InitMainWindow();
     // The classic size, or wider where the user's font needs it to show every column.
-    resize(std::max(kClientWidth, kTreeWidth + splitter_->handleWidth() + list_->FullWidth()),
+    resize(std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
            kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     LayoutControls();
 }
@@ -262,13 +262,20 @@ void CZenorDlg::OpenSettingsPage(const QString& caption) {
         caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
 }
 
+int CZenorDlg::TreeWidth() const {
+    // A caption cut short would hide which page a node opens (translations run longer).
+    const QAbstractItemView* view = tree_; // where sizeHintForColumn() is public
+    return std::max(kTreeWidth, view->sizeHintForColumn(0) + 2 * tree_->frameWidth() + 4);
+}
+
 void CZenorDlg::LayoutControls() {
     if (!tree_ || !splitter_)
         return;
-    // The tree starts 150 pixels wide; the list takes the rest, and any later change of the
-    // window's size. The user may move the divider.
+    // The tree starts 150 pixels wide, or as wide as its longest caption; the list takes the rest,
+    // and any later change of the window's size. The user may move the divider.
     const int width = splitter_->width();
-    splitter_->setSizes({kTreeWidth, std::max(0, width - kTreeWidth - splitter_->handleWidth())});
+    const int tree = TreeWidth();
+    splitter_->setSizes({tree, std::max(0, width - tree - splitter_->handleWidth())});
 }
 
 void CZenorDlg::FillChannelList(int row) {

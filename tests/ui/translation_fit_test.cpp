@@ -1,6 +1,6 @@
 // Every window shows its texts whole in every language: no label, button, check box, group box
-// title or column caption is wider than the room it is given, and windows grow with their texts
-// instead of cutting them. Each window is opened in English, in each compiled translation, and
+// title, column caption or tree item is wider than the room it is given, and windows grow with
+// their texts instead of cutting them. Each window is opened in English, in each compiled translation, and
 // in a pseudo-translation that makes every text 40% longer (about what German and French need).
 #include "editing/ui/find_bar.h"
 #include "exchange/ui/import_report_dlg.h"
@@ -34,6 +34,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -340,6 +341,19 @@ void TranslationFitTest::textsFitInEveryLanguage() {
                            .arg(need)
                            .arg(header->sectionSize(section));
         }
+    }
+    // Tree items: a caption wider than its column is elided.
+    for (QTreeView* tree : w->findChildren<QTreeView*>()) {
+        if (!tree->isVisibleTo(w.get()) || !tree->model())
+            continue;
+        const QAbstractItemView* view = tree; // where sizeHintForColumn() is public
+        for (int column = 0; column < tree->model()->columnCount(); ++column)
+            if (view->sizeHintForColumn(column) > tree->columnWidth(column))
+                cut << QStringLiteral("%1 column %2: needs %3 px, has %4")
+                           .arg(tree->objectName())
+                           .arg(column)
+                           .arg(view->sizeHintForColumn(column))
+                           .arg(tree->columnWidth(column));
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

@@ -1651,6 +1651,17 @@ Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MELDUNG</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>FEHLERMELDUNG</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

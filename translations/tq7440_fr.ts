@@ -1651,6 +1651,17 @@ Voulez-vous continuer ?</translation>
     </message>
 </context>
 <context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MESSAGE</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>MESSAGE D&apos;ERREUR</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

@@ -1651,6 +1651,17 @@ Do you wish continue?</source>
     </message>
 </context>
 <context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>エラーメッセージ</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

@@ -1651,6 +1651,17 @@ Wilt u doorgaan?</translation>
     </message>
 </context>
 <context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>BERICHT</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>FOUTMELDING</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

@@ -1651,6 +1651,17 @@ Czy chcesz kontynuować?</translation>
     </message>
 </context>
 <context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>KOMUNIKAT</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>KOMUNIKAT O BŁĘDZIE</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

@@ -1651,6 +1651,17 @@ Deseja continuar?</translation>
     </message>
 </context>
 <context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MENSAGEM</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>MENSAGEM DE ERRO</translation>
+    </message>
+</context>
+<context>
     <name>ValueText</name>
     <message>
         <source>LO</source>

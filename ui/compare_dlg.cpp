@@ -14,21 +14,27 @@
 #include <algorithm>
 
 namespace {
-// A channel's field as the list's column or the Memory CH editor calls it; the settings' paths and
-// the raw rows are shown as they are.
-QString FieldText(const std::string& field) {
-    const QString column = ColumnCaption(field);
-    if (column != QLatin1String(field.c_str()))
+// Whether the difference is one of a channel's ("CH12", "VFO"); the settings' paths and the raw
+// rows are shown as they are.
+bool OfChannel(const MemoryDifference& d) {
+    return d.element.rfind("CH", 0) == 0 ||
+           std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), d.element) !=
+               kSpecialChannelLabels.end();
+}
+
+// A channel's field as the list's column or the Memory CH editor calls it.
+QString FieldText(const MemoryDifference& d) {
+    if (!OfChannel(d))
+        return QString::fromStdString(d.field);
+    const QString column = ColumnCaption(d.field);
+    if (column != QLatin1String(d.field.c_str()))
         return column;
-    return QCoreApplication::translate("CMemoryCh", field.c_str());
+    return QCoreApplication::translate("CMemoryCh", d.field.c_str());
 }
 
 // A channel's value: the words among them translated as the list shows them; a name is data.
 QString ValueOf(const MemoryDifference& d, const std::string& value) {
-    const bool channel = d.element.rfind("CH", 0) == 0 ||
-                         std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), d.element) !=
-                             kSpecialChannelLabels.end();
-    if (!channel || d.field == "Name" || d.field == "CH Name")
+    if (!OfChannel(d) || d.field == "Name" || d.field == "CH Name")
         return QString::fromStdString(value);
     return ValueText(value.c_str());
 }
@@ -55,7 +61,7 @@ QVariant DifferenceTableModel::data(const QModelIndex& index, int role) const {
     case kElement:
         return QString::fromStdString(d.element);
     case kField:
-        return FieldText(d.field);
+        return FieldText(d);
     case kBefore:
         return ValueOf(d, d.before);
     case kAfter:

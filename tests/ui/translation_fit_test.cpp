@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QTreeView>
@@ -255,6 +256,7 @@ class TranslationFitTest : public QObject {
     void textsFitInEveryLanguage();
     void listsKeepTheirMeaningWhenTranslated();
     void translatedTreeCaptionsOpenTheirPages();
+    void compareWindowTranslatesTermsNotData();
     void cleanup();
 
   private:
@@ -392,6 +394,30 @@ void TranslationFitTest::translatedTreeCaptionsOpenTheirPages() {
         DispatchSettingsChoice(QString::fromLatin1(caption), pages, host);
     }
     QCOMPARE(opened, (QStringList{"VFO Setup", "VFO Setup", "2Tone", "2Tone"}));
+}
+
+// The compare window speaks the list's translated terms; names, settings and the copied text stay
+// as they are.
+void TranslationFitTest::compareWindowTranslatesTermsNotData() {
+    pseudo_ = std::make_unique<PseudoTranslator>();
+    QCoreApplication::installTranslator(pseudo_.get());
+    CCompareDlg dialog({{"CH5", "Name", "WIDE", "NARROW"},
+                        {"CH5", "WIDE/NARROW", "WIDE", "NARROW"},
+                        {"VFO", "Offset Shift", "Non", "+"},
+                        {"settings", "beep", "ON", "OFF"}},
+                       QStringLiteral("Compare"), QStringLiteral("Current"), QStringLiteral("File"),
+                       CCompareDlg::Buttons::Close);
+    const QAbstractItemModel* model = Control<QTableView>(&dialog, "differencesTable")->model();
+    const auto cell = [model](int row, int column) { return model->index(row, column).data().toString(); };
+    QCOMPARE(cell(0, 1), Lengthened(QStringLiteral("Name")));
+    QCOMPARE(cell(0, 2), QStringLiteral("WIDE"));
+    QCOMPARE(cell(1, 1), Lengthened(QStringLiteral("WIDE/NARROW")));
+    QCOMPARE(cell(1, 3), Lengthened(QStringLiteral("NARROW")));
+    QCOMPARE(cell(2, 1), Lengthened(QStringLiteral("Offset Shift")));
+    QCOMPARE(cell(3, 1), QStringLiteral("beep"));
+    QCOMPARE(cell(3, 2), QStringLiteral("ON"));
+    QVERIFY2(dialog.Text().contains(QLatin1String("CH5: WIDE/NARROW WIDE -> NARROW")),
+             qPrintable(dialog.Text()));
 }
 
 QTEST_MAIN(TranslationFitTest)

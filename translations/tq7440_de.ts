@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>Das Funkgerät enthält jetzt einen teilweise geschriebenen Speicher. Erneutes Schreiben oder das Schreiben der Sicherung %1 stellt ihn wieder her.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

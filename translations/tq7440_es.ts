@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>La radio contiene ahora una memoria escrita a medias. Escribir de nuevo, o escribir la copia de seguridad %1, la restablece.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 no se puede escribir: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

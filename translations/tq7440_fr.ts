@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>La radio contient maintenant une mémoire écrite en partie. Une nouvelle écriture, ou l&apos;écriture de la sauvegarde %1, la rétablit.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>La radio contiene ora una memoria scritta in parte. Scrivere di nuovo, o scrivere il backup %1, la ripristina.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 non può essere creata: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 non può essere scritto: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>無線機のメモリーは一部だけ書き込まれた状態です。もう一度書き込むか、バックアップ %1 を書き込むと元に戻ります。</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1に書き込めません: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

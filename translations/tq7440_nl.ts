@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>De radio bevat nu een deels geschreven geheugen. Opnieuw schrijven, of de back-up %1 schrijven, herstelt het.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kan niet worden aangemaakt: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

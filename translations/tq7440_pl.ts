@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>Radiotelefon zawiera teraz częściowo zapisaną pamięć. Ponowny zapis lub zapis kopii zapasowej %1 ją przywróci.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>Nie można utworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

@@ -150,6 +150,14 @@
         <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
         <translation>O rádio agora contém uma memória gravada em parte. Gravar de novo, ou gravar a cópia de segurança %1, a restaura.</translation>
     </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 não pode ser criada: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser gravado: %2</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>

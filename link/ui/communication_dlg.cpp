@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace {
 // 225 x 57 dialog units.
@@ -68,6 +69,21 @@ QString PartlyWrittenText(const std::string& backupPath) {
                               "backup %1, restores it.")
         .arg(QString::fromStdString(backupPath));
 }
+
+// The core's BackupResult::error as a window says it.
+QString BackupErrorText(const BackupResult& saved) {
+    const QString path = QString::fromStdString(saved.failedPath);
+    const QString reason = QString::fromLocal8Bit(std::strerror(saved.sysError));
+    switch (saved.failure) {
+    case BackupResult::Failure::Folder:
+        return CCommunication::tr("%1 cannot be created: %2").arg(path, reason);
+    case BackupResult::Failure::File:
+        return CCommunication::tr("%1 cannot be written: %2").arg(path, reason);
+    case BackupResult::Failure::None:
+        break;
+    }
+    return QString::fromStdString(saved.error);
+}
 } // namespace
 
 void CCommunication::showEvent(QShowEvent* event) {
@@ -84,7 +100,7 @@ void CCommunication::SaveBackupOnWorker(const RadioImage& image, int kind) {
     if (saved.saved && backupTaken_.empty())
         backupTaken_ = saved.path;
     if (!saved.saved && backupError_.isEmpty())
-        backupError_ = QString::fromStdString(saved.error);
+        backupError_ = BackupErrorText(saved);
 }
 
 void CCommunication::StartTransfer() {

@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation>Ü&amp;ber TQ-7440</translation>
+        <translation>&amp;Über TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>

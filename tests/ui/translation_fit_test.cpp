@@ -28,6 +28,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -257,6 +259,8 @@ class TranslationFitTest : public QObject {
     void listsKeepTheirMeaningWhenTranslated();
     void translatedTreeCaptionsOpenTheirPages();
     void compareWindowTranslatesTermsNotData();
+    void menusKeepDistinctAccessKeys_data();
+    void menusKeepDistinctAccessKeys();
     void cleanup();
 
   private:
@@ -418,6 +422,39 @@ void TranslationFitTest::compareWindowTranslatesTermsNotData() {
     QCOMPARE(cell(3, 2), QStringLiteral("ON"));
     QVERIFY2(dialog.Text().contains(QLatin1String("CH5: WIDE/NARROW WIDE -> NARROW")),
              qPrintable(dialog.Text()));
+}
+
+void TranslationFitTest::menusKeepDistinctAccessKeys_data() {
+    QTest::addColumn<QString>("language");
+    for (const UiLanguage& language : kUiLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// Alt and a letter reaches one menu, and in an open menu one item: a translation must not give
+// two of them the same letter.
+void TranslationFitTest::menusKeepDistinctAccessKeys() {
+    QFETCH(QString, language);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallUiLanguage(*qApp, language));
+    Fixture f;
+    auto window = MakeWindow(f.prompts, f.config.folder);
+    QStringList clashes;
+    const auto check = [&clashes](const QString& where, const QList<QAction*>& actions) {
+        QMap<QKeySequence, QString> seen;
+        for (QAction* action : actions) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty() || !action->isVisible())
+                continue;
+            if (seen.contains(key))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, seen[key], action->text());
+            seen.insert(key, action->text());
+        }
+    };
+    check(QStringLiteral("menu bar"), window->menuBar()->actions());
+    for (QAction* top : window->menuBar()->actions())
+        if (top->menu())
+            check(top->text(), top->menu()->actions());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TranslationFitTest)

@@ -184,6 +184,9 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
     BackupResult result;
     if (int err = CreatePrivateFolder(folder); err != 0) {
         result.error = folder + " cannot be created: " + FileErrorText(err);
+        result.failure = BackupResult::Failure::Folder;
+        result.failedPath = folder;
+        result.sysError = err;
         return result;
     }
     const std::string suffix = std::string(BackupKindName(kind)) + '-' + BackupPortName(portName) + ".dat";
@@ -199,6 +202,9 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
     }
     if (err != 0) {
         result.error = result.path + " cannot be written: " + FileErrorText(err);
+        result.failure = BackupResult::Failure::File;
+        result.failedPath = result.path;
+        result.sysError = err;
         return result;
     }
     result.saved = true;

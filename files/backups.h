@@ -34,6 +34,10 @@ struct BackupResult {
     bool saved = false;
     std::string path;  // the backup written
     std::string error; // why it was not: "PATH reason" (PATH the backup, or the folder it needs)
+    // The same for a window to say in its own words: what could not be made, and errno.
+    enum class Failure { None, Folder, File } failure = Failure::None;
+    std::string failedPath;
+    int sysError = 0;
 };
 
 // Writes the image as a new backup under a name nothing else has, then removes all but the 200

@@ -73,7 +73,7 @@
         <translation>Sicherungen</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
         <translation>&amp;Sicherungen des Funkgerätspeichers, neueste zuerst:</translation>
     </message>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Sicherung</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>SCHREIBEN</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>LESEN</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>Daten vom PC -&gt; Funkgerät schreiben</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>Daten vom Funkgerät -&gt; PC lesen</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>Das Funkgerät enthält jetzt einen teilweise geschriebenen Speicher. Erneutes Schreiben stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>Das Funkgerät enthält jetzt einen teilweise geschriebenen Speicher. Erneutes Schreiben oder das Schreiben der Sicherung %1 stellt ihn wieder her.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>&amp;Firmware-Update</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>&amp;Tastenkürzel</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>&amp;Über TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1: kein Gerät</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>1 Kanal belegt</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>%1 Kanäle belegt</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>Aus Funkgerät neu laden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Bearbeiten </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
     </message>
 </context>
 <context>
@@ -929,6 +957,69 @@
     <message>
         <source>No channel is in use.</source>
         <translation>Kein Kanal ist belegt.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>TQ-7440-Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Sendeleistung</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>Rauschsperrentyp</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>Tonruf</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>Breit/Schmal</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>Zweiton</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Leeren Kanal einfügen?</translation>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1 ist die gerade bearbeitete Datendatei</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>1 Kanal nach %1 exportiert</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>%1 Kanäle nach %2 exportiert</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>CSV-Dateien(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>CSV-Exportfehler</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>CSV-Importfehler</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>Kanäle leeren, die die Datei nicht nennt?
+
+Ja: Die Zeilen der Datei werden zum ganzen Kanalplan.
+Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Druckfehler</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>PDF-Dateien(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>PDF-Exportfehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Möchten Sie speichern?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>Änderungen an %1 speichern</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>Dat-Dateien(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>Fehler bei „Speichern unter“</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>DAT-Dateien(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>hat weniger als 2.048 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>Zeile %1 hat weniger als 16 Felder</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>ist größer als 4 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>Name oder Frequenz</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Kein Treffer</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Leeren Kanal einfügen?</translation>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1222,7 +1456,7 @@ Leeren Kanal einfügen?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;Sprache</translation>
     </message>
 </context>
 <context>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>Vergleichen mit %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Datei</translation>
     </message>
 </context>
 <context>
@@ -1335,11 +1569,43 @@ TQ-7440XE : 144MHz - 146MHz</translation>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
         <translation>Die Liste zeigt jetzt den Inhalt des Funkgeräts. Bearbeiten → Rückgängig: Aus Funkgerät neu laden stellt den geschriebenen Speicher wieder her.</translation>
     </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>Die Sicherung des Funkgerätspeichers konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>Vor dem Schreiben lesen</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Funkgerät</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>Zu schreiben</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>Daten vom Funkgerät lesen.
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>Daten ins Funkgerät schreiben.
+Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>Das Funkgerät hat %1 Zeilen anders gespeichert als gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 hat kein Gerät. Wählen Sie den Port des Funkgeräts unter „COM-Port einstellen“ oder verknüpfen Sie %2 mit dem Gerät.</translation>
     </message>
 </context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Nicht gespeicherte Änderungen sind nicht gegen einen Absturz geschützt: Die Wiederherstellungskopie kann in %1 nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>Eine unlesbare Wiederherstellungskopie wurde gefunden: %1. Entfernen?</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1656,17 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <message>
         <source>TQ-7440 User Guide</source>
         <translation>TQ-7440-Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MELDUNG</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>FEHLERMELDUNG</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
         <translation>Copias de seguridad</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
         <translation>&amp;Copias de seguridad de la memoria de la radio, las más recientes primero:</translation>
     </message>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Actual</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>ESCRITURA</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>LECTURA</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>Escribir datos del PC -&gt; radio</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>Leer datos de la radio -&gt; PC</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>La radio contiene ahora una memoria escrita a medias. Escribir de nuevo la restablece.</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>La radio contiene ahora una memoria escrita a medias. Escribir de nuevo, o escribir la copia de seguridad %1, la restablece.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 no se puede crear: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 no se puede escribir: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>Actualizar &amp;firmware</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>&amp;Guía del usuario</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>Atajos de &amp;teclado</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>&amp;Acerca de TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Estado</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1: sin dispositivo</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>1 canal en uso</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>%1 canales en uso</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>Recargar desde la radio</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Editar </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
     </message>
 </context>
 <context>
@@ -929,6 +957,69 @@
     <message>
         <source>No channel is in use.</source>
         <translation>Ningún canal está en uso.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>Configuración del TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>Tipo de silenciador</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>Tono de llamada</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>Ancho/Estrecho</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>Dos tonos</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Insert an empty channel?</source>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1 es el archivo de datos que se está editando</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>1 canal exportado a %1</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>%1 canales exportados a %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>Archivos CSV(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>Error de exportación CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>Error de importación CSV</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>¿Vaciar los canales que el archivo no nombra?
+
+Sí: las filas del archivo pasan a ser todo el plan de canales.
+No: los demás canales conservan su contenido.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Error de impresión</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>Archivos PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>Error de exportación PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>¿Desea guardar?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>Guardar los cambios de %1</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>Archivos dat(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>Error al guardar como</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>Archivos DAT(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>no se puede abrir: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>tiene menos de 2.048 líneas</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>la línea %1 tiene menos de 16 campos</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>supera los 4 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>Nombre o frecuencia</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Sin coincidencias</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Insert an empty channel?</source>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1222,7 +1456,7 @@ Insert an empty channel?</source>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>Comparar con %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Actual</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Archivo</translation>
     </message>
 </context>
 <context>
@@ -1335,11 +1569,43 @@ TQ-7440XE : 144MHz - 146MHz</translation>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
         <translation>La lista muestra ahora el contenido de la radio. Editar → Deshacer «Recargar desde la radio» recupera la memoria que se escribió.</translation>
     </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>No se pudo guardar la copia de seguridad de la memoria de la radio.</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>Leer antes de escribir</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>Por escribir</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>Leer datos de la radio.
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>Escribir datos en la radio.
+¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>La radio guardó %1 filas de forma distinta a lo enviado.</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 no tiene dispositivo. Elija el puerto de la radio en «Configurar COM» o enlace %2 con el dispositivo.</translation>
     </message>
 </context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Los cambios sin guardar no están protegidos contra un fallo: la copia de recuperación no se puede escribir en %1 (%2).</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>Se encontró una copia de recuperación ilegible: %1. ¿Eliminarla?</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1656,17 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <message>
         <source>TQ-7440 User Guide</source>
         <translation>Guía del usuario del TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MENSAJE</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>MENSAJE DE ERROR</translation>
     </message>
 </context>
 <context>

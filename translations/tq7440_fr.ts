@@ -73,8 +73,8 @@
         <translation>Sauvegardes</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
-        <translation>&amp;Sauvegardes de la mémoire de la radio, les plus récentes d'abord :</translation>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
+        <translation>&amp;Sauvegardes de la mémoire de la radio, les plus récentes d&apos;abord :</translation>
     </message>
     <message>
         <source>Open</source>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>ÉCRITURE</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>LECTURE</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>Écriture des données PC -&gt; radio</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>Lecture des données radio -&gt; PC</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>La radio contient maintenant une mémoire écrite en partie. Une nouvelle écriture la rétablit.</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>La radio contient maintenant une mémoire écrite en partie. Une nouvelle écriture, ou l&apos;écriture de la sauvegarde %1, la rétablit.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -174,7 +190,7 @@
     </message>
     <message>
         <source>DTMF Tx Speed</source>
-        <translation>Vitesse d'émission DTMF</translation>
+        <translation>Vitesse d&apos;émission DTMF</translation>
     </message>
     <message>
         <source>DTMF Pause Time</source>
@@ -265,7 +281,7 @@
     </message>
     <message>
         <source>TOT Timer</source>
-        <translation>Limitation d'émission (TOT)</translation>
+        <translation>Limitation d&apos;émission (TOT)</translation>
     </message>
     <message>
         <source>TOT Penalty</source>
@@ -277,7 +293,7 @@
     </message>
     <message>
         <source>Power On Msg</source>
-        <translation>Message d'allumage</translation>
+        <translation>Message d&apos;allumage</translation>
     </message>
     <message>
         <source>Message</source>
@@ -289,7 +305,7 @@
     </message>
     <message>
         <source>Beat Shift</source>
-        <translation>Glissement d'horloge</translation>
+        <translation>Glissement d&apos;horloge</translation>
     </message>
     <message>
         <source>Squlch Hang Time</source>
@@ -297,7 +313,7 @@
     </message>
     <message>
         <source>Tuning Control</source>
-        <translation>Bouton d'accord</translation>
+        <translation>Bouton d&apos;accord</translation>
     </message>
     <message>
         <source>OK</source>
@@ -396,7 +412,7 @@
     </message>
     <message>
         <source>Tone Call</source>
-        <translation>Tonalité d'appel</translation>
+        <translation>Tonalité d&apos;appel</translation>
     </message>
     <message>
         <source>WIDE/NARROW</source>
@@ -416,7 +432,7 @@
     </message>
     <message>
         <source>Tx Type</source>
-        <translation>Type d'émission</translation>
+        <translation>Type d&apos;émission</translation>
     </message>
     <message>
         <source>Skip CH</source>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -466,11 +482,11 @@
     </message>
     <message>
         <source>Scan Stop Time (Timer)</source>
-        <translation>Temps d'arrêt du balayage (minuterie)</translation>
+        <translation>Temps d&apos;arrêt du balayage (minuterie)</translation>
     </message>
     <message>
         <source>Scan Stop Time (Busy)</source>
-        <translation>Temps d'arrêt du balayage (occupé)</translation>
+        <translation>Temps d&apos;arrêt du balayage (occupé)</translation>
     </message>
     <message>
         <source>CTC Scan Speed</source>
@@ -809,7 +825,7 @@
     </message>
     <message>
         <source>Read &amp;Before Write</source>
-        <translation>Lire &amp;avant d'écrire</translation>
+        <translation>Lire &amp;avant d&apos;écrire</translation>
     </message>
     <message>
         <source>Bac&amp;kups…</source>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>Mise à jour du &amp;micrologiciel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>À &amp;propos du TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>État</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1 : aucun périphérique</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>1 canal utilisé</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>%1 canaux utilisés</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>Recharger depuis la radio</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Modifier </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
     </message>
 </context>
 <context>
@@ -928,7 +956,70 @@
     </message>
     <message>
         <source>No channel is in use.</source>
-        <translation>Aucun canal n'est utilisé.</translation>
+        <translation>Aucun canal n&apos;est utilisé.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>Réglages du TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>Type de squelch</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>Tonalité d&apos;appel</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>Large/Étroit</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>Deux tons</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Insérer un canal vide ?</translation>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1 est le fichier de données en cours de modification</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>1 canal exporté vers %1</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>%1 canaux exportés vers %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exporter un CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>Fichiers CSV(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>Erreur d&apos;exportation CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>Erreur d&apos;importation CSV</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>Vider les canaux que le fichier ne nomme pas ?
+
+Oui : les lignes du fichier deviennent tout le plan de canaux.
+Non : les autres canaux gardent leur contenu.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Erreur d&apos;impression</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>Fichiers PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>Erreur d&apos;exportation PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Voulez-vous enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>Enregistrer les modifications de %1</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>Fichiers dat(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>Erreur d&apos;enregistrement sous</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>Fichiers DAT(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>Erreur d&apos;enregistrement du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>ne peut pas être ouvert : %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>a moins de 2 048 lignes</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>la ligne %1 a moins de 16 champs</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>dépasse 4 Mio</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>Nom ou fréquence</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Aucune occurrence</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Insérer un canal vide ?</translation>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1164,7 +1398,7 @@ Insérer un canal vide ?</translation>
     </message>
     <message>
         <source>Channel list: open the Memory CH editor</source>
-        <translation>Liste des canaux : ouvrir l'éditeur de canal mémoire</translation>
+        <translation>Liste des canaux : ouvrir l&apos;éditeur de canal mémoire</translation>
     </message>
     <message>
         <source>Channel list: edit the cell in place</source>
@@ -1214,15 +1448,15 @@ Insérer un canal vide ?</translation>
     <name>LanguageMenu</name>
     <message>
         <source>The language could not be stored.</source>
-        <translation>La langue n'a pas pu être enregistrée.</translation>
+        <translation>La langue n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The new language applies the next time TQ-7440 starts.</source>
-        <translation>La nouvelle langue s'appliquera au prochain démarrage de TQ-7440.</translation>
+        <translation>La nouvelle langue s&apos;appliquera au prochain démarrage de TQ-7440.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;Langue</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1471,7 @@ Insérer un canal vide ?</translation>
     </message>
     <message>
         <source>Comm Open Error</source>
-        <translation>Erreur d'ouverture du port</translation>
+        <translation>Erreur d&apos;ouverture du port</translation>
     </message>
     <message>
         <source>Comm Data Error</source>
@@ -1253,7 +1487,7 @@ Insérer un canal vide ?</translation>
     </message>
     <message>
         <source>Abnormality of the expansion port</source>
-        <translation>Anomalie du port d'extension</translation>
+        <translation>Anomalie du port d&apos;extension</translation>
     </message>
     <message>
         <source>Model types are different to Radio</source>
@@ -1265,11 +1499,11 @@ Insérer un canal vide ?</translation>
     </message>
     <message>
         <source>It is not 6 characters</source>
-        <translation>Il ne s'agit pas de 6 caractères</translation>
+        <translation>Il ne s&apos;agit pas de 6 caractères</translation>
     </message>
     <message>
         <source>EEPROM Data Writing Error</source>
-        <translation>Erreur d'écriture des données EEPROM</translation>
+        <translation>Erreur d&apos;écriture des données EEPROM</translation>
     </message>
     <message>
         <source>File Read Error</source>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>Comparer avec %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Actuel</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Fichier</translation>
     </message>
 </context>
 <context>
@@ -1335,12 +1569,44 @@ TQ-7440XE : 144MHz - 146MHz</translation>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
         <translation>La liste affiche maintenant le contenu de la radio. Édition → Annuler « Recharger depuis la radio » rétablit la mémoire qui a été écrite.</translation>
     </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>La sauvegarde de la mémoire de la radio n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>Lire avant d&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>À écrire</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>Lire les données depuis la radio.
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>Écrire les données dans la radio.
+Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>La radio a enregistré %1 lignes autrement qu&apos;elles ont été envoyées.</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
-        <translation>%1 n'a aucun périphérique. Choisissez le port de la radio dans « Régler le port COM », ou liez %2 au périphérique.</translation>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
+        <translation>%1 n&apos;a aucun périphérique. Choisissez le port de la radio dans « Régler le port COM », ou liez %2 au périphérique.</translation>
     </message>
 </context>
 <context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : la copie de récupération ne peut pas être écrite dans %1 (%2).</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>Une copie de récupération illisible a été trouvée : %1. La supprimer ?</translation>
     </message>
 </context>
 <context>
@@ -1389,7 +1655,18 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <name>UserGuideWindow</name>
     <message>
         <source>TQ-7440 User Guide</source>
-        <translation>Guide d'utilisation du TQ-7440</translation>
+        <translation>Guide d&apos;utilisation du TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MESSAGE</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>MESSAGE D&apos;ERREUR</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
         <translation>Backup</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
         <translation>&amp;Backup della memoria della radio, dal più recente:</translation>
     </message>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Backup</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>SCRITTURA</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>LETTURA</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>Scrittura dati PC -&gt; radio</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>Lettura dati radio -&gt; PC</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>La radio contiene ora una memoria scritta in parte. Scrivere di nuovo la ripristina.</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>La radio contiene ora una memoria scritta in parte. Scrivere di nuovo, o scrivere il backup %1, la ripristina.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 non può essere creata: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 non può essere scritto: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>Aggiorna &amp;firmware</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>&amp;Guida utente</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>&amp;Scorciatoie da tastiera</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>&amp;Informazioni su TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Stato</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1: nessun dispositivo</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>1 canale in uso</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>%1 canali in uso</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>Ricarica dalla radio</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Modifica </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
     </message>
 </context>
 <context>
@@ -929,6 +957,69 @@
     <message>
         <source>No channel is in use.</source>
         <translation>Nessun canale in uso.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>Impostazioni TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>Tipo di squelch</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>Tono di chiamata</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>Larga/Stretta</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>Due toni</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Inserire un canale vuoto?</translation>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1 è il file dati in modifica</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>1 canale esportato in %1</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>%1 canali esportati in %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Esporta CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>File CSV(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>Errore di esportazione CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>Errore di importazione CSV</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>Svuotare i canali che il file non nomina?
+
+Sì: le righe del file diventano l&apos;intero piano dei canali.
+No: gli altri canali mantengono il loro contenuto.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Errore di stampa</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Esporta PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>File PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>Errore di esportazione PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Salvare?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>Salvare le modifiche a %1</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>File dat(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>Errore di salvataggio con nome</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>File DAT(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>Errore di salvataggio del file</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>non può essere aperto: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>ha meno di 2.048 righe</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>la riga %1 ha meno di 16 campi</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>non può essere scritto: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>supera 4 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Trova</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Trova:</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>Nome o frequenza</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Chiudi (Esc)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Nessuna corrispondenza</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Inserire un canale vuoto?</translation>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Ripeti</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1164,7 +1398,7 @@ Inserire un canale vuoto?</translation>
     </message>
     <message>
         <source>Channel list: open the Memory CH editor</source>
-        <translation>Elenco canali: apri l'editor del canale di memoria</translation>
+        <translation>Elenco canali: apri l&apos;editor del canale di memoria</translation>
     </message>
     <message>
         <source>Channel list: edit the cell in place</source>
@@ -1222,7 +1456,7 @@ Inserire un canale vuoto?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;Lingua</translation>
     </message>
 </context>
 <context>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>Confronta con %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>File</translation>
     </message>
 </context>
 <context>
@@ -1333,13 +1567,45 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
-        <translation>L'elenco ora mostra il contenuto della radio. Modifica → Annulla «Ricarica dalla radio» ripristina la memoria che è stata scritta.</translation>
+        <translation>L&apos;elenco ora mostra il contenuto della radio. Modifica → Annulla «Ricarica dalla radio» ripristina la memoria che è stata scritta.</translation>
+    </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>Non è stato possibile salvare il backup della memoria della radio.</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>Leggi prima di scrivere</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>Da scrivere</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>Leggere i dati dalla radio.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>Scrivere i dati nella radio.
+Continuare?</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>La radio ha memorizzato %1 righe in modo diverso da quanto inviato.</translation>
     </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 non ha alcun dispositivo. Scegli la porta della radio in «Imposta COM» oppure collega %2 al dispositivo.</translation>
     </message>
 </context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Le modifiche non salvate non sono protette da un arresto anomalo: la copia di ripristino non può essere scritta in %1 (%2).</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>È stata trovata una copia di ripristino illeggibile: %1. Rimuoverla?</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1656,17 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <message>
         <source>TQ-7440 User Guide</source>
         <translation>Guida utente TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MESSAGGIO</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>MESSAGGIO DI ERRORE</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
         <translation>バックアップ</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
         <translation>無線機のメモリーのバックアップ（新しい順）(&amp;B):</translation>
     </message>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>現在</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>バックアップ</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>書き込み</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>読み込み</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>データ書き込み PC -&gt; 無線機</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>データ読み込み 無線機 -&gt; PC</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>無線機のメモリーは一部だけ書き込まれた状態です。もう一度書き込むと元に戻ります。</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>無線機のメモリーは一部だけ書き込まれた状態です。もう一度書き込むか、バックアップ %1 を書き込むと元に戻ります。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1に書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>ファームウェア更新(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>ユーザーガイド(&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>キーボードショートカット(&amp;K)</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>TQ-7440について(&amp;A)</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>ステータス</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1: デバイスなし</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>使用中 1チャンネル</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>使用中 %1チャンネル</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>無線機から再読み込み</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>編集 </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSVのインポート</translation>
     </message>
 </context>
 <context>
@@ -929,6 +957,69 @@
     <message>
         <source>No channel is in use.</source>
         <translation>使用中のチャンネルはありません。</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>TQ-7440の設定</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>送信出力</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>スケルチタイプ</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>トーンコール</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>ワイド/ナロー</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>2トーン</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Insert an empty channel?</source>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1は編集中のデータファイルです</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>1チャンネルを%1へエクスポートしました</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>%1チャンネルを%2へエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSVのエクスポート</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>CSVファイル(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>CSVエクスポートエラー</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSVのインポート</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>CSVインポートエラー</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>ファイルに含まれないチャンネルを空にしますか？
+
+はい: ファイルの行がチャンネル構成のすべてになります。
+いいえ: ほかのチャンネルは内容を保持します。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>印刷エラー</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDFのエクスポート</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>PDFファイル(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>PDFエクスポートエラー</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>%1への変更を保存しますか</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>DATファイル(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>名前を付けて保存エラー</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>DATファイル(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>ファイル保存エラー</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>を開けません: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>はフォルダーです</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>は2,048行未満です</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>の%1行目のフィールドが16個未満です</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>に書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>は4 MiBを超えています</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>検索:</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>名前または周波数</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>一致なし</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Insert an empty channel?</source>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1222,7 +1456,7 @@ Insert an empty channel?</source>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>言語(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>%1と比較</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>現在</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>ファイル</translation>
     </message>
 </context>
 <context>
@@ -1335,11 +1569,43 @@ TQ-7440XE : 144MHz - 146MHz</translation>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
         <translation>リストには無線機の内容が表示されています。「編集」→「元に戻す: 無線機から再読み込み」で、書き込んだメモリーに戻せます。</translation>
     </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>無線機のメモリーのバックアップを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>書き込み前に読み込み</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>無線機</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>書き込む内容</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>無線機からデータを読み込みます。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>無線機へデータを書き込みます。
+続行しますか？</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>無線機は%1行を送信した内容と異なって保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1にデバイスがありません。「COM設定」で無線機のポートを選択するか、%2をデバイスにリンクしてください。</translation>
     </message>
 </context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>未保存の変更はクラッシュから保護されていません: 復旧用コピーを%1に書き込めません（%2）。</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>読み込めない復旧用コピーが見つかりました: %1。削除しますか？</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1656,17 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <message>
         <source>TQ-7440 User Guide</source>
         <translation>TQ-7440ユーザーガイド</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>エラーメッセージ</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
         <translation>Kopie zapasowe</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
         <translation>&amp;Kopie zapasowe pamięci radiotelefonu, od najnowszych:</translation>
     </message>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Bieżące</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Kopia zapasowa</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>ZAPIS</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>ODCZYT</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>Zapis danych z PC -&gt; radio</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>Odczyt danych z radia -&gt; PC</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>Radiotelefon zawiera teraz częściowo zapisaną pamięć. Ponowny zapis ją przywróci.</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>Radiotelefon zawiera teraz częściowo zapisaną pamięć. Ponowny zapis lub zapis kopii zapasowej %1 ją przywróci.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>Nie można utworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>Aktualizacja &amp;firmware</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>&amp;Podręcznik użytkownika</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>&amp;Skróty klawiaturowe</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>&amp;O programie TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Stan</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1: brak urządzenia</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>Kanały w użyciu: 1</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>Kanały w użyciu: %1</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>Wczytaj ponownie z radia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Edytuj </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importuj CSV</translation>
     </message>
 </context>
 <context>
@@ -929,6 +957,69 @@
     <message>
         <source>No channel is in use.</source>
         <translation>Żaden kanał nie jest w użyciu.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>Ustawienia TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Częstotliwość</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Moc</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>Typ blokady szumów</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>Wywołanie tonem</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>Szeroki/Wąski</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>Dwuton</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Wstawić pusty kanał?</translation>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1 to edytowany plik danych</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>Wyeksportowano 1 kanał do %1</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>Wyeksportowano kanały (%1) do %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Eksportuj CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>Pliki CSV(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>Błąd eksportu CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importuj CSV</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>Błąd importu CSV</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>Opróżnić kanały, których plik nie wymienia?
+
+Tak: wiersze pliku stają się całym planem kanałów.
+Nie: pozostałe kanały zachowują swoją zawartość.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Błąd drukowania</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Eksportuj PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>Pliki PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>Błąd eksportu PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Czy chcesz zapisać?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>Zapisać zmiany w %1</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>Pliki dat(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>Błąd zapisywania jako</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>Pliki DAT(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>Błąd zapisywania pliku</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>nie można otworzyć: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>jest folderem</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>ma mniej niż 2048 wierszy</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>wiersz %1 ma mniej niż 16 pól</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>nie można zapisać: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>jest większy niż 4 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Znajdź:</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>Nazwa lub częstotliwość</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Następny</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Poprzedni</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Zamknij (Esc)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Brak trafień</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Wstawić pusty kanał?</translation>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1222,7 +1456,7 @@ Wstawić pusty kanał?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;Język</translation>
     </message>
 </context>
 <context>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>Porównaj z %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Bieżące</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Plik</translation>
     </message>
 </context>
 <context>
@@ -1335,11 +1569,43 @@ TQ-7440XE : 144MHz - 146MHz</translation>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
         <translation>Lista pokazuje teraz zawartość radiotelefonu. Edycja → Cofnij: Wczytaj ponownie z radia przywraca zapisaną pamięć.</translation>
     </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>Nie udało się zapisać kopii zapasowej pamięci radiotelefonu.</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>Odczytaj przed zapisem</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radiotelefon</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>Do zapisania</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>Odczytać dane z radia.
+Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>Zapisać dane do radia.
+Czy chcesz kontynuować?</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>Radiotelefon zapisał %1 wierszy inaczej, niż zostały wysłane.</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 nie ma urządzenia. Wybierz port radiotelefonu w Ustaw port COM lub połącz %2 z urządzeniem.</translation>
     </message>
 </context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>Niezapisane zmiany nie są chronione przed awarią: nie można zapisać kopii odzyskiwania w %1 (%2).</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>Znaleziono nieczytelną kopię odzyskiwania: %1. Usunąć ją?</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1656,17 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <message>
         <source>TQ-7440 User Guide</source>
         <translation>Podręcznik użytkownika TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>KOMUNIKAT</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>KOMUNIKAT O BŁĘDZIE</translation>
     </message>
 </context>
 <context>

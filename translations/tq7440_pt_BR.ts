@@ -73,7 +73,7 @@
         <translation>Cópias de segurança</translation>
     </message>
     <message>
-        <source>&amp;Backups of the radio's memory, newest first:</source>
+        <source>&amp;Backups of the radio&apos;s memory, newest first:</source>
         <translation>&amp;Cópias de segurança da memória do rádio, mais recentes primeiro:</translation>
     </message>
     <message>
@@ -94,11 +94,11 @@
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Atual</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished" />
+        <translation>Cópia de segurança</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,35 @@
     <name>CCommunication</name>
     <message>
         <source>WRITE</source>
-        <translation type="unfinished" />
+        <translation>GRAVAÇÃO</translation>
     </message>
     <message>
         <source>READ</source>
-        <translation type="unfinished" />
+        <translation>LEITURA</translation>
     </message>
     <message>
         <source>Write data from PC -&gt; Radio</source>
-        <translation type="unfinished" />
+        <translation>Gravar dados do PC -&gt; rádio</translation>
     </message>
     <message>
         <source>Read data from Radio -&gt; PC</source>
-        <translation type="unfinished" />
+        <translation>Ler dados do rádio -&gt; PC</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again restores it.</source>
+        <translation>O rádio agora contém uma memória gravada em parte. Gravar de novo a restaura.</translation>
+    </message>
+    <message>
+        <source>The radio now holds a partly written memory. Writing again, or writing the backup %1, restores it.</source>
+        <translation>O rádio agora contém uma memória gravada em parte. Gravar de novo, ou gravar a cópia de segurança %1, a restaura.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be created: %2</source>
+        <translation>%1 não pode ser criada: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 não pode ser gravado: %2</translation>
     </message>
 </context>
 <context>
@@ -451,7 +467,7 @@
     </message>
     <message>
         <source>CH</source>
-        <translation type="unfinished" />
+        <translation>CH</translation>
     </message>
 </context>
 <context>
@@ -817,43 +833,43 @@
     </message>
     <message>
         <source>&amp;FW Update</source>
-        <translation type="unfinished" />
+        <translation>Atualizar &amp;firmware</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished" />
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished" />
+        <translation>&amp;Guia do usuário</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished" />
+        <translation>&amp;Atalhos de teclado</translation>
     </message>
     <message>
         <source>&amp;About TQ-7440</source>
-        <translation type="unfinished" />
+        <translation>&amp;Sobre o TQ-7440</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>Status</translation>
     </message>
     <message>
         <source>%1: no device</source>
-        <translation type="unfinished" />
+        <translation>%1: nenhum dispositivo</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished" />
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>1 channel in use</source>
-        <translation type="unfinished" />
+        <translation>1 canal em uso</translation>
     </message>
     <message>
         <source>%1 channels in use</source>
-        <translation type="unfinished" />
+        <translation>%1 canais em uso</translation>
     </message>
     <message>
         <source>Saved %1</source>
@@ -878,6 +894,18 @@
     <message>
         <source>Refill From Radio</source>
         <translation>Recarregar do rádio</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Editar </translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
     </message>
 </context>
 <context>
@@ -929,6 +957,69 @@
     <message>
         <source>No channel is in use.</source>
         <translation>Nenhum canal em uso.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>TQ-7440 settings</source>
+        <translation>Configurações do TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelColumns</name>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>SQ Type</source>
+        <translation>Tipo de squelch</translation>
+    </message>
+    <message>
+        <source>TONE</source>
+        <translation>TONE</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Tone Call</source>
+        <translation>Chamada por tom</translation>
+    </message>
+    <message>
+        <source>WIDE/NARROW</source>
+        <translation>Larga/Estreita</translation>
+    </message>
+    <message>
+        <source>2Tone</source>
+        <translation>Dois tons</translation>
     </message>
 </context>
 <context>
@@ -1075,15 +1166,158 @@ Inserir um canal vazio?</translation>
     <name>ExchangeCommands</name>
     <message>
         <source>%1 is the data file being edited</source>
-        <translation type="unfinished" />
+        <translation>%1 é o arquivo de dados em edição</translation>
     </message>
     <message>
         <source>Exported 1 channel to %1</source>
-        <translation type="unfinished" />
+        <translation>1 canal exportado para %1</translation>
     </message>
     <message>
         <source>Exported %1 channels to %2</source>
         <translation>%1 canais exportados para %2</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Files(*.csv)</source>
+        <translation>Arquivos CSV(*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV Export Error</source>
+        <translation>Erro de exportação CSV</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>CSV Import Error</source>
+        <translation>Erro de importação CSV</translation>
+    </message>
+    <message>
+        <source>Empty the channels that the file does not name?
+
+Yes: the file&apos;s rows become the whole channel plan.
+No: the other channels keep their contents.</source>
+        <translation>Esvaziar os canais que o arquivo não nomeia?
+
+Sim: as linhas do arquivo passam a ser todo o plano de canais.
+Não: os demais canais mantêm seu conteúdo.</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Error</source>
+        <translation>Erro de impressão</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <source>PDF Files(*.pdf)</source>
+        <translation>Arquivos PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>PDF Export Error</source>
+        <translation>Erro de exportação PDF</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Do you want to save?</source>
+        <translation>Deseja salvar?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1</source>
+        <translation>Salvar as alterações em %1</translation>
+    </message>
+    <message>
+        <source>Dat Files(*.dat)</source>
+        <translation>Arquivos dat(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save As Error</source>
+        <translation>Erro ao salvar como</translation>
+    </message>
+    <message>
+        <source>DAT Files(*.dat)</source>
+        <translation>Arquivos DAT(*.dat)</translation>
+    </message>
+    <message>
+        <source>File Save Error</source>
+        <translation>Erro ao salvar o arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>FileStatus</name>
+    <message>
+        <source>cannot be opened: %1</source>
+        <translation>não pode ser aberto: %1</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>has fewer than 2,048 lines</source>
+        <translation>tem menos de 2.048 linhas</translation>
+    </message>
+    <message>
+        <source>line %1 has fewer than 16 fields</source>
+        <translation>a linha %1 tem menos de 16 campos</translation>
+    </message>
+    <message>
+        <source>cannot be written: %1</source>
+        <translation>não pode ser gravado: %1</translation>
+    </message>
+    <message>
+        <source>is larger than 4 MiB</source>
+        <translation>é maior que 4 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <translation>Localizar</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <source>Name or frequency</source>
+        <translation>Nome ou frequência</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fechar (Esc)</translation>
+    </message>
+    <message>
+        <source>No match</source>
+        <translation>Nenhuma ocorrência</translation>
     </message>
 </context>
 <context>
@@ -1148,11 +1382,11 @@ Inserir um canal vazio?</translation>
     <name>KeyboardShortcuts</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished" />
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished" />
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -1222,7 +1456,7 @@ Inserir um canal vazio?</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished" />
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
@@ -1310,15 +1544,15 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Compare With %1</source>
-        <translation type="unfinished" />
+        <translation>Comparar com %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished" />
+        <translation>Atual</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>Arquivo</translation>
     </message>
 </context>
 <context>
@@ -1335,11 +1569,43 @@ TQ-7440XE : 144MHz - 146MHz</translation>
         <source>The list now shows what the radio holds. Edit → Undo Refill From Radio brings back the memory that was written.</source>
         <translation>A lista agora mostra o conteúdo do rádio. Editar → Desfazer Recarregar do rádio traz de volta a memória que foi gravada.</translation>
     </message>
+    <message>
+        <source>The backup of the radio&apos;s memory could not be saved.</source>
+        <translation>Não foi possível salvar a cópia de segurança da memória do rádio.</translation>
+    </message>
+    <message>
+        <source>Read Before Write</source>
+        <translation>Ler antes de gravar</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Rádio</translation>
+    </message>
+    <message>
+        <source>To Be Written</source>
+        <translation>A gravar</translation>
+    </message>
+    <message>
+        <source>Read data from radio.
+Do you wish continue?</source>
+        <translation>Ler dados do rádio.
+Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Write data from radio.
+Do you wish continue?</source>
+        <translation>Gravar dados no rádio.
+Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>The radio stored %1 rows differently from what was sent.</source>
+        <translation>O rádio armazenou %1 linhas de forma diferente do que foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
-        <source>%1 has no device. Choose the radio's port in Set COM, or link %2 to the device.</source>
+        <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 não tem dispositivo. Escolha a porta do rádio em Configurar COM ou vincule %2 ao dispositivo.</translation>
     </message>
 </context>
@@ -1351,11 +1617,11 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
     <message>
         <source>Unsaved changes are not protected against a crash: the recovery copy cannot be written in %1 (%2).</source>
-        <translation type="unfinished" />
+        <translation>As alterações não salvas não estão protegidas contra uma falha: a cópia de recuperação não pode ser gravada em %1 (%2).</translation>
     </message>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
-        <translation type="unfinished" />
+        <translation>Foi encontrada uma cópia de recuperação ilegível: %1. Removê-la?</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1656,17 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     <message>
         <source>TQ-7440 User Guide</source>
         <translation>Guia do usuário do TQ-7440</translation>
+    </message>
+</context>
+<context>
+    <name>UserPrompts</name>
+    <message>
+        <source>MESSAGE</source>
+        <translation>MENSAGEM</translation>
+    </message>
+    <message>
+        <source>ERR MESSAGE</source>
+        <translation>MENSAGEM DE ERRO</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,8 @@
 #include "ui/compare_dlg.h"
 
+#include "memory/value_tables.h"
+#include "ui/value_texts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
@@ -8,6 +11,34 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+// Whether the difference is one of a channel's ("CH12", "VFO"); the settings' paths and the raw
+// rows are shown as they are.
+bool OfChannel(const MemoryDifference& d) {
+    return d.element.rfind("CH", 0) == 0 ||
+           std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), d.element) !=
+               kSpecialChannelLabels.end();
+}
+
+// A channel's field as the list's column or the Memory CH editor calls it.
+QString FieldText(const MemoryDifference& d) {
+    if (!OfChannel(d))
+        return QString::fromStdString(d.field);
+    const QString column = ColumnCaption(d.field);
+    if (column != QLatin1String(d.field.c_str()))
+        return column;
+    return QCoreApplication::translate("CMemoryCh", d.field.c_str());
+}
+
+// A channel's value: the words among them translated as the list shows them; a name is data.
+QString ValueOf(const MemoryDifference& d, const std::string& value) {
+    if (!OfChannel(d) || d.field == "Name" || d.field == "CH Name")
+        return QString::fromStdString(value);
+    return ValueText(value.c_str());
+}
+} // namespace
 
 DifferenceTableModel::DifferenceTableModel(std::vector<MemoryDifference> differences, QString beforeTitle,
                                            QString afterTitle, QObject* parent)
@@ -30,11 +61,11 @@ QVariant DifferenceTableModel::data(const QModelIndex& index, int role) const {
     case kElement:
         return QString::fromStdString(d.element);
     case kField:
-        return QString::fromStdString(d.field);
+        return FieldText(d);
     case kBefore:
-        return QString::fromStdString(d.before);
+        return ValueOf(d, d.before);
     case kAfter:
-        return QString::fromStdString(d.after);
+        return ValueOf(d, d.after);
     default:
         return {};
     }

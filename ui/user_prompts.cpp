@@ -1,5 +1,6 @@
 #include "ui/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -12,6 +13,16 @@ namespace {
 // icon and buttons).
 constexpr int kTextSideRoom = 120;
 constexpr int kTitleBarRoom = 160;
+
+// The two titles every box shares, as the user's language says them; any other title comes
+// translated by its caller.
+QString BoxTitle(const QString& title) {
+    if (title == kMessageTitle)
+        return QCoreApplication::translate("UserPrompts", "MESSAGE");
+    if (title == kErrorTitle)
+        return QCoreApplication::translate("UserPrompts", "ERR MESSAGE");
+    return title;
+}
 } // namespace
 
 int MessageBoxMinimumWidth(const QMessageBox& box) {
@@ -35,7 +46,7 @@ void FitWidth(QMessageBox& box) {
 
 UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text, const QString& title,
                                             Answer byDefault) {
-    QMessageBox box(QMessageBox::Question, title, text,
+    QMessageBox box(QMessageBox::Question, BoxTitle(title), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setDefaultButton(byDefault == Answer::No       ? QMessageBox::No
@@ -53,7 +64,7 @@ UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text
 }
 
 UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, BoxTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent);
     // Escape or closing the box gives no answer rather than No: No may throw work away, so it
     // takes a deliberate choice.
     QPushButton* noAnswer = box.addButton(QString(), QMessageBox::RejectRole);
@@ -69,26 +80,27 @@ UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, c
 }
 
 bool QtUserPrompts::Confirm(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Question, BoxTitle(title), text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
     box.setEscapeButton(QMessageBox::Cancel);
     FitWidth(box);
     return box.exec() == QMessageBox::Ok;
 }
 
 void QtUserPrompts::Notice(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, BoxTitle(title), text, QMessageBox::Ok, parent);
     FitWidth(box);
     box.exec();
 }
 
 void QtUserPrompts::Information(QWidget* parent, const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, BoxTitle(title), text, QMessageBox::Ok, parent);
     FitWidth(box);
     box.exec();
 }
 
 void QtUserPrompts::Error(QWidget* parent, const QString& text, const QString& detail, const QString& title) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, BoxTitle(title), text, QMessageBox::Ok, parent);
     if (!detail.isEmpty())
         box.setInformativeText(detail);
     FitWidth(box);
@@ -97,7 +109,7 @@ void QtUserPrompts::Error(QWidget* parent, const QString& text, const QString& d
 
 void QtUserPrompts::Warning(QWidget* parent, const QString& text, const QString& details,
                             const QString& title) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, BoxTitle(title), text, QMessageBox::Ok, parent);
     if (!details.isEmpty())
         box.setDetailedText(details);
     FitWidth(box);

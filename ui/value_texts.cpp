@@ -18,6 +18,17 @@ namespace {
     QT_TRANSLATE_NOOP("ValueText", "1000Hz"), QT_TRANSLATE_NOOP("ValueText", "1450Hz"),
 };
 
+// For lupdate: the channel list's column captions (shell/column_text.h), English for the CLI.
+[[maybe_unused]] constexpr const char* kColumnCaptions[] = {
+    QT_TRANSLATE_NOOP("ChannelColumns", "CH"),        QT_TRANSLATE_NOOP("ChannelColumns", "Frequency"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "Name"),      QT_TRANSLATE_NOOP("ChannelColumns", "Power"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "Offset"),    QT_TRANSLATE_NOOP("ChannelColumns", "SQ Type"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "TONE"),      QT_TRANSLATE_NOOP("ChannelColumns", "TSQ"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "DCS"),       QT_TRANSLATE_NOOP("ChannelColumns", "BCLO"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "Tone Call"), QT_TRANSLATE_NOOP("ChannelColumns", "WIDE/NARROW"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "2Tone"),
+};
+
 bool HasLetter(const char* text) {
     for (; *text; ++text) {
         if ((*text >= 'A' && *text <= 'Z') || (*text >= 'a' && *text <= 'z'))
@@ -30,4 +41,13 @@ bool HasLetter(const char* text) {
 QString ValueText(const char* english) {
     return HasLetter(english) ? QCoreApplication::translate("ValueText", english)
                               : QString::fromLatin1(english);
+}
+
+QString ColumnCaption(const char* english) {
+    return HasLetter(english) ? QCoreApplication::translate("ChannelColumns", english)
+                              : QString::fromLatin1(english);
+}
+
+QString ColumnCaption(const std::string& english) {
+    return ColumnCaption(english.c_str());
 }

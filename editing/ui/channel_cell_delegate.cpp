@@ -4,6 +4,7 @@
 #include "memory/eeprom.h"
 #include "shell/column_text.h"
 #include "ui/channel_field_widgets.h"
+#include "ui/value_texts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,7 +28,7 @@ QWidget* ChannelCellDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     const std::optional<ChannelField> field = FieldOfColumn(index.column());
     if (!field)
         return nullptr;
-    const QString caption = QString::fromLatin1(kChannelColumns[index.column()].caption);
+    const QString caption = ColumnCaption(kChannelColumns[index.column()].caption);
     QWidget* editor = nullptr;
     if (IsTableField(*field)) {
         auto* combo = new QComboBox(parent);

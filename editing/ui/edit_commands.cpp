@@ -12,6 +12,7 @@
 #include "shell/ui/channel_list_view.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
+#include "ui/value_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -440,7 +441,6 @@ bool EditCommands::StoreCell(int row, int column, const QVariant& value) {
     if (!(record == host_.eeprom.channels[row]))
         change.channels.push_back({row, host_.eeprom.channels[row], record});
     host_.eeprom.channels[row] = record;
-    history_.Push(change,
-                  tr("Edit %1 %2").arg(RowName(row), QString::fromLatin1(kChannelColumns[column].caption)));
+    history_.Push(change, tr("Edit %1 %2").arg(RowName(row), ColumnCaption(kChannelColumns[column].caption)));
     return true;
 }

@@ -9,25 +9,25 @@
 
 FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("findBar"));
-    setAccessibleName(QStringLiteral("Find"));
+    setAccessibleName(tr("Find"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 3, 6, 3);
-    auto* label = new QLabel(QStringLiteral("Find:"), this);
+    auto* label = new QLabel(tr("Find:"), this);
     edit_ = new QLineEdit(this);
     edit_->setObjectName(QStringLiteral("findEdit"));
-    edit_->setAccessibleName(QStringLiteral("Find"));
-    edit_->setPlaceholderText(QStringLiteral("Name or frequency"));
+    edit_->setAccessibleName(tr("Find"));
+    edit_->setPlaceholderText(tr("Name or frequency"));
     edit_->setClearButtonEnabled(true);
     // The clear button shows only an icon: give a screen reader a name to read.
     for (QToolButton* clear : edit_->findChildren<QToolButton*>())
-        clear->setAccessibleName(QStringLiteral("Clear"));
+        clear->setAccessibleName(tr("Clear"));
     label->setBuddy(edit_);
-    auto* next = new QPushButton(QStringLiteral("Next"), this);
+    auto* next = new QPushButton(tr("Next"), this);
     next->setObjectName(QStringLiteral("findNextButton"));
-    next->setAccessibleName(QStringLiteral("Next"));
-    auto* previous = new QPushButton(QStringLiteral("Previous"), this);
+    next->setAccessibleName(tr("Next"));
+    auto* previous = new QPushButton(tr("Previous"), this);
     previous->setObjectName(QStringLiteral("findPreviousButton"));
-    previous->setAccessibleName(QStringLiteral("Previous"));
+    previous->setAccessibleName(tr("Previous"));
     for (QPushButton* b : {next, previous})
         b->setAutoDefault(false);
     result_ = new QLabel(this);
@@ -35,9 +35,9 @@ FindBar::FindBar(QWidget* parent) : QWidget(parent) {
     result_->setObjectName(QStringLiteral("findResult"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("findCloseButton"));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(tr("Close"));
     close->setText(QStringLiteral("\u2715"));
-    close->setToolTip(QStringLiteral("Close (Escape)"));
+    close->setToolTip(tr("Close (Escape)"));
     close->setAutoRaise(true);
     layout->addWidget(label);
     layout->addWidget(edit_, 1);
@@ -65,7 +65,7 @@ void FindBar::Open() {
 }
 
 void FindBar::ShowResult(bool found) {
-    result_->setText(found ? QString() : QStringLiteral("No match"));
+    result_->setText(found ? QString() : tr("No match"));
 }
 
 void FindBar::Close() {

@@ -38,7 +38,7 @@ QRect DrawFrame(QPainter& p, const Page& page, const QString& title, const QStri
     const int ruleY = a.top() + page.lineHeight + page.pad;
     p.drawLine(a.left(), ruleY, a.right(), ruleY);
     p.drawText(QRect(a.left(), a.bottom() - page.lineHeight, a.width(), page.lineHeight), Qt::AlignCenter,
-               QStringLiteral("Page %1 of %2").arg(number).arg(count));
+               QCoreApplication::translate("ChannelCard", "Page %1 of %2").arg(number).arg(count));
     return QRect(a.left(), ruleY + page.pad * 2, a.width(),
                  a.bottom() - page.lineHeight - page.pad * 2 - (ruleY + page.pad * 2));
 }
@@ -192,8 +192,8 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
 
     for (int n = 0; n <= settingsPage; ++n) {
         printer.newPage();
-        const QRect area = DrawFrame(p, page, QStringLiteral("TQ-7440 settings"), name, date,
-                                     channelPages + n + 1, pageCount);
+        const QRect area = DrawFrame(p, page, QCoreApplication::translate("ChannelCard", "TQ-7440 settings"),
+                                     name, date, channelPages + n + 1, pageCount);
         for (const Placed& pl : placed) {
             if (pl.page != n)
                 continue;

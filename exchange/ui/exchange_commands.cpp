@@ -6,6 +6,7 @@
 #include "files/document_files.h"
 #include "memory/eeprom.h"
 #include "shell/ui/file_commands.h"
+#include "ui/file_status_text.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
@@ -26,7 +27,7 @@ std::string LocalPath(const QString& path) {
 }
 
 QString Detail(const QString& path, const DataFileStatus& status) {
-    return path + QLatin1Char(' ') + QString::fromStdString(status.message());
+    return path + QLatin1Char(' ') + FileStatusText(status);
 }
 
 // The data file's name with another extension, as a file dialog's first suggestion.
@@ -86,18 +87,20 @@ QString ExchangeCommands::FileName() const {
 }
 
 bool ExchangeCommands::ExportCsv() {
-    UserPrompts::FileDialog dialog{QStringLiteral("Export CSV"), kCsvFilter, QStringLiteral("csv"),
-                                   SuggestedName(files_, "csv")};
+    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Export CSV"),
+                                   QCoreApplication::translate("ExchangeCommands", "CSV Files(*.csv)"),
+                                   QStringLiteral("csv"), SuggestedName(files_, "csv")};
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)
         return false;
     if (const QString refused = OverwritesDataFile(*chosen, files_); !refused.isEmpty()) {
-        prompts_.Error(parent_, QStringLiteral("CSV Export Error"), refused);
+        prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "CSV Export Error"), refused);
         return false;
     }
     DataFileStatus status;
     if (WriteTextFile(LocalPath(*chosen), ::ExportCsv(eeprom_.channels), &status) != 1) {
-        prompts_.Error(parent_, QStringLiteral("CSV Export Error"), Detail(*chosen, status));
+        prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "CSV Export Error"),
+                       Detail(*chosen, status));
         return false;
     }
     const int exported = MemoryChannelsInUse(eeprom_.channels);
@@ -113,27 +116,31 @@ bool ExchangeCommands::ExportCsv() {
 }
 
 std::optional<MemoryChange> ExchangeCommands::ImportCsv() {
-    UserPrompts::FileDialog dialog{QStringLiteral("Import CSV"), kCsvFilter, QString(), QString()};
+    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Import CSV"),
+                                   QCoreApplication::translate("ExchangeCommands", "CSV Files(*.csv)"),
+                                   QString(), QString()};
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
         return std::nullopt;
     std::string text;
     DataFileStatus status;
     if (!ReadTextFile(LocalPath(*chosen), text, &status)) {
-        prompts_.Error(parent_, QStringLiteral("CSV Import Error"), Detail(*chosen, status));
+        prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "CSV Import Error"),
+                       Detail(*chosen, status));
         return std::nullopt;
     }
     const UserPrompts::Answer replace =
         prompts_.Question(parent_,
-                          QStringLiteral("Empty the channels that the file does not name?\n\n"
-                                         "Yes: the file's rows become the whole channel plan.\n"
-                                         "No: the other channels keep their contents."),
+                          QCoreApplication::translate("ExchangeCommands",
+                                                      "Empty the channels that the file does not name?\n\n"
+                                                      "Yes: the file's rows become the whole channel plan.\n"
+                                                      "No: the other channels keep their contents."),
                           kMessageTitle, UserPrompts::Answer::No);
     if (replace == UserPrompts::Answer::Cancel)
         return std::nullopt;
     const CsvImport result = ::ImportCsv(text, eeprom_.channels, replace == UserPrompts::Answer::Yes);
     if (!result.read) {
-        prompts_.Error(parent_, QStringLiteral("CSV Import Error"),
+        prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "CSV Import Error"),
                        *chosen + QStringLiteral(": ") + QString::fromStdString(result.error));
         return std::nullopt;
     }
@@ -147,16 +154,18 @@ void ExchangeCommands::Print() {
     printer.setPageSize(SystemPageSize());
     printer.setDocName(FileName());
     QPrintDialog dialog(&printer, parent_);
-    dialog.setWindowTitle(QStringLiteral("Print"));
+    dialog.setWindowTitle(QCoreApplication::translate("ExchangeCommands", "Print"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintChannelPlan(printer, eeprom_, FileName(), QDate::currentDate()))
-        prompts_.Error(parent_, QStringLiteral("Print Error"), printer.printerName());
+        prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "Print Error"),
+                       printer.printerName());
 }
 
 bool ExchangeCommands::ExportPdf() {
-    UserPrompts::FileDialog dialog{QStringLiteral("Export PDF"), kPdfFilter, QStringLiteral("pdf"),
-                                   SuggestedName(files_, "pdf")};
+    UserPrompts::FileDialog dialog{QCoreApplication::translate("ExchangeCommands", "Export PDF"),
+                                   QCoreApplication::translate("ExchangeCommands", "PDF Files(*.pdf)"),
+                                   QStringLiteral("pdf"), SuggestedName(files_, "pdf")};
     const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
     if (!chosen)
         return false;
@@ -167,7 +176,7 @@ bool ExchangeCommands::ExportPdf() {
             error = *chosen + QLatin1Char(' ') + error;
     }
     if (!error.isEmpty()) {
-        prompts_.Error(parent_, QStringLiteral("PDF Export Error"), error);
+        prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "PDF Export Error"), error);
         return false;
     }
     return true;

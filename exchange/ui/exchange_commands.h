@@ -13,9 +13,6 @@ class QWidget;
 struct DocumentFiles;
 class UserPrompts;
 
-inline const QString kCsvFilter = QStringLiteral("CSV Files(*.csv)");
-inline const QString kPdfFilter = QStringLiteral("PDF Files(*.pdf)");
-
 // Shows the import's report window modally; tests put a fake here.
 using ImportReportRunner = std::function<void(QWidget*, const CsvImport&, const QString& fileName)>;
 ImportReportRunner DefaultImportReport();

@@ -4,6 +4,7 @@
 #include "memory/eeprom.h"
 #include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
+#include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
 
 #include <QDesktopServices>
@@ -167,7 +168,8 @@ void CBackupsDlg::OnCompare() {
     DataFileStatus status;
     auto backup = Load(path, &status);
     if (!backup) {
-        prompts_.Error(this, tr("File Read Error"), QString::fromStdString(path + ' ' + status.message()));
+        prompts_.Error(this, tr("File Read Error"),
+                       QString::fromStdString(path) + QLatin1Char(' ') + FileStatusText(status));
         return;
     }
     CCompareDlg dialog(ListedDifferences(current_, backup->image), tr("Compare"), tr("Current"), tr("Backup"),

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstring>
 
 namespace {
 // 225 x 57 dialog units.
@@ -59,6 +60,32 @@ void CCommunication::SetReadFirst(Preview preview) {
     ShowDirection(kRead);
 }
 
+namespace {
+// The CLI's PartlyWrittenDetail() as a window says it.
+QString PartlyWrittenText(const std::string& backupPath) {
+    if (backupPath.empty())
+        return CCommunication::tr("The radio now holds a partly written memory. Writing again restores it.");
+    return CCommunication::tr("The radio now holds a partly written memory. Writing again, or writing the "
+                              "backup %1, restores it.")
+        .arg(QString::fromStdString(backupPath));
+}
+
+// The core's BackupResult::error as a window says it.
+QString BackupErrorText(const BackupResult& saved) {
+    const QString path = QString::fromStdString(saved.failedPath);
+    const QString reason = QString::fromLocal8Bit(std::strerror(saved.sysError));
+    switch (saved.failure) {
+    case BackupResult::Failure::Folder:
+        return CCommunication::tr("%1 cannot be created: %2").arg(path, reason);
+    case BackupResult::Failure::File:
+        return CCommunication::tr("%1 cannot be written: %2").arg(path, reason);
+    case BackupResult::Failure::None:
+        break;
+    }
+    return QString::fromStdString(saved.error);
+}
+} // namespace
+
 void CCommunication::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!started_) {
@@ -73,7 +100,7 @@ void CCommunication::SaveBackupOnWorker(const RadioImage& image, int kind) {
     if (saved.saved && backupTaken_.empty())
         backupTaken_ = saved.path;
     if (!saved.saved && backupError_.isEmpty())
-        backupError_ = QString::fromStdString(saved.error);
+        backupError_ = BackupErrorText(saved);
 }
 
 void CCommunication::StartTransfer() {
@@ -130,9 +157,8 @@ void CCommunication::OnFinished(int result) {
         prompts_.Error(this, LinkText(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
-        const QString detail = mode_ == kWrite && report_.started
-                                   ? QString::fromStdString(PartlyWrittenDetail(backupTaken_))
-                                   : QString();
+        const QString detail =
+            mode_ == kWrite && report_.started ? PartlyWrittenText(backupTaken_) : QString();
         prompts_.Error(this, LinkText(TransferMessage(result)), detail);
     }
     End(result);

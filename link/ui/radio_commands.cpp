@@ -19,20 +19,27 @@ void WarnOfBackup(QWidget* parent, UserPrompts& prompts, SafeTransfers& safe, co
     if (error.isEmpty() || safe.backupWarningShown)
         return;
     safe.backupWarningShown = true;
-    prompts.Warning(parent, QStringLiteral("The backup of the radio's memory could not be saved."), error);
+    prompts.Warning(
+        parent,
+        QCoreApplication::translate("RadioCommands", "The backup of the radio's memory could not be saved."),
+        error);
 }
 
 // The difference, radio -> to be written, in the compare window with Write and Cancel.
 bool PreviewWrite(QWidget* parent, std::vector<MemoryDifference> differences) {
-    CCompareDlg dialog(std::move(differences), QStringLiteral("Read Before Write"), QStringLiteral("Radio"),
-                       QStringLiteral("To Be Written"), CCompareDlg::Buttons::WriteOrCancel, parent);
+    CCompareDlg dialog(std::move(differences),
+                       QCoreApplication::translate("RadioCommands", "Read Before Write"),
+                       QCoreApplication::translate("RadioCommands", "Radio"),
+                       QCoreApplication::translate("RadioCommands", "To Be Written"),
+                       CCompareDlg::Buttons::WriteOrCancel, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 } // namespace
 
 bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
                           CEeprom& eeprom, ImageBuffers& buffers) {
-    if (!prompts.Confirm(parent, QStringLiteral("Read data from radio.\nDo you wish continue?")))
+    if (!prompts.Confirm(parent, QCoreApplication::translate("RadioCommands",
+                                                             "Read data from radio.\nDo you wish continue?")))
         return false;
     const RadioPort port = ResolveRadioPort(comPort);
     CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, port, prompts, parent);
@@ -51,7 +58,8 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
 std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
                                                 std::uint16_t comPort, CEeprom& eeprom,
                                                 ImageBuffers& buffers) {
-    if (!prompts.Confirm(parent, QStringLiteral("Write data from radio.\nDo you wish continue?")))
+    if (!prompts.Confirm(parent, QCoreApplication::translate(
+                                     "RadioCommands", "Write data from radio.\nDo you wish continue?")))
         return nullptr;
     eeprom.EncodeImage();
     // The write keeps the rows the radio echoed; what was sent is what Undo brings back.
@@ -72,7 +80,10 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
         return nullptr;
     // Said in the box itself: the details stay behind "Show Details...".
     const QString text =
-        QString::fromStdString(UnverifiedMessage(report.differingRows)) + QStringLiteral("\n\n") +
+        QCoreApplication::translate("RadioCommands",
+                                    "The radio stored %1 rows differently from what was sent.")
+            .arg(report.differingRows) +
+        QStringLiteral("\n\n") +
         QCoreApplication::translate("RadioCommands",
                                     "The list now shows what the radio holds. Edit \u2192 Undo "
                                     "Refill From Radio brings back the memory that was written.");

@@ -2,10 +2,12 @@
 
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"
+#include "ui/value_texts.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <string_view>
 
 namespace {
 QColor Mix(const QColor& a, const QColor& b, double share) {
@@ -87,6 +89,9 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         QString text = QString::fromStdString(texts_[row][index.column()]);
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
+        // The words among the values go through the translation; a channel's name is data.
+        if (std::string_view(kChannelColumns[index.column()].caption) != "Name")
+            return ValueText(text.toLatin1().constData());
         return text;
     }
     case Qt::TextAlignmentRole:
@@ -123,7 +128,7 @@ QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(kChannelColumns[section].caption);
+        return ColumnCaption(kChannelColumns[section].caption);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

@@ -9,8 +9,9 @@ class CMyHeaderCtrl : public QHeaderView {
     Q_OBJECT
   public:
     explicit CMyHeaderCtrl(QWidget* parent = nullptr);
-    // The width the style needs to show the column's caption whole.
-    int CaptionWidth(int column) const { return sectionSizeFromContents(column).width(); }
+    // The width the style needs to show the column's caption whole, and a little air: a caption
+    // whose letters are as wide in bold (Japanese) would otherwise touch the section's edges.
+    int CaptionWidth(int column) const { return sectionSizeFromContents(column).width() + 4; }
 };
 
 class CMyListCtrl : public QTableView {

@@ -2,7 +2,10 @@
 
 #include "files/data_file.h"
 #include "memory/eeprom.h"
+#include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,7 +17,7 @@ std::string LocalPath(const QString& path) {
 
 // The secondary text of a save error: which file, and what the system said.
 QString SaveErrorDetail(const std::string& path, const DataFileStatus& status) {
-    return FromLocal(path) + QLatin1Char(' ') + QString::fromStdString(status.message());
+    return FromLocal(path) + QLatin1Char(' ') + FileStatusText(status);
 }
 
 } // namespace
@@ -39,8 +42,9 @@ int FileCommands::QuerySaveChanges() {
     if (!buffers_.modified())
         return 1;
     const QString text = files_.fileName.empty()
-                             ? QStringLiteral("Do you want to save?")
-                             : QStringLiteral("Save changes to %1").arg(FromLocal(files_.fileName));
+                             ? QCoreApplication::translate("FileCommands", "Do you want to save?")
+                             : QCoreApplication::translate("FileCommands", "Save changes to %1")
+                                   .arg(FromLocal(files_.fileName));
     switch (prompts_.Question(parent_, text, kMessageTitle)) {
     case UserPrompts::Answer::Yes:
         // A cancelled save dialog lets the command go on unsaved; only a failed save stops it.
@@ -55,7 +59,7 @@ int FileCommands::QuerySaveChanges() {
 
 int FileCommands::SaveDataFileAs() {
     UserPrompts::FileDialog dialog;
-    dialog.filter = kSaveFilter;
+    dialog.filter = QCoreApplication::translate("FileCommands", "Dat Files(*.dat)");
     dialog.defaultSuffix = QStringLiteral("dat");
     if (!files_.fileName.empty() && files_.readOnly == 0)
         dialog.initialName = FromLocal(files_.fileName);
@@ -66,7 +70,8 @@ int FileCommands::SaveDataFileAs() {
     eeprom_.EncodeImage();
     DataFileStatus status;
     if (WriteDataFile(path, buffers_.image, &status) != 1) {
-        prompts_.Error(parent_, QStringLiteral("File Save As Error"), SaveErrorDetail(path, status));
+        prompts_.Error(parent_, QCoreApplication::translate("FileCommands", "File Save As Error"),
+                       SaveErrorDetail(path, status));
         return 0;
     }
     files_.SetCurrent(path);
@@ -77,7 +82,7 @@ bool FileCommands::Open() {
     if (QuerySaveChanges() == 0)
         return false;
     UserPrompts::FileDialog dialog;
-    dialog.filter = kOpenFilter;
+    dialog.filter = QCoreApplication::translate("FileCommands", "DAT Files(*.dat)");
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
         return false;
@@ -95,7 +100,7 @@ bool FileCommands::Save() {
         eeprom_.EncodeImage();
         DataFileStatus status;
         if (WriteDataFile(files_.filePath, buffers_.image, &status) != 1) {
-            prompts_.Error(parent_, QStringLiteral("File Save Error"),
+            prompts_.Error(parent_, QCoreApplication::translate("FileCommands", "File Save Error"),
                            SaveErrorDetail(files_.filePath, status));
             return false;
         }

@@ -14,9 +14,6 @@ QString FromLocal(const std::string& name);
 class QWidget;
 class UserPrompts;
 
-inline const QString kOpenFilter = QStringLiteral("DAT Files(*.dat)");
-inline const QString kSaveFilter = QStringLiteral("Dat Files(*.dat)");
-
 class FileCommands {
   public:
     FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,

@@ -4,6 +4,7 @@
 #include "files/ui/backups_dlg.h"
 #include "shell/listed_differences.h"
 #include "ui/compare_dlg.h"
+#include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ bool LoadOrReport(QWidget* parent, UserPrompts& prompts, const std::string& path
     if (LoadDataFile(path, image, readOnly, &status))
         return true;
     prompts.Error(parent, QCoreApplication::translate("MemoryCompare", "File Read Error"),
-                  QString::fromStdString(path + ' ' + status.message()));
+                  QString::fromStdString(path) + QLatin1Char(' ') + FileStatusText(status));
     return false;
 }
 } // namespace

@@ -66,7 +66,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     setCentralWidget(splitter_);
     tree_ = new QTreeWidget(splitter_);
     tree_->setObjectName(QStringLiteral("settingsTree"));
-    tree_->setAccessibleName(QStringLiteral("Settings"));
+    tree_->setAccessibleName(tr("Settings"));
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,7 +112,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
 
     InitMainWindow();
     // The classic size, or wider where the user's font needs it to show every column.
-    resize(std::max(kClientWidth, kTreeWidth + splitter_->handleWidth() + list_->FullWidth()),
+    resize(std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
            kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     LayoutControls();
 }
@@ -172,7 +172,7 @@ void CZenorDlg::CreateMenus() {
     };
     int digit = 0;
     for (const Page& page : pages) {
-        const QString caption = QString::fromLatin1(page.caption);
+        const QString caption = SettingsPageTitle(page.caption);
         AddItem(set, page.text, page.name, this, [this, caption] { OpenSettingsPage(caption); },
                 {QKeySequence(Qt::CTRL | (Qt::Key_1 + digit++))});
     }
@@ -244,7 +244,7 @@ void CZenorDlg::BuildTree() {
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("TQ-7440")});
     for (const char* caption : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"})
-        new QTreeWidgetItem(root, QStringList{QString::fromLatin1(caption)});
+        new QTreeWidgetItem(root, QStringList{SettingsPageTitle(caption)});
     root->setExpanded(true);
     tree_->setCurrentItem(nullptr);
     tree_->clearSelection();
@@ -262,13 +262,20 @@ void CZenorDlg::OpenSettingsPage(const QString& caption) {
         caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
 }
 
+int CZenorDlg::TreeWidth() const {
+    // A caption cut short would hide which page a node opens (translations run longer).
+    const QAbstractItemView* view = tree_; // where sizeHintForColumn() is public
+    return std::max(kTreeWidth, view->sizeHintForColumn(0) + 2 * tree_->frameWidth() + 4);
+}
+
 void CZenorDlg::LayoutControls() {
     if (!tree_ || !splitter_)
         return;
-    // The tree starts 150 pixels wide; the list takes the rest, and any later change of the
-    // window's size. The user may move the divider.
+    // The tree starts 150 pixels wide, or as wide as its longest caption; the list takes the rest,
+    // and any later change of the window's size. The user may move the divider.
     const int width = splitter_->width();
-    splitter_->setSizes({kTreeWidth, std::max(0, width - kTreeWidth - splitter_->handleWidth())});
+    const int tree = TreeWidth();
+    splitter_->setSizes({tree, std::max(0, width - tree - splitter_->handleWidth())});
 }
 
 void CZenorDlg::FillChannelList(int row) {
@@ -291,7 +298,7 @@ void CZenorDlg::OpenChannelEditor() {
     if (channel == -1 || !channelEditor)
         return;
     int result = QDialog::Rejected;
-    editHistory_->Record(QStringLiteral("Edit ") + RowsText({channel}), [&] {
+    editHistory_->Record(tr("Edit ") + RowsText({channel}), [&] {
         result = channelEditor(eeprom, this);
         return result == QDialog::Accepted;
     });
@@ -376,7 +383,7 @@ void CZenorDlg::OnImportCsv() {
 void CZenorDlg::ApplyImport(const MemoryChange& change) {
     // One undo step; the history encodes it and refreshes the rows and the title.
     ApplyAfter(change, eeprom.channels, eeprom.settings);
-    editHistory_->Push(change, QStringLiteral("Import CSV"));
+    editHistory_->Push(change, tr("Import CSV"));
 }
 
 void CZenorDlg::OnPrint() {

@@ -58,6 +58,7 @@ class CZenorDlg : public QMainWindow {
     void WriteIniFile();
     void BuildTree();
     void LayoutControls();
+    int TreeWidth() const;
     // 0 rebuilds every row; 1..504 only that row.
     void FillChannelList(int row);
     void SyncSelectedChannel();

@@ -6,6 +6,7 @@
 #include "memory/default_image.h"
 #include "support/files.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -187,6 +188,10 @@ TEST(Backups, AFolderThatCannotBeCreatedSaysWhy) {
     BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.file("backups"));
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(r.error, dir.file("backups") + " cannot be created: Not a directory");
+    // The parts a window composes its own sentence from.
+    EXPECT_EQ(r.failure, BackupResult::Failure::Folder);
+    EXPECT_EQ(r.failedPath, dir.file("backups"));
+    EXPECT_EQ(r.sysError, ENOTDIR);
 }
 
 TEST(Backups, TheFolder) {

@@ -1,7 +1,8 @@
-// Every window shows its texts whole in every language: no label, button, check box or group
-// box title is wider than the room its widget gives it, and windows grow with their texts
-// instead of cutting them. Each window is opened in English, in each compiled translation, and
+// Every window shows its texts whole in every language: no label, button, check box, group box
+// title, column caption or tree item is wider than the room it is given, and windows grow with
+// their texts instead of cutting them. Each window is opened in English, in each compiled translation, and
 // in a pseudo-translation that makes every text 40% longer (about what German and French need).
+#include "editing/ui/find_bar.h"
 #include "exchange/ui/import_report_dlg.h"
 #include "files/ui/backups_dlg.h"
 #include "link/ui/com_set_dlg.h"
@@ -18,19 +19,25 @@
 #include "settings/ui/vfo.h"
 #include "shell/ui/app_language.h"
 #include "shell/ui/settings_pages.h"
+#include "ui/compare_dlg.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTranslator>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -143,6 +150,23 @@ QList<Window> Windows() {
         {"import_report",
          [](Fixture& f) { return std::make_unique<ImportReportDlg>(f.import, QStringLiteral("plan.csv")); }},
         {"main_window", [](Fixture& f) { return MakeWindow(f.prompts, f.config.folder); }},
+        {"main_window_find",
+         [](Fixture& f) {
+             auto window = MakeWindow(f.prompts, f.config.folder);
+             window->findBar()->Open();
+             window->findBar()->ShowResult(false);
+             return window;
+         }},
+        {"read_before_write",
+         [](Fixture&) {
+             std::vector<MemoryDifference> differences{{"CH5", "Frequency", "146.5200", "146.5500"},
+                                                       {"CH5", "WIDE/NARROW", "WIDE", "NARROW"}};
+             return std::make_unique<CCompareDlg>(
+                 std::move(differences), QCoreApplication::translate("RadioCommands", "Read Before Write"),
+                 QCoreApplication::translate("RadioCommands", "Radio"),
+                 QCoreApplication::translate("RadioCommands", "To Be Written"),
+                 CCompareDlg::Buttons::WriteOrCancel);
+         }},
     };
 }
 
@@ -234,6 +258,9 @@ class TranslationFitTest : public QObject {
     void textsFitInEveryLanguage();
     void listsKeepTheirMeaningWhenTranslated();
     void translatedTreeCaptionsOpenTheirPages();
+    void compareWindowTranslatesTermsNotData();
+    void menusKeepDistinctAccessKeys_data();
+    void menusKeepDistinctAccessKeys();
     void cleanup();
 
   private:
@@ -301,6 +328,39 @@ void TranslationFitTest::textsFitInEveryLanguage() {
                        .arg(fit->need)
                        .arg(fit->room);
     }
+    // Column captions: a section narrower than its caption shows it cut.
+    for (QHeaderView* header : w->findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || !header->isVisibleTo(w.get()) || !header->model())
+            continue;
+        const bool stretched = header->stretchLastSection();
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section) || header->sectionSize(section) == 0)
+                continue;
+            if (stretched && section == header->count() - 1)
+                continue; // takes whatever room is left; the window's width decides
+            const QString caption = header->model()->headerData(section, Qt::Horizontal).toString();
+            const int need = header->fontMetrics().horizontalAdvance(caption) +
+                             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            if (need > header->sectionSize(section))
+                cut << QStringLiteral("column \"%1\": needs %2 px, has %3")
+                           .arg(caption)
+                           .arg(need)
+                           .arg(header->sectionSize(section));
+        }
+    }
+    // Tree items: a caption wider than its column is elided.
+    for (QTreeView* tree : w->findChildren<QTreeView*>()) {
+        if (!tree->isVisibleTo(w.get()) || !tree->model())
+            continue;
+        const QAbstractItemView* view = tree; // where sizeHintForColumn() is public
+        for (int column = 0; column < tree->model()->columnCount(); ++column)
+            if (view->sizeHintForColumn(column) > tree->columnWidth(column))
+                cut << QStringLiteral("%1 column %2: needs %3 px, has %4")
+                           .arg(tree->objectName())
+                           .arg(column)
+                           .arg(view->sizeHintForColumn(column))
+                           .arg(tree->columnWidth(column));
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
@@ -338,6 +398,63 @@ void TranslationFitTest::translatedTreeCaptionsOpenTheirPages() {
         DispatchSettingsChoice(QString::fromLatin1(caption), pages, host);
     }
     QCOMPARE(opened, (QStringList{"VFO Setup", "VFO Setup", "2Tone", "2Tone"}));
+}
+
+// The compare window speaks the list's translated terms; names, settings and the copied text stay
+// as they are.
+void TranslationFitTest::compareWindowTranslatesTermsNotData() {
+    pseudo_ = std::make_unique<PseudoTranslator>();
+    QCoreApplication::installTranslator(pseudo_.get());
+    CCompareDlg dialog({{"CH5", "Name", "WIDE", "NARROW"},
+                        {"CH5", "WIDE/NARROW", "WIDE", "NARROW"},
+                        {"VFO", "Offset Shift", "Non", "+"},
+                        {"settings", "beep", "ON", "OFF"}},
+                       QStringLiteral("Compare"), QStringLiteral("Current"), QStringLiteral("File"),
+                       CCompareDlg::Buttons::Close);
+    const QAbstractItemModel* model = Control<QTableView>(&dialog, "differencesTable")->model();
+    const auto cell = [model](int row, int column) { return model->index(row, column).data().toString(); };
+    QCOMPARE(cell(0, 1), Lengthened(QStringLiteral("Name")));
+    QCOMPARE(cell(0, 2), QStringLiteral("WIDE"));
+    QCOMPARE(cell(1, 1), Lengthened(QStringLiteral("WIDE/NARROW")));
+    QCOMPARE(cell(1, 3), Lengthened(QStringLiteral("NARROW")));
+    QCOMPARE(cell(2, 1), Lengthened(QStringLiteral("Offset Shift")));
+    QCOMPARE(cell(3, 1), QStringLiteral("beep"));
+    QCOMPARE(cell(3, 2), QStringLiteral("ON"));
+    QVERIFY2(dialog.Text().contains(QLatin1String("CH5: WIDE/NARROW WIDE -> NARROW")),
+             qPrintable(dialog.Text()));
+}
+
+void TranslationFitTest::menusKeepDistinctAccessKeys_data() {
+    QTest::addColumn<QString>("language");
+    for (const UiLanguage& language : kUiLanguages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// Alt and a letter reaches one menu, and in an open menu one item: a translation must not give
+// two of them the same letter.
+void TranslationFitTest::menusKeepDistinctAccessKeys() {
+    QFETCH(QString, language);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallUiLanguage(*qApp, language));
+    Fixture f;
+    auto window = MakeWindow(f.prompts, f.config.folder);
+    QStringList clashes;
+    const auto check = [&clashes](const QString& where, const QList<QAction*>& actions) {
+        QMap<QKeySequence, QString> seen;
+        for (QAction* action : actions) {
+            const QKeySequence key = QKeySequence::mnemonic(action->text());
+            if (key.isEmpty() || !action->isVisible())
+                continue;
+            if (seen.contains(key))
+                clashes << QStringLiteral("%1: \"%2\" and \"%3\"").arg(where, seen[key], action->text());
+            seen.insert(key, action->text());
+        }
+    };
+    check(QStringLiteral("menu bar"), window->menuBar()->actions());
+    for (QAction* top : window->menuBar()->actions())
+        if (top->menu())
+            check(top->text(), top->menu()->actions());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TranslationFitTest)

@@ -1,12 +1,17 @@
 // The main window as a user first sees it with a data file loaded: every column and caption
 // fits. With TQ_SCREENSHOT=FILE set, the picture is also saved there (tools/screenshot.sh); with
-// TQ_SCREENSHOT_DARK=1 as well, under a dark desktop palette.
+// TQ_SCREENSHOT_DARK=1 as well, under a dark desktop palette; with TQ_SCREENSHOT_MEMORY_CH=FILE,
+// the Memory CH editor of the selected channel too. A picture follows the system's language, as
+// the program does (LANGUAGE=de); the checks alone run in English.
+#include "memory/ui/memory_ch.h"
 #include "shell/listed_differences.h"
+#include "shell/ui/app_language.h"
 #include "shell/ui/app_test_support.h"
 #include "ui/compare_dlg.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPalette>
 #include <QScrollBar>
 
@@ -64,9 +69,15 @@ RadioImage ShowcaseImage() {
 class ScreenshotTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void mainWindowShowsEveryColumnWhole();
     void compareWindowSpeaksTheListsTerms();
 };
+
+void ScreenshotTest::initTestCase() {
+    if (qEnvironmentVariableIsSet("TQ_SCREENSHOT") || qEnvironmentVariableIsSet("TQ_SCREENSHOT_COMPARE"))
+        InstallUiLanguage(*qApp, ChooseUiLanguage({}, QLocale::system().uiLanguages()));
+}
 
 void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     if (qEnvironmentVariableIsSet("TQ_SCREENSHOT_DARK")) {
@@ -99,7 +110,7 @@ void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     const QFontMetrics cellFont = list->fontMetrics();
     for (int c = 1; c < kColumnCount; ++c) {
         const int width = list->columnWidth(c);
-        const QString caption = QString::fromLatin1(kChannelColumns[c].caption);
+        const QString caption = list->model()->headerData(c, Qt::Horizontal).toString();
         QVERIFY2(headerFont.horizontalAdvance(caption) + 6 <= width,
                  qPrintable("caption clipped: " + caption));
         for (int row = 0; row < kChannelCount; ++row) {
@@ -113,6 +124,13 @@ void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     QCOMPARE(picture.size(), window->size());
     if (const QByteArray out = qgetenv("TQ_SCREENSHOT"); !out.isEmpty())
         QVERIFY(picture.save(QString::fromLocal8Bit(out), "PNG"));
+    if (const QByteArray out = qgetenv("TQ_SCREENSHOT_MEMORY_CH"); !out.isEmpty()) {
+        window->eeprom.selectedChannel = window->list()->SelectedRow();
+        CMemoryCh editor(window->eeprom, window.get());
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(editor.grab().save(QString::fromLocal8Bit(out), "PNG"));
+    }
 }
 
 void ScreenshotTest::compareWindowSpeaksTheListsTerms() {

@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Bitte eine Datei auswählen.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>Das Funkgerät enthält jetzt eine teilweise geschriebene Firmware. Erneutes Laden der Firmware stellt sie wieder her.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

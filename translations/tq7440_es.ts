@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Seleccione un archivo.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>La radio contiene ahora un firmware escrito parcialmente. Cargar de nuevo el firmware lo restablece.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Veuillez sélectionner un fichier.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>La radio contient maintenant un micrologiciel partiellement écrit. Charger à nouveau le micrologiciel le rétablit.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Selezionare un file.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>La radio ora contiene un firmware scritto parzialmente. Caricare di nuovo il firmware lo ripristina.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>ファイルを選択してください。</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>無線機のファームウェアは途中まで書き込まれた状態です。ファームウェアをもう一度書き込むと元に戻ります。</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Selecteer een bestand.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>De radio bevat nu gedeeltelijk geschreven firmware. Opnieuw laden van de firmware herstelt deze.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

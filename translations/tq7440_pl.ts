@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Wybierz plik.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>Radiotelefon zawiera teraz częściowo zapisane oprogramowanie układowe. Ponowne wczytanie oprogramowania układowego je przywraca.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

@@ -689,6 +689,10 @@
         <source>Please select file.</source>
         <translation>Selecione um arquivo.</translation>
     </message>
+    <message>
+        <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
+        <translation>O rádio agora contém um firmware parcialmente gravado. Carregar o firmware novamente o restaura.</translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>

@@ -124,8 +124,12 @@ void CUpdate::OnFinished(int result) {
         prompts_.Information(this, message);
     else if (result == kResultOpenError)
         prompts_.Error(this, message, OpenErrorDetail(port_, relay_.LastOpenError()));
-    else
-        prompts_.Error(this, message, started_ ? LinkText(kPartlyFlashed) : QString());
+    else // the detail is kPartlyFlashed's words, through the translation
+        prompts_.Error(this, message,
+                       started_
+                           ? tr("The radio now holds a partly written firmware. Loading the firmware again "
+                                "restores it.")
+                           : QString());
     SetButtonsEnabled(true);
     progress_->setValue(0);
     // A port that would not open sent nothing: the focus stays where it was.

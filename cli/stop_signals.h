@@ -7,13 +7,25 @@
 // while it saves a file, which is finished first. A second signal ends the program at once.
 #include "link/transport.h"
 
-// The platform's part (stop_signals_posix.cpp).
+// The platform's part (stop_signals_posix.cpp, stop_signals_win.cpp).
 // Installs the handlers, leaving alone a signal that the program was started ignoring (nohup).
 void InstallStopSignals();
+
+// The portable part (stop_signals.cpp).
 // The signal that asked the program to stop, or 0.
 int StopSignal();
 // Called by a verb that looks at StopSignal() itself, before it starts.
 void WatchStopSignals();
+
+// What a stop signal asks of the platform's handler.
+enum class StopAction {
+    Recorded, // the verb watches for it, or a file is being saved: carry on
+    EndNow,   // nothing would look at it: end with 128 + the signal, wherever the verb waits
+    Again,    // a second signal: the user means it now
+};
+// The platform's handler calls this with each stop signal. Lock-free, so that a signal handler
+// may call it.
+StopAction RecordStopSignal(int sig);
 
 // While one exists, a stop signal is only recorded; the last one to go ends the program then
 // when the verb does not watch for the stop itself. Around saving a file, so that a stop never

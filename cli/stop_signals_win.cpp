@@ -1,17 +1,9 @@
 #include "cli/stop_signals.h"
 
-#include <atomic>
 #include <csignal>
-#include <cstdlib>
 #include <windows.h>
 
 namespace {
-
-// The console's control handler runs on a thread of its own; this is what it tells the rest.
-// The same goes for whether the verb watches for the stop and how many saves are under way.
-std::atomic<int> stopSignal{0};
-std::atomic<bool> stopWatched{false};
-std::atomic<int> savesUnderWay{0};
 
 // The numbers that the exit status reports, as the POSIX program gives them (128 + N).
 constexpr int kInterrupt = SIGINT; // Ctrl+C
@@ -29,15 +21,14 @@ int SignalOf(DWORD event) {
     }
 }
 
+// Runs on a thread of its own, which the system starts for each console event.
 BOOL WINAPI OnConsoleEvent(DWORD event) {
     const int sig = SignalOf(event);
-    if (stopSignal != 0 && (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT))
-        ExitProcess(128 + sig); // asked twice: the user means it now
-    stopSignal = sig;
-    // Nothing would look at the flag: end here, wherever the verb waits.
-    if (!stopWatched && savesUnderWay == 0)
+    const bool key = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+    const StopAction action = RecordStopSignal(sig);
+    if (action == StopAction::EndNow || (action == StopAction::Again && key))
         ExitProcess(128 + sig);
-    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT)
+    if (key)
         return TRUE;
     // For a closing console the process ends when this returns: give the transfer the tenth of a
     // second it takes to close the port, and a file being written the time to be finished.
@@ -49,21 +40,4 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
 
 void InstallStopSignals() {
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
-}
-
-int StopSignal() {
-    return stopSignal;
-}
-
-void WatchStopSignals() {
-    stopWatched = true;
-}
-
-StopDeferred::StopDeferred() {
-    ++savesUnderWay;
-}
-
-StopDeferred::~StopDeferred() {
-    if (--savesUnderWay == 0 && !stopWatched && stopSignal != 0)
-        std::exit(128 + stopSignal);
 }

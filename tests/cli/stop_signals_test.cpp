@@ -1,4 +1,5 @@
 // A stop signal ends every verb of tq7440-cli promptly, also one that waits on a silent pipe.
+#include "link/sim_process.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -18,35 +19,7 @@ extern char** environ;
 namespace {
 
 using namespace tqtest;
-
-// Starts tq7440-cli with the stop signals at their defaults (whatever the test runner ignores),
-// stdout to `stdoutPath` and stderr to /dev/null.
-pid_t StartCli(std::vector<std::string> args, const std::string& stdoutPath) {
-    std::string program = TQ_BIN_DIR "/tq7440-cli";
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&defaults, sig);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, stdoutPath.c_str(), O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    posix_spawnattr_destroy(&attr);
-    return pid;
-}
+using test_process::StartCli;
 
 // Waits until the program has its stop handlers (SigCgt in /proc/PID/status holds SIGINT and
 // SIGTERM), so that a signal never meets the default action of a program still starting.

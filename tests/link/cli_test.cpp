@@ -337,29 +337,6 @@ TEST(Programs, AnswerVersion) {
     }
 }
 
-// Starts tq7440-cli with the stop signals at their defaults, whatever the test runner ignores.
-pid_t StartCli(std::vector<std::string> args) {
-    std::string program = std::string(TQ_BIN_DIR) + "/tq7440-cli";
-    auto argv = test_process::Argv(program, args);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&defaults, sig);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    posix_spawnattr_destroy(&attr);
-    return pid;
-}
-
 // Ctrl-C, SIGTERM or SIGHUP in the middle of a read at the real wire rate: no OUT and no
 // temporary file, the old OUT intact, exit status 128 + the signal, and the port left as found:
 // not exclusive (every later open by an ordinary user would fail) and not left raw at 115,200.
@@ -373,7 +350,7 @@ TEST_F(CliTest, InterruptedReadLeavesNothingAndFreesThePort) {
         ASSERT_EQ(tcgetattr(probe, &found), 0);
         tqtest::WriteFile(dir.file("out.dat"), "the old file");
 
-        pid_t cli = StartCli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
+        pid_t cli = test_process::StartCli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
         ASSERT_GT(cli, 0);
         usleep(700000); // the paced read takes about 5 s
         kill(cli, sig);

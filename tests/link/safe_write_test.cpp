@@ -27,31 +27,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return out;
 }
 
-// tq7440-cli with the stop signals at their defaults (whatever the test runner ignores), its
-// stdout and stderr going to files.
-pid_t StartCli(std::vector<std::string> args, const std::string& out, const std::string& err) {
-    std::string program = std::string(TQ_BIN_DIR) + "/tq7440-cli";
-    auto argv = test_process::Argv(program, args);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (int sig : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&defaults, sig);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv.data(), environ) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    posix_spawnattr_destroy(&attr);
-    return pid;
-}
-
 // Sends `sig` to `pid` and returns its exit status, or -1 when the signal ended it.
 int StopWith(pid_t pid, int sig) {
     kill(pid, sig);
@@ -245,14 +220,15 @@ TEST_F(SafeWrite, AWriteThatStopsPartWayNamesTheBackupThatRestores) {
 TEST_F(SafeWrite, AWriteStoppedPartWaySaysWhatTheRadioHolds) {
     SimProcess a({"--pace"}), b({"--pace"}); // about 8 s a write
     const std::string out = dir.file("out.txt"), err = dir.file("err.txt");
-    pid_t cli = StartCli({"write", "--device", a.pty(), dir.file("default.dat")}, out, err);
+    pid_t cli = test_process::StartCli({"write", "--device", a.pty(), dir.file("default.dat")}, out, err);
     ASSERT_GT(cli, 0);
     std::vector<BackupEntry> written = WriteBackups(1);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(StopWith(cli, SIGINT), 128 + SIGINT);
     EXPECT_EQ(tqtest::ReadFile(err), PartlyWritten(written[0].path) + '\n');
 
-    cli = StartCli({"write", "--device", a.pty(), "--device", b.pty(), dir.file("default.dat")}, out, err);
+    cli = test_process::StartCli({"write", "--device", a.pty(), "--device", b.pty(), dir.file("default.dat")},
+                                 out, err);
     ASSERT_GT(cli, 0);
     written = WriteBackups(3);
     ASSERT_EQ(written.size(), 3u);
@@ -316,7 +292,8 @@ TEST_F(SafeWrite, AFlashStoppedPartWaySaysWhatTheRadioHolds) {
 
     SimProcess paced({"--pace"}); // about 40 s for 2,977 blocks
     const std::string err = dir.file("err.txt");
-    pid_t cli = StartCli({"flash", "--device", paced.pty(), dir.file("fw.hex")}, dir.file("out.txt"), err);
+    pid_t cli = test_process::StartCli({"flash", "--device", paced.pty(), dir.file("fw.hex")},
+                                       dir.file("out.txt"), err);
     ASSERT_GT(cli, 0);
     usleep(1000000); // well into the blocks
     EXPECT_EQ(StopWith(cli, SIGTERM), 128 + SIGTERM);

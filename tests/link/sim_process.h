@@ -48,6 +48,34 @@ inline std::vector<char*> Argv(const std::string& program, std::vector<std::stri
     return argv;
 }
 
+// Starts tq7440-cli with the stop signals at their defaults (whatever the test runner ignores).
+// stdout goes to `out` (inherited when empty; a pipe or device is opened as it is), stderr to
+// `err`.
+inline pid_t StartCli(std::vector<std::string> args, const std::string& out = "",
+                      const std::string& err = "/dev/null") {
+    const std::string program = std::string(TQ_BIN_DIR) + "/tq7440-cli";
+    auto argv = Argv(program, args);
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&defaults, sig);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    if (!out.empty())
+        posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv.data(), environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    posix_spawnattr_destroy(&attr);
+    return pid;
+}
+
 } // namespace test_process
 
 class SimProcess {

@@ -9,6 +9,7 @@
 #include "ui/scripted_prompts.h"
 
 #include <QFile>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -35,6 +36,21 @@ struct TestFolder {
 
 // The default image with a few memory channels in use: CH0 (row 5) 145.5 MHz "RPT", CH1..CH5
 // (rows 6..10) from 146.0 MHz on, each with its own name.
+// A dark desktop palette, as a dark theme gives one: light text on dark bases.
+inline QPalette DarkTestPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(50, 50, 50));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    return dark;
+}
+
 inline RadioImage SampleImage(double firstFrequency = 146.0) {
     RadioImage image = DefaultImage();
     CEeprom eeprom(image);

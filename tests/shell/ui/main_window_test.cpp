@@ -655,14 +655,7 @@ void MainWindowTest::darkPaletteKeepsEveryTextLegible() {
     QCOMPARE(ListColoursFor(light).specialRowBackground, QColor(255, 220, 220));
     QCOMPARE(ListColoursFor(light).notInUseText, QColor(220, 220, 220));
 
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+    const QPalette dark = DarkTestPalette();
     QApplication::setPalette(dark);
     // Every row kind: VFO, CALL, an even and an odd empty row, a channel in use, an odd one in use.
     for (int row : {0, 1, 11, 12, 5, 6}) {

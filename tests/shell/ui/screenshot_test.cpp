@@ -82,17 +82,7 @@ void ScreenshotTest::initTestCase() {
 void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     if (qEnvironmentVariableIsSet("TQ_SCREENSHOT_DARK")) {
         QApplication::setStyle(QStringLiteral("Fusion"));
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 45));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(50, 50, 50));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-        dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
-        QApplication::setPalette(dark);
+        QApplication::setPalette(DarkTestPalette());
     }
     TestFolder folder;
     ScriptedPrompts prompts;
@@ -136,17 +126,7 @@ void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
 void ScreenshotTest::compareWindowSpeaksTheListsTerms() {
     // TQ_SCREENSHOT_COMPARE=FILE saves the picture; TQ_SCREENSHOT_DARK=1 draws it on a dark palette.
     if (qEnvironmentVariableIsSet("TQ_SCREENSHOT_DARK")) {
-        QPalette dark;
-        dark.setColor(QPalette::Window, QColor(45, 45, 48));
-        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::AlternateBase, QColor(50, 50, 52));
-        dark.setColor(QPalette::Text, QColor(230, 230, 230));
-        dark.setColor(QPalette::Button, QColor(55, 55, 58));
-        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-        dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
-        dark.setColor(QPalette::HighlightedText, Qt::white);
-        QApplication::setPalette(dark);
+        QApplication::setPalette(DarkTestPalette());
     }
     // Both sides as the codec writes them, so that only the edits below differ.
     RadioImage before = ShowcaseImage();

@@ -12,14 +12,16 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 namespace {
-// Whether the difference is one of a channel's ("CH12", "VFO"); the settings' paths and the raw
-// rows are shown as they are.
+// Whether the difference is one of a channel's ("CH12", "VFO"); the settings (already in the
+// dialogs' words) and the raw rows are shown as they are.
 bool OfChannel(const MemoryDifference& d) {
-    return d.element.rfind("CH", 0) == 0 ||
-           std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), d.element) !=
-               kSpecialChannelLabels.end();
+    const std::string_view e = d.element;
+    if (e.size() > 2 && e.starts_with("CH"))
+        return std::all_of(e.begin() + 2, e.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), e) != kSpecialChannelLabels.end();
 }
 
 // A channel's field as the list's column or the Memory CH editor calls it.

@@ -44,6 +44,11 @@ void ScriptedPrompts::Warning(QWidget*, const QString& text, const QString& deta
     shown.push_back({"warning", title, text, details, {}});
 }
 
+bool ScriptedPrompts::WarningOffering(QWidget*, const QString& text, const QString& offer, const QString& title) {
+    shown.push_back({"warning", title, text, offer, {}});
+    return Next(answers, "a warning's offer") == Answer::Yes;
+}
+
 std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialog& dialog) {
     shown.push_back({"open", dialog.caption, dialog.filter, dialog.initialName, dialog.defaultSuffix});
     return Next(files, "an open-file dialog");

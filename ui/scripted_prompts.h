@@ -18,7 +18,7 @@ class ScriptedPrompts : public UserPrompts {
         Answer byDefault = Answer::Yes; // questions: the button Enter presses
     };
 
-    std::deque<Answer> answers;               // for Question and YesNo; Confirm takes Yes as OK
+    std::deque<Answer> answers;               // for Question and YesNo; Confirm and WarningOffering take Yes
     std::deque<std::optional<QString>> files; // for OpenFile and SaveFile; nullopt = Cancel
     std::vector<Shown> shown;
 
@@ -32,6 +32,9 @@ class ScriptedPrompts : public UserPrompts {
                const QString& title = kErrorTitle) override;
     void Warning(QWidget* parent, const QString& text, const QString& details = {},
                  const QString& title = kMessageTitle) override;
+    // Takes an answer: Yes chooses the offer. Shown as a "warning" whose detail is the offer.
+    bool WarningOffering(QWidget* parent, const QString& text, const QString& offer,
+                         const QString& title = kMessageTitle) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
 

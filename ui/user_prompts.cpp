@@ -116,6 +116,17 @@ void QtUserPrompts::Warning(QWidget* parent, const QString& text, const QString&
     box.exec();
 }
 
+bool QtUserPrompts::WarningOffering(QWidget* parent, const QString& text, const QString& offer,
+                                    const QString& title) {
+    QMessageBox box(QMessageBox::Warning, BoxTitle(title), text, QMessageBox::Ok, parent);
+    QPushButton* more = box.addButton(offer, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    FitWidth(box);
+    box.exec();
+    return box.clickedButton() == more;
+}
+
 namespace {
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog, const UserPrompts::FileDialog& spec) {

@@ -40,6 +40,10 @@ class UserPrompts {
     // Warning icon, OK. `details` (may be empty) behind the box's "Show Details..." button.
     virtual void Warning(QWidget* parent, const QString& text, const QString& details = {},
                          const QString& title = kMessageTitle) = 0;
+    // Warning icon, OK and a button that offers more (`offer`, "Show Differences…"); true when the
+    // user chose the offer. Enter and Escape answer OK.
+    virtual bool WarningOffering(QWidget* parent, const QString& text, const QString& offer,
+                                 const QString& title = kMessageTitle) = 0;
     // The chosen existing file's full path, or nothing when cancelled.
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) = 0;
     // The chosen full path, or nothing when cancelled. The user is asked before an existing file
@@ -60,6 +64,8 @@ class QtUserPrompts : public UserPrompts {
                const QString& title = kErrorTitle) override;
     void Warning(QWidget* parent, const QString& text, const QString& details = {},
                  const QString& title = kMessageTitle) override;
+    bool WarningOffering(QWidget* parent, const QString& text, const QString& offer,
+                         const QString& title = kMessageTitle) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialog& dialog) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) override;
 };

@@ -2,7 +2,7 @@
 
 #include "files/data_file.h"
 #include "memory/eeprom.h"
-#include "shell/listed_differences.h"
+#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
@@ -172,7 +172,7 @@ void CBackupsDlg::OnCompare() {
                        QString::fromStdString(path) + QLatin1Char(' ') + FileStatusText(status));
         return;
     }
-    CCompareDlg dialog(ListedDifferences(current_, backup->image), tr("Compare"), tr("Current"), tr("Backup"),
+    CCompareDlg dialog(ShownDifferences(current_, backup->image), tr("Compare"), tr("Current"), tr("Backup"),
                        CCompareDlg::Buttons::Close, this);
     dialog.exec();
 }

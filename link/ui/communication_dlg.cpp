@@ -4,7 +4,7 @@
 #include "files/backups.h"
 #include "link/transfers.h"
 #include "link/ui/link_texts.h"
-#include "shell/listed_differences.h"
+#include "shell/ui/shown_differences.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -178,7 +178,7 @@ void CCommunication::OnReadFirstFinished(int result) {
         return;
     }
     auto after = std::make_unique<RadioImage>(ImageAfterWrite(*radio_, eeprom_.image()));
-    if (!preview_(ListedDifferences(*radio_, *after))) {
+    if (!preview_(ShownDifferences(*radio_, *after))) {
         End(kResultDeclined);
         return;
     }

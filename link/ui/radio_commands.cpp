@@ -6,7 +6,7 @@
 #include "link/ui/communication_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
-#include "shell/listed_differences.h"
+#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
@@ -78,20 +78,27 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
                                    .arg(QString::fromStdString(port.name())));
     if (report.result != kResultOk || report.verified())
         return nullptr;
-    // Said in the box itself: the details stay behind "Show Details...".
+    return sent;
+}
+
+void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent, const RadioImage& radio) {
     const QString text =
         QCoreApplication::translate("RadioCommands",
                                     "The radio stored %1 rows differently from what was sent.")
-            .arg(report.differingRows) +
+            .arg(DifferingRowCount(sent, radio)) +
         QStringLiteral("\n\n") +
         QCoreApplication::translate("RadioCommands",
                                     "The list now shows what the radio holds. Edit \u2192 Undo "
                                     "Refill From Radio brings back the memory that was written.");
-    QString details;
-    for (const MemoryDifference& d : ListedDifferences(*sent, eeprom.image()))
-        details += QString::fromStdString(d.Text()) + QLatin1Char('\n');
-    prompts.Warning(parent, text, details);
-    return sent;
+    if (prompts.WarningOffering(parent, text,
+                                QCoreApplication::translate("RadioCommands", "Show Differences\u2026"))) {
+        CCompareDlg dialog(ShownDifferences(sent, radio),
+                           QCoreApplication::translate("RadioCommands", "Write Verification"),
+                           QCoreApplication::translate("RadioCommands", "Sent"),
+                           QCoreApplication::translate("RadioCommands", "Radio"), CCompareDlg::Buttons::Close,
+                           parent);
+        dialog.exec();
+    }
 }
 
 void SetComCommand(QWidget* parent, std::uint16_t& comPort) {

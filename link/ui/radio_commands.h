@@ -43,11 +43,16 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
 
 // Asks, encodes the model into the image and runs the WRITE window (reading the radio first and
 // showing what will change when Read Before Write is on). When the radio stored rows differently
-// from what was sent (the user has been told), the image that was sent: the image now holds what
-// the radio stores, and the caller decodes it and refills the list. Null otherwise.
+// from what was sent, the image that was sent: the image now holds what the radio stores, and the
+// caller decodes it, refills the list, then tells the user with TellUnverifiedWrite. Null
+// otherwise.
 std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
                                                 std::uint16_t comPort, CEeprom& eeprom,
                                                 ImageBuffers& buffers);
+
+// The warning after such a write: how many rows differ, that the list shows what the radio holds
+// and that Undo brings back what was written; it offers the compare window, sent -> radio.
+void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent, const RadioImage& radio);
 
 // The Communication Setting dialog over the ports present now.
 void SetComCommand(QWidget* parent, std::uint16_t& comPort);

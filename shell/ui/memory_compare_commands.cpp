@@ -2,7 +2,7 @@
 
 #include "files/data_file.h"
 #include "files/ui/backups_dlg.h"
-#include "shell/listed_differences.h"
+#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/file_status_text.h"
 #include "ui/user_prompts.h"
@@ -33,7 +33,7 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
     auto file = std::make_unique<RadioImage>();
     if (!LoadOrReport(parent, prompts, path->toStdString(), *file))
         return;
-    CCompareDlg dialog(ListedDifferences(current, *file),
+    CCompareDlg dialog(ShownDifferences(current, *file),
                        QCoreApplication::translate("MemoryCompare", "Compare With %1").arg(*path),
                        QCoreApplication::translate("MemoryCompare", "Current"),
                        QCoreApplication::translate("MemoryCompare", "File"), CCompareDlg::Buttons::Close,

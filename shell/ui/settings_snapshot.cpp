@@ -17,22 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <memory>
+#include <array>
 
 namespace {
-
-// What a control shows; a null string for what is no setting (buttons).
-QString Shown(QWidget* w) {
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().remove(QLatin1Char('&')).trimmed();
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentText();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* check = qobject_cast<QCheckBox*>(w))
-        return ValueText(check->isChecked() ? "ON" : "OFF");
-    return {};
-}
 
 void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title);
 
@@ -43,7 +30,7 @@ void ReadGrid(QGridLayout* grid, SettingsGroup& group, const QString& title) {
         bool any = false;
         for (int c = 0; c < grid->columnCount(); ++c) {
             QLayoutItem* item = grid->itemAtPosition(r, c);
-            const QString text = item && item->widget() ? Shown(item->widget()) : QString();
+            const QString text = item && item->widget() ? ShownText(item->widget()) : QString();
             any = any || !text.isEmpty();
             row << text;
         }
@@ -74,14 +61,30 @@ void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title) {
     }
 }
 
-template <typename Dialog> SettingsGroup Read(CEeprom& scratch) {
-    Dialog dialog(scratch, nullptr);
-    SettingsGroup group{dialog.windowTitle(), {}};
-    ReadLayout(dialog.layout(), group, QString());
-    return group;
+template <typename Dialog> std::unique_ptr<QDialog> Over(CEeprom& eeprom) {
+    return std::make_unique<Dialog>(eeprom, nullptr);
 }
 
 } // namespace
+
+std::unique_ptr<QDialog> SettingsDialogOver(int page, CEeprom& eeprom) {
+    using Build = std::unique_ptr<QDialog> (*)(CEeprom&);
+    static constexpr std::array<Build, kSettingsPageCount> kBuild{Over<CStartup>, Over<CFunction>, Over<CVfo>,
+                                                                  Over<CScan>,    Over<CDtmf>,     Over<CTwoTone>};
+    return kBuild.at(static_cast<std::size_t>(page))(eeprom);
+}
+
+QString ShownText(QWidget* w) {
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text().remove(QLatin1Char('&')).trimmed();
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    if (auto* check = qobject_cast<QCheckBox*>(w))
+        return ValueText(check->isChecked() ? "ON" : "OFF");
+    return {};
+}
 
 std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom) {
     // Opening a dialog may correct the model (the Startup dialog's start-up channel): a copy.
@@ -89,6 +92,12 @@ std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom) {
     CEeprom scratch(*image);
     scratch.channels = eeprom.channels;
     scratch.settings = eeprom.settings;
-    return {Read<CStartup>(scratch), Read<CFunction>(scratch), Read<CVfo>(scratch),
-            Read<CScan>(scratch),    Read<CDtmf>(scratch),     Read<CTwoTone>(scratch)};
+    std::vector<SettingsGroup> groups;
+    for (int page = 0; page < kSettingsPageCount; ++page) {
+        const std::unique_ptr<QDialog> dialog = SettingsDialogOver(page, scratch);
+        SettingsGroup group{dialog->windowTitle(), {}};
+        ReadLayout(dialog->layout(), group, QString());
+        groups.push_back(std::move(group));
+    }
+    return groups;
 }

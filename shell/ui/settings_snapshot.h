@@ -1,12 +1,15 @@
 #pragma once
-// The settings as the six settings dialogs show them, for printing: each dialog is built over a
-// copy of the model (never shown, never run) and its grids are read cell by cell, so that the
-// printed page has the dialogs' own labels, value texts and grouping.
+// The settings as the six settings dialogs show them, for printing and comparing: each dialog is
+// built over a copy of the model (never shown, never run) and read, so that the printed page and
+// the compare window have the dialogs' own labels, value texts and grouping.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class CEeprom;
+class QDialog;
+class QWidget;
 
 struct SettingsSection {
     QString title;                 // a group box's title; empty for the dialog's own grid
@@ -20,3 +23,14 @@ struct SettingsGroup {
 
 // The six dialogs in the tree's order. `eeprom` is not changed.
 std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom);
+
+// The settings pages in the tree's order.
+inline constexpr int kSettingsPageCount = 6;
+
+// Page `page`'s dialog, built over `eeprom` and never shown. Building it may correct the model
+// (the Startup dialog's start-up channel), so give it a copy.
+std::unique_ptr<QDialog> SettingsDialogOver(int page, CEeprom& eeprom);
+
+// What a control of a settings dialog shows: a list's chosen item, an edit's text, ON or OFF for
+// a check box, a label's text; a null string for what is no setting (a button).
+QString ShownText(QWidget* control);

@@ -507,6 +507,7 @@ void CZenorDlg::OnWriteToRadio() {
     editHistory_->PushTaken(
         DiffMemory(written->channels, eeprom.channels, written->settings, eeprom.settings), *sent,
         tr("Refill From Radio"));
+    TellUnverifiedWrite(this, prompts_, *sent, buffers.image);
 }
 
 void CZenorDlg::OnCompareWith() {

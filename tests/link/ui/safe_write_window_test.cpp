@@ -68,7 +68,18 @@ void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
     ScriptedPrompts prompts;
     auto window = WindowOver(config, prompts, SampleImage());
     const QString offsetBefore = Cell(*window, 0, 5);
-    prompts.answers = {UserPrompts::Answer::Yes};
+    // OK for the write, then the warning's offer: the compare window, sent -> radio.
+    prompts.answers = {UserPrompts::Answer::Yes, UserPrompts::Answer::Yes};
+    QString caption, sentTitle, radioTitle, listed, offsetShown;
+    WhenDialogNamed(QStringLiteral("compareDialog"), [&](QDialog* dialog) {
+        auto* compare = static_cast<CCompareDlg*>(dialog);
+        caption = compare->windowTitle();
+        sentTitle = compare->table()->model()->headerData(2, Qt::Horizontal).toString();
+        radioTitle = compare->table()->model()->headerData(3, Qt::Horizontal).toString();
+        listed = compare->Text();
+        offsetShown = Cell(*window, 0, 5);
+        dialog->reject();
+    });
     window->OnWriteToRadio();
     QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "warning"}));
     QCOMPARE(prompts.shown[1].title, QStringLiteral("MESSAGE"));
@@ -76,9 +87,13 @@ void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
              QStringLiteral(
                  "The radio stored 1 rows differently from what was sent.\n\nThe list now shows what the "
                  "radio holds. Edit \u2192 Undo Refill From Radio brings back the memory that was written."));
-    // In the list's terms.
-    QVERIFY2(prompts.shown[1].detail.startsWith(QStringLiteral("VFO: Offset ")),
-             qPrintable(prompts.shown[1].detail));
+    QCOMPARE(prompts.shown[1].detail, QStringLiteral("Show Differences\u2026"));
+    QCOMPARE(caption, QStringLiteral("Write Verification"));
+    QCOMPARE(sentTitle, QStringLiteral("Sent"));
+    QCOMPARE(radioTitle, QStringLiteral("Radio"));
+    // In the list's terms, while the list already shows what the radio holds.
+    QVERIFY2(listed.startsWith(QStringLiteral("VFO: Offset ")), qPrintable(listed));
+    QVERIFY(offsetShown != offsetBefore);
     // The list shows what the radio holds, and the title that it is not what the file holds.
     QVERIFY(Cell(*window, 0, 5) != offsetBefore);
     QVERIFY(window->windowTitle().endsWith(QStringLiteral("open.dat*")));
@@ -241,7 +256,7 @@ void SafeWriteWindowTest::compareWithListsTheDifference() {
     });
     window->OnCompareWith();
     QCOMPARE(count, QStringLiteral("2 differences"));
-    QCOMPARE(text, QStringLiteral("CALL: Frequency 155.0000 -> 146.5200\nsettings: beep 1 -> 0\n"));
+    QCOMPARE(text, QStringLiteral("CALL: Frequency 155.0000 -> 146.5200\nFunction Setup: Beep ON -> OFF\n"));
 }
 
 QTEST_MAIN(SafeWriteWindowTest)

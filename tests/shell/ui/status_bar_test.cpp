@@ -74,7 +74,7 @@ void StatusBarTest::verifiedWriteSaysSo() {
     // A radio that stores a row differently: the warning says so, the bar never says "verified".
     auto sim = StartSim(1, {"--weak-row", "80"});
     auto window = WindowOver(config, prompts, SampleImage());
-    prompts.answers = {UserPrompts::Answer::Yes};
+    prompts.answers = {UserPrompts::Answer::Yes, UserPrompts::Answer::No}; // no compare window
     window->OnWriteToRadio();
     QVERIFY(!window->statusBar()->currentMessage().contains(QStringLiteral("verified")));
 }

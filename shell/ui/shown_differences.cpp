@@ -1,0 +1,169 @@
+#include "shell/ui/shown_differences.h"
+
+#include "memory/eeprom.h"
+#include "shell/listed_differences.h"
+#include "shell/ui/settings_pages.h"
+#include "shell/ui/settings_snapshot.h"
+
+#include <QDialog>
+#include <QGroupBox>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+enum Page { kStartup, kFunction, kVfo, kScan, kDtmf, kTwoTone };
+
+// A setting and the control of its page's dialog that shows it.
+struct SettingControl {
+    std::string_view path;
+    int page;
+    const char* control;
+};
+
+constexpr SettingControl kControls[] = {
+    {"startupMode", kStartup, "startupModeCombo"},
+    {"startupChannelDisplay", kStartup, "startupModeCombo"},
+    {"modeLockOff", kStartup, "modeLockCheck"},
+    {"callChannelOn", kStartup, "callChannelCheck"},
+    {"startupChannel", kStartup, "startupChannelCombo"},
+    {"keyLock", kStartup, "keyLockCombo"},
+    {"squelchLevel", kStartup, "squelchLevelCombo"},
+    {"sMeterSquelchLevel", kStartup, "sMeterSquelchLevelCombo"},
+    {"allReset", kStartup, "allResetCheck"},
+    {"systemReset", kStartup, "systemResetCheck"},
+    {"memoryDisplay", kFunction, "memoryDisplayCombo"},
+    {"beep", kFunction, "beepCombo"},
+    {"lamp", kFunction, "lampCombo"},
+    {"autoBacklight", kFunction, "autoBacklightCombo"},
+    {"totTimer", kFunction, "totTimerCombo"},
+    {"totPenalty", kFunction, "totPenaltyCombo"},
+    {"autoPowerOff", kFunction, "autoPowerOffCombo"},
+    {"powerOnMessageMode", kFunction, "powerOnMessageModeCombo"},
+    {"powerOnMessage", kFunction, "powerOnMessageEdit"},
+    {"sMeterSquelch", kFunction, "sMeterSquelchCombo"},
+    {"beatShift", kFunction, "beatShiftCombo"},
+    {"squelchHangTime", kFunction, "squelchHangTimeCombo"},
+    {"tuningControl", kFunction, "tuningControlCombo"},
+    {"vfoUpperLimit", kVfo, "upperLimitEdit"},
+    {"vfoLowerLimit", kVfo, "lowerLimitEdit"},
+    {"vfoStep", kVfo, "stepCombo"},
+    {"toneDefault", kVfo, "toneDefaultCombo"},
+    {"ctcssDefault", kVfo, "ctcssDefaultCombo"},
+    {"dcsDefault", kVfo, "dcsDefaultCombo"},
+    {"scanType", kScan, "scanTypeCombo"},
+    {"scanStopTimeTimer", kScan, "scanStopTimeTimerCombo"},
+    {"scanStopTimeBusy", kScan, "scanStopTimeBusyCombo"},
+    {"ctcScanSpeed", kScan, "ctcScanSpeedCombo"},
+    {"dcsScanSpeed", kScan, "dcsScanSpeedCombo"},
+    {"priorityScan", kScan, "priorityScanCombo"},
+    {"saveScanType", kScan, "saveScanTypeCombo"},
+    {"groupScanStep", kScan, "groupScanStepCombo"},
+    {"dtmfTxSpeed", kDtmf, "dtmfTxSpeedCombo"},
+    {"dtmfPauseTime", kDtmf, "dtmfPauseTimeCombo"},
+    {"dtmfMonitor", kDtmf, "dtmfMonitorCombo"},
+    {"autoDialSelect", kDtmf, "autoDialSelectCombo"},
+};
+
+struct Place {
+    int page;
+    QString control;
+};
+
+// N when `path` is `prefix` N `suffix`, else -1.
+int IndexIn(std::string_view path, std::string_view prefix, std::string_view suffix) {
+    if (path.size() <= prefix.size() + suffix.size() || !path.starts_with(prefix) || !path.ends_with(suffix))
+        return -1;
+    const std::string_view digits = path.substr(prefix.size(), path.size() - prefix.size() - suffix.size());
+    int n = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return error == std::errc() && end == digits.data() + digits.size() ? n : -1;
+}
+
+// Where a setting (dump's path) is shown; nothing for one no dialog shows (the opaque bytes).
+std::optional<Place> PlaceOf(std::string_view path) {
+    for (const SettingControl& c : kControls)
+        if (c.path == path)
+            return Place{c.page, QString::fromLatin1(c.control)};
+    if (const int k = IndexIn(path, "autoDialMemories[", "]"); k >= 0)
+        return Place{kDtmf, QStringLiteral("memoryEdit%1").arg(k + 1)};
+    if (const int k = IndexIn(path, "twoToneBanks[", "].type"); k >= 0)
+        return Place{kTwoTone, QStringLiteral("bank%1TypeCombo").arg(k + 1)};
+    for (int t = 0; t < 4; ++t)
+        if (const int k = IndexIn(path, "twoToneBanks[", "].tones[" + std::to_string(t) + "]"); k >= 0)
+            return Place{kTwoTone, QStringLiteral("bank%1Tone%2Combo").arg(k + 1).arg(QChar(u'A' + t))};
+    return std::nullopt;
+}
+
+// One memory as the settings dialogs show it; a page's dialog is built when first asked for.
+class ShownSettings {
+  public:
+    explicit ShownSettings(const RadioImage& from) : image_(from) { eeprom_.DecodeImage(); }
+
+    QWidget* Control(const Place& place) {
+        std::unique_ptr<QDialog>& dialog = dialogs_.at(static_cast<std::size_t>(place.page));
+        if (!dialog)
+            dialog = SettingsDialogOver(place.page, eeprom_);
+        return dialog->findChild<QWidget*>(place.control);
+    }
+
+  private:
+    RadioImage image_;
+    CEeprom eeprom_{image_};
+    std::array<std::unique_ptr<QDialog>, kSettingsPageCount> dialogs_;
+};
+
+// The control's caption, after its group box's title where it has one ("Auto Dialer 3").
+QString Caption(QWidget* control) {
+    for (QWidget* w = control->parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (auto* box = qobject_cast<QGroupBox*>(w))
+            return box->title() + QLatin1Char(' ') + control->accessibleName();
+    return control->accessibleName();
+}
+
+} // namespace
+
+std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const RadioImage& after) {
+    std::vector<MemoryDifference> out = ListedDifferences(before, after);
+    auto ofSettings = [](const MemoryDifference& d) { return d.element == "settings"; };
+    // CompareImages puts the settings together, after the channels and before the raw bytes.
+    const auto first = std::find_if(out.begin(), out.end(), ofSettings);
+    const auto last = std::find_if_not(first, out.end(), ofSettings);
+    if (first == last)
+        return out;
+
+    auto a = std::make_unique<ShownSettings>(before);
+    auto b = std::make_unique<ShownSettings>(after);
+    const SettingsPageTable pages = DefaultSettingsPages();
+    std::vector<std::pair<int, MemoryDifference>> settings; // the page, kSettingsPageCount for none
+    for (auto d = first; d != last; ++d) {
+        const std::optional<Place> place = PlaceOf(d->field);
+        QWidget* wa = place ? a->Control(*place) : nullptr;
+        QWidget* wb = place ? b->Control(*place) : nullptr;
+        const QString ta = wa ? ShownText(wa) : QString(), tb = wb ? ShownText(wb) : QString();
+        if (!wa || !wb || ta == tb) {
+            settings.emplace_back(kSettingsPageCount, std::move(*d));
+            continue;
+        }
+        MemoryDifference shown{SettingsPageTitle(pages.at(std::size_t(place->page)).caption).toStdString(),
+                               Caption(wa).toStdString(), ta.toStdString(), tb.toStdString()};
+        // Two settings behind one control (the start-up mode and its channel display) show once.
+        const bool again = std::any_of(settings.begin(), settings.end(),
+                                       [&shown](const auto& s) { return s.second == shown; });
+        if (!again)
+            settings.emplace_back(place->page, std::move(shown));
+    }
+    std::stable_sort(settings.begin(), settings.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<MemoryDifference> settingsRows;
+    for (auto& s : settings)
+        settingsRows.push_back(std::move(s.second));
+    const auto at = out.erase(first, last);
+    out.insert(at, std::make_move_iterator(settingsRows.begin()), std::make_move_iterator(settingsRows.end()));
+    return out;
+}

@@ -1605,6 +1605,18 @@ Möchten Sie fortfahren?</translation>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>Das Funkgerät hat %1 Zeilen anders gespeichert als gesendet.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Überprüfung des Schreibens</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Unterschiede anzeigen…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

@@ -1605,6 +1605,18 @@ Do you wish continue?</source>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>La radio guardó %1 filas de forma distinta a lo enviado.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Verificación de la escritura</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Mostrar diferencias…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

@@ -1605,6 +1605,18 @@ Voulez-vous continuer ?</translation>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>La radio a enregistré %1 lignes autrement qu&apos;elles ont été envoyées.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Vérification de l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Afficher les différences…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

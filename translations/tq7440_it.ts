@@ -1605,6 +1605,18 @@ Continuare?</translation>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>La radio ha memorizzato %1 righe in modo diverso da quanto inviato.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Verifica della scrittura</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Mostra differenze…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

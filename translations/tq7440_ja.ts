@@ -1605,6 +1605,18 @@ Do you wish continue?</source>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>無線機は%1行を送信した内容と異なって保存しました。</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>書き込みの検証</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>送信した内容</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>相違点を表示(&amp;S)…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

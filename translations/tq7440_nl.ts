@@ -1605,6 +1605,18 @@ Wilt u doorgaan?</translation>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>De radio heeft %1 regels anders opgeslagen dan verzonden.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Verificatie van het schrijven</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Verzonden</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Verschillen tonen…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

@@ -1605,6 +1605,18 @@ Czy chcesz kontynuować?</translation>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>Radiotelefon zapisał %1 wierszy inaczej, niż zostały wysłane.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Weryfikacja zapisu</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Pokaż różnice…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

@@ -1605,6 +1605,18 @@ Deseja continuar?</translation>
         <source>The radio stored %1 rows differently from what was sent.</source>
         <translation>O rádio armazenou %1 linhas de forma diferente do que foi enviado.</translation>
     </message>
+    <message>
+        <source>Write Verification</source>
+        <translation>Verificação da gravação</translation>
+    </message>
+    <message>
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>&amp;Show Differences…</source>
+        <translation>&amp;Mostrar diferenças…</translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>

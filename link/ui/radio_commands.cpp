@@ -91,7 +91,7 @@ void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage
                                     "The list now shows what the radio holds. Edit \u2192 Undo "
                                     "Refill From Radio brings back the memory that was written.");
     if (prompts.WarningOffering(parent, text,
-                                QCoreApplication::translate("RadioCommands", "Show Differences\u2026"))) {
+                                QCoreApplication::translate("RadioCommands", "&Show Differences\u2026"))) {
         CCompareDlg dialog(ShownDifferences(sent, radio),
                            QCoreApplication::translate("RadioCommands", "Write Verification"),
                            QCoreApplication::translate("RadioCommands", "Sent"),

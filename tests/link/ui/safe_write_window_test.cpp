@@ -87,7 +87,7 @@ void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
              QStringLiteral(
                  "The radio stored 1 rows differently from what was sent.\n\nThe list now shows what the "
                  "radio holds. Edit \u2192 Undo Refill From Radio brings back the memory that was written."));
-    QCOMPARE(prompts.shown[1].detail, QStringLiteral("Show Differences\u2026"));
+    QCOMPARE(prompts.shown[1].detail, QStringLiteral("&Show Differences\u2026"));
     QCOMPARE(caption, QStringLiteral("Write Verification"));
     QCOMPARE(sentTitle, QStringLiteral("Sent"));
     QCOMPARE(radioTitle, QStringLiteral("Radio"));

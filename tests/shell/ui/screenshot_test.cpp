@@ -4,9 +4,9 @@
 // the Memory CH editor of the selected channel too. A picture follows the system's language, as
 // the program does (LANGUAGE=de); the checks alone run in English.
 #include "memory/ui/memory_ch.h"
-#include "shell/listed_differences.h"
 #include "shell/ui/app_language.h"
 #include "shell/ui/app_test_support.h"
+#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
 
 #include <QApplication>
@@ -145,16 +145,18 @@ void ScreenshotTest::compareWindowSpeaksTheListsTerms() {
         eeprom.channels[7].step = 5;
         eeprom.channels[9].offsetShift = 2;
         eeprom.settings.beep = 0;
+        eeprom.settings.squelchLevel = 3;
         eeprom.EncodeImage();
     }
-    CCompareDlg dialog(ListedDifferences(before, after), QStringLiteral("Compare With club-repeaters.dat"),
+    CCompareDlg dialog(ShownDifferences(before, after), QStringLiteral("Compare With club-repeaters.dat"),
                        QStringLiteral("Current"), QStringLiteral("File"), CCompareDlg::Buttons::Close);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QString text = dialog.Text();
     for (const char* line :
          {"CH0: Frequency 146.9400 -> 146.9550", "CH0: SQ Type Tone -> Off", "CH1: TONE 123 -> 88.5",
-          "CH2: CH Step 12.5kHz -> 20kHz", "CH4: Offset Shift Non -> +", "settings: beep 1 -> 0"})
+          "CH2: CH Step 12.5kHz -> 20kHz", "CH4: Offset Shift Non -> +", "Startup: Squlch 5 -> 3",
+          "Function Setup: Beep ON -> OFF"})
         QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
     const QPixmap picture = dialog.grab();
     if (const QByteArray out = qgetenv("TQ_SCREENSHOT_COMPARE"); !out.isEmpty())

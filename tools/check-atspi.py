@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Drives the tq7440 desktop application over AT-SPI, the way a screen reader does, and checks that
 every control of the Edit menu, the channel list's cell editors, the bulk edit dialog, the find
-bar, the status bar, the Set menu's settings pages and the Help menu's windows is found by its
+bar, the status bar, the Set menu's settings pages, the Help menu's windows and the warning after
+a write the radio stored differently (with its compare window) is found by its
 visible name and does its job when operated.
 
 Run it through tools/check-atspi.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
@@ -207,7 +208,9 @@ class App:
             json.dump(plan, f)
         subprocess.run([cli, "load", os.path.join(workdir, "plan.json"), radio, "--base", radio],
                        check=True, env=self.env, stdout=subprocess.DEVNULL)
-        self.sim = subprocess.Popen([os.path.join(bindir, "tq7440-radio-sim"), "--com", "1", "--image", radio],
+        # Row 80 (in the VFO's record) is stored differently, so that a write is never verified.
+        self.sim = subprocess.Popen([os.path.join(bindir, "tq7440-radio-sim"), "--com", "1", "--image", radio,
+                                     "--weak-row", "80"],
                                     env=self.env, stdout=subprocess.DEVNULL)
         link = os.path.join(self.env["TQ7440_CONFIG_DIR"], "ports", "com1")
         self.proc = None
@@ -751,6 +754,33 @@ def check_help(app, shots):
                    "Close closes the guide")
 
 
+def check_unverified_write(app, shots):
+    """A write the radio stores differently: the warning offers the compare window, sent -> radio."""
+    do_action(by_name(app.main(), "menu item", "Write To Radio"), ("Press",), wait=False)
+    confirm = wait_for(lambda: app.window(role_name="alert"), 10)
+    if not report(confirm is not None, "Write To Radio asks first"):
+        return
+    do_action(by_name(confirm, "push button", "OK"), ("Press",), wait=False)
+    warning = wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"
+                                     and by_name(w, "push button", "Show Differences\u2026")), None), 60)
+    if not report(warning is not None, "a write the radio stores differently warns, offering 'Show Differences\u2026'"):
+        return
+    do_action(by_name(warning, "push button", "Show Differences\u2026"), ("Press",), wait=False)
+    dialog = wait_for(lambda: app.window(name="Write Verification"), 5)
+    if not report(dialog is not None, "Show Differences\u2026 opens the 'Write Verification' window"):
+        return
+    table = by_name(dialog, "table", "Differences")
+    t = table.queryTable() if table is not None else None
+    first = [] if t is None or t.nRows == 0 else [t.getAccessibleAt(0, c).name for c in range(t.nColumns)]
+    heads = [] if t is None else [t.getColumnDescription(c) for c in range(t.nColumns)]
+    report(heads[2:] == ["Sent", "Radio"] and first[:1] == ["VFO"],
+           "the differences table shows what was sent beside what the radio holds", f"{heads} {first}")
+    if shots:
+        screenshot(app, os.path.join(shots, "write-verification.png"))
+    do_action(by_name(dialog, "push button", "Close"), ("Press",), wait=False)
+    report(bool(wait_for(lambda: app.window(name="Write Verification") is None, 5)), "Close closes it")
+
+
 def check_edit_menu_opens(app, shots):
     menu = by_name(app.main(), "menu item", "Edit")
     do_action(menu, ("ShowMenu", "Press"), wait=False)
@@ -798,6 +828,7 @@ def main():
             check_edit_menu_opens(app, args.shots)
             check_set_pages(app)
             check_help(app, args.shots)
+            check_unverified_write(app, args.shots)
         except Exception as error:  # a crash of the checker counts as a failure, with its reason
             report(False, f"checker stopped: {type(error).__name__}: {error}")
         finally:

@@ -138,9 +138,15 @@ CCompareDlg::CCompareDlg(std::vector<MemoryDifference> differences, const QStrin
 }
 
 QString CCompareDlg::Text() const {
+    // As the table shows it, in the user's language, laid out as MemoryDifference::Text() does.
     QString out;
-    for (const MemoryDifference& d : model_->differences())
-        out += QString::fromStdString(d.Text()) + QLatin1Char('\n');
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        auto cell = [this, row](int column) { return model_->index(row, column).data().toString(); };
+        const QString element = cell(DifferenceTableModel::kElement);
+        out += (element.isEmpty() ? QString() : element + QStringLiteral(": ")) + cell(DifferenceTableModel::kField) +
+               (element.isEmpty() ? QStringLiteral(": ") : QStringLiteral(" ")) + cell(DifferenceTableModel::kBefore) +
+               QStringLiteral(" -> ") + cell(DifferenceTableModel::kAfter) + QLatin1Char('\n');
+    }
     return out;
 }
 

@@ -41,7 +41,8 @@ class CCompareDlg : public QDialog {
     CCompareDlg(std::vector<MemoryDifference> differences, const QString& caption, const QString& beforeTitle,
                 const QString& afterTitle, Buttons buttons, QWidget* parent = nullptr);
 
-    // The list as text, one difference a line, as the copy button puts it on the clipboard.
+    // The list as the table shows it, one difference a line, as the copy button puts it on the
+    // clipboard.
     QString Text() const;
     void CopyToClipboard() const;
     QTableView* table() const { return table_; }

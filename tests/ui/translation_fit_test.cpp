@@ -400,8 +400,8 @@ void TranslationFitTest::translatedTreeCaptionsOpenTheirPages() {
     QCOMPARE(opened, (QStringList{"VFO Setup", "VFO Setup", "2Tone", "2Tone"}));
 }
 
-// The compare window speaks the list's translated terms; names, settings and the copied text stay
-// as they are.
+// The compare window speaks the list's translated terms, and copies them as it shows them; names
+// and settings (already in their dialogs' words) stay as they are.
 void TranslationFitTest::compareWindowTranslatesTermsNotData() {
     pseudo_ = std::make_unique<PseudoTranslator>();
     QCoreApplication::installTranslator(pseudo_.get());
@@ -420,8 +420,11 @@ void TranslationFitTest::compareWindowTranslatesTermsNotData() {
     QCOMPARE(cell(2, 1), Lengthened(QStringLiteral("Offset Shift")));
     QCOMPARE(cell(3, 1), QStringLiteral("beep"));
     QCOMPARE(cell(3, 2), QStringLiteral("ON"));
-    QVERIFY2(dialog.Text().contains(QLatin1String("CH5: WIDE/NARROW WIDE -> NARROW")),
+    QVERIFY2(dialog.Text().contains(QStringLiteral("CH5: %1 %2 -> %3\n")
+                                        .arg(Lengthened(QStringLiteral("WIDE/NARROW")),
+                                             Lengthened(QStringLiteral("WIDE")), Lengthened(QStringLiteral("NARROW")))),
              qPrintable(dialog.Text()));
+    QVERIFY2(dialog.Text().endsWith(QLatin1String("settings: beep ON -> OFF\n")), qPrintable(dialog.Text()));
 }
 
 void TranslationFitTest::menusKeepDistinctAccessKeys_data() {

@@ -72,11 +72,17 @@ class ScreenshotTest : public QObject {
     void initTestCase();
     void mainWindowShowsEveryColumnWhole();
     void compareWindowSpeaksTheListsTerms();
+
+  private:
+    bool english_ = true; // the texts checked are the English ones
 };
 
 void ScreenshotTest::initTestCase() {
-    if (qEnvironmentVariableIsSet("TQ_SCREENSHOT") || qEnvironmentVariableIsSet("TQ_SCREENSHOT_COMPARE"))
-        InstallUiLanguage(*qApp, ChooseUiLanguage({}, QLocale::system().uiLanguages()));
+    if (qEnvironmentVariableIsSet("TQ_SCREENSHOT") || qEnvironmentVariableIsSet("TQ_SCREENSHOT_COMPARE")) {
+        const QString language = ChooseUiLanguage({}, QLocale::system().uiLanguages());
+        InstallUiLanguage(*qApp, language);
+        english_ = language == QLatin1String("en");
+    }
 }
 
 void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
@@ -157,7 +163,7 @@ void ScreenshotTest::compareWindowSpeaksTheListsTerms() {
          {"CH0: Frequency 146.9400 -> 146.9550", "CH0: SQ Type Tone -> Off", "CH1: TONE 123 -> 88.5",
           "CH2: CH Step 12.5kHz -> 20kHz", "CH4: Offset Shift Non -> +", "Startup: Squlch 5 -> 3",
           "Function Setup: Beep ON -> OFF"})
-        QVERIFY2(text.contains(QLatin1String(line)), qPrintable(text));
+        QVERIFY2(!english_ || text.contains(QLatin1String(line)), qPrintable(text));
     const QPixmap picture = dialog.grab();
     if (const QByteArray out = qgetenv("TQ_SCREENSHOT_COMPARE"); !out.isEmpty())
         QVERIFY(picture.save(QString::fromLocal8Bit(out), "PNG"));

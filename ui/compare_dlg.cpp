@@ -21,7 +21,8 @@ bool OfChannel(const MemoryDifference& d) {
     const std::string_view e = d.element;
     if (e.size() > 2 && e.starts_with("CH"))
         return std::all_of(e.begin() + 2, e.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), e) != kSpecialChannelLabels.end();
+    return std::find(kSpecialChannelLabels.begin(), kSpecialChannelLabels.end(), e) !=
+           kSpecialChannelLabels.end();
 }
 
 // A channel's field as the list's column or the Memory CH editor calls it.
@@ -143,9 +144,11 @@ QString CCompareDlg::Text() const {
     for (int row = 0; row < model_->rowCount(); ++row) {
         auto cell = [this, row](int column) { return model_->index(row, column).data().toString(); };
         const QString element = cell(DifferenceTableModel::kElement);
-        out += (element.isEmpty() ? QString() : element + QStringLiteral(": ")) + cell(DifferenceTableModel::kField) +
-               (element.isEmpty() ? QStringLiteral(": ") : QStringLiteral(" ")) + cell(DifferenceTableModel::kBefore) +
-               QStringLiteral(" -> ") + cell(DifferenceTableModel::kAfter) + QLatin1Char('\n');
+        out += (element.isEmpty() ? QString() : element + QStringLiteral(": ")) +
+               cell(DifferenceTableModel::kField) +
+               (element.isEmpty() ? QStringLiteral(": ") : QStringLiteral(" ")) +
+               cell(DifferenceTableModel::kBefore) + QStringLiteral(" -> ") +
+               cell(DifferenceTableModel::kAfter) + QLatin1Char('\n');
     }
     return out;
 }

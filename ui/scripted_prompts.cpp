@@ -44,7 +44,8 @@ void ScriptedPrompts::Warning(QWidget*, const QString& text, const QString& deta
     shown.push_back({"warning", title, text, details, {}});
 }
 
-bool ScriptedPrompts::WarningOffering(QWidget*, const QString& text, const QString& offer, const QString& title) {
+bool ScriptedPrompts::WarningOffering(QWidget*, const QString& text, const QString& offer,
+                                      const QString& title) {
     shown.push_back({"warning", title, text, offer, {}});
     return Next(answers, "a warning's offer") == Answer::Yes;
 }

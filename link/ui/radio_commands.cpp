@@ -81,7 +81,8 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     return sent;
 }
 
-void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent, const RadioImage& radio) {
+void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
+                         const RadioImage& radio) {
     const QString text =
         QCoreApplication::translate("RadioCommands",
                                     "The radio stored %1 rows differently from what was sent.")
@@ -92,11 +93,10 @@ void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage
                                     "Refill From Radio brings back the memory that was written.");
     if (prompts.WarningOffering(parent, text,
                                 QCoreApplication::translate("RadioCommands", "&Show Differences\u2026"))) {
-        CCompareDlg dialog(ShownDifferences(sent, radio),
-                           QCoreApplication::translate("RadioCommands", "Write Verification"),
-                           QCoreApplication::translate("RadioCommands", "Sent"),
-                           QCoreApplication::translate("RadioCommands", "Radio"), CCompareDlg::Buttons::Close,
-                           parent);
+        CCompareDlg dialog(
+            ShownDifferences(sent, radio), QCoreApplication::translate("RadioCommands", "Write Verification"),
+            QCoreApplication::translate("RadioCommands", "Sent"),
+            QCoreApplication::translate("RadioCommands", "Radio"), CCompareDlg::Buttons::Close, parent);
         dialog.exec();
     }
 }

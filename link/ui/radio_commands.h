@@ -52,7 +52,8 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
 
 // The warning after such a write: how many rows differ, that the list shows what the radio holds
 // and that Undo brings back what was written; it offers the compare window, sent -> radio.
-void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent, const RadioImage& radio);
+void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
+                         const RadioImage& radio);
 
 // The Communication Setting dialog over the ports present now.
 void SetComCommand(QWidget* parent, std::uint16_t& comPort);

@@ -69,8 +69,8 @@ template <typename Dialog> std::unique_ptr<QDialog> Over(CEeprom& eeprom) {
 
 std::unique_ptr<QDialog> SettingsDialogOver(int page, CEeprom& eeprom) {
     using Build = std::unique_ptr<QDialog> (*)(CEeprom&);
-    static constexpr std::array<Build, kSettingsPageCount> kBuild{Over<CStartup>, Over<CFunction>, Over<CVfo>,
-                                                                  Over<CScan>,    Over<CDtmf>,     Over<CTwoTone>};
+    static constexpr std::array<Build, kSettingsPageCount> kBuild{
+        Over<CStartup>, Over<CFunction>, Over<CVfo>, Over<CScan>, Over<CDtmf>, Over<CTwoTone>};
     return kBuild.at(static_cast<std::size_t>(page))(eeprom);
 }
 

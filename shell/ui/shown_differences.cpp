@@ -164,6 +164,7 @@ std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const R
     for (auto& s : settings)
         settingsRows.push_back(std::move(s.second));
     const auto at = out.erase(first, last);
-    out.insert(at, std::make_move_iterator(settingsRows.begin()), std::make_move_iterator(settingsRows.end()));
+    out.insert(at, std::make_move_iterator(settingsRows.begin()),
+               std::make_move_iterator(settingsRows.end()));
     return out;
 }

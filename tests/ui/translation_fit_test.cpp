@@ -422,7 +422,8 @@ void TranslationFitTest::compareWindowTranslatesTermsNotData() {
     QCOMPARE(cell(3, 2), QStringLiteral("ON"));
     QVERIFY2(dialog.Text().contains(QStringLiteral("CH5: %1 %2 -> %3\n")
                                         .arg(Lengthened(QStringLiteral("WIDE/NARROW")),
-                                             Lengthened(QStringLiteral("WIDE")), Lengthened(QStringLiteral("NARROW")))),
+                                             Lengthened(QStringLiteral("WIDE")),
+                                             Lengthened(QStringLiteral("NARROW")))),
              qPrintable(dialog.Text()));
     QVERIFY2(dialog.Text().endsWith(QLatin1String("settings: beep ON -> OFF\n")), qPrintable(dialog.Text()));
 }

@@ -71,18 +71,23 @@ void ShownDifferencesTest::settingsInTheDialogsWords_data() {
         bank.type = 1;
         bank.tones = {std::uint8_t(TwoToneIndex("296.5")), std::uint8_t(TwoToneIndex("304.7")),
                       std::uint8_t(TwoToneIndex("330.5")), 0};
-    }) << QStringList{"2Tone: Bank 5 Type NON -> MQC", "2Tone: Bank 5 Tone A  -> 296.5",
-                      "2Tone: Bank 5 Tone B  -> 304.7", "2Tone: Bank 5 Tone C  -> 330.5"};
+    })
+                                     << QStringList{"2Tone: Bank 5 Type NON -> MQC",
+                                                    "2Tone: Bank 5 Tone A  -> 296.5",
+                                                    "2Tone: Bank 5 Tone B  -> 304.7",
+                                                    "2Tone: Bank 5 Tone C  -> 330.5"};
     // Dump's order puts DTMF first; the tree's puts Startup first. Bytes no dialog shows follow.
-    QTest::newRow("the tree's order, then what no dialog shows") << Change([](CEeprom& e) {
-        e.settings.dtmfMonitor = 0;
-        e.settings.opaque080 = 7;
-        e.settings.keyLock = 1;
-    }) << QStringList{"Startup: Key Lock OFF -> ON", "DTMF: DTMF Monitor ON -> OFF", "settings: opaque080 5 -> 7"};
+    QTest::newRow("the tree's order, then what no dialog shows")
+        << Change([](CEeprom& e) {
+               e.settings.dtmfMonitor = 0;
+               e.settings.opaque080 = 7;
+               e.settings.keyLock = 1;
+           })
+        << QStringList{"Startup: Key Lock OFF -> ON", "DTMF: DTMF Monitor ON -> OFF",
+                       "settings: opaque080 5 -> 7"};
     // memoryDisplay 2..7 has no item in its list: the dialog shows both alike.
-    QTest::newRow("shown alike: dump's words") << Change([](CEeprom& e) {
-        e.settings.memoryDisplay = 3;
-    }) << QStringList{"settings: memoryDisplay 2 -> 3"};
+    QTest::newRow("shown alike: dump's words") << Change([](CEeprom& e) { e.settings.memoryDisplay = 3; })
+                                               << QStringList{"settings: memoryDisplay 2 -> 3"};
 }
 
 void ShownDifferencesTest::settingsInTheDialogsWords() {

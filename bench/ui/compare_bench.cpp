@@ -2,6 +2,7 @@
 // every page differs and all six dialogs are built on both sides.
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
+#include "offscreen_app.h"
 #include "shell/ui/shown_differences.h"
 
 #include <QApplication>
@@ -51,11 +52,11 @@ BENCHMARK(BM_CompareEverySettingsPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    PrepareOffscreenBenchmark();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

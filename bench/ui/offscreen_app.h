@@ -2,6 +2,7 @@
 // What every desktop benchmark sets up before its QApplication: the off-screen platform, unless
 // another is asked for, and only Qt's errors on the terminal (the off-screen platform warns about
 // window hints it ignores; the figures are what matters).
+#include <QString>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>

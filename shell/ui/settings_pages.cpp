@@ -16,16 +16,20 @@ template <typename Dialog> int RunModal(CEeprom& eeprom, QWidget* parent) {
     Dialog dialog(eeprom, parent);
     return dialog.exec();
 }
+
+template <typename Dialog> std::unique_ptr<QDialog> Build(CEeprom& eeprom) {
+    return std::make_unique<Dialog>(eeprom, nullptr);
+}
 } // namespace
 
 SettingsPageTable DefaultSettingsPages() {
     return {
-        {QT_TRANSLATE_NOOP("SettingsPages", "Startup"), false, RunModal<CStartup>},
-        {QT_TRANSLATE_NOOP("SettingsPages", "Function Setup"), false, RunModal<CFunction>},
-        {QT_TRANSLATE_NOOP("SettingsPages", "VFO Setup"), true, RunModal<CVfo>},
-        {QT_TRANSLATE_NOOP("SettingsPages", "Scan Setup"), false, RunModal<CScan>},
-        {QT_TRANSLATE_NOOP("SettingsPages", "DTMF"), false, RunModal<CDtmf>},
-        {QT_TRANSLATE_NOOP("SettingsPages", "2Tone"), true, RunModal<CTwoTone>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "Startup"), false, RunModal<CStartup>, Build<CStartup>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "Function Setup"), false, RunModal<CFunction>, Build<CFunction>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "VFO Setup"), true, RunModal<CVfo>, Build<CVfo>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "Scan Setup"), false, RunModal<CScan>, Build<CScan>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "DTMF"), false, RunModal<CDtmf>, Build<CDtmf>},
+        {QT_TRANSLATE_NOOP("SettingsPages", "2Tone"), true, RunModal<CTwoTone>, Build<CTwoTone>},
     };
 }
 

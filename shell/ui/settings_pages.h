@@ -5,9 +5,11 @@
 // list shows), then the title is refreshed.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CEeprom;
+class QDialog;
 class QWidget;
 
 struct SettingsPage {
@@ -16,6 +18,10 @@ struct SettingsPage {
     // Constructs and exec()s the page's dialog; returns its result (QDialog::Accepted on OK).
     // Tests may put a fake here; an empty one makes choosing the page do nothing.
     std::function<int(CEeprom&, QWidget*)> run;
+    // Builds the page's dialog over a model, without a parent and never shown, for reading what
+    // it shows (printing, comparing). Building may correct the model (the Startup dialog's
+    // start-up channel): give it a copy.
+    std::unique_ptr<QDialog> (*build)(CEeprom&) = nullptr;
 };
 
 using SettingsPageTable = std::vector<SettingsPage>;

@@ -1,23 +1,19 @@
 #include "shell/ui/settings_snapshot.h"
 
 #include "memory/eeprom.h"
-#include "settings/ui/dtmf.h"
-#include "settings/ui/function.h"
-#include "settings/ui/scan.h"
-#include "settings/ui/startup.h"
-#include "settings/ui/two_tone.h"
-#include "settings/ui/vfo.h"
+#include "shell/ui/settings_pages.h"
 #include "ui/value_texts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <array>
+#include <memory>
 
 namespace {
 
@@ -61,18 +57,7 @@ void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title) {
     }
 }
 
-template <typename Dialog> std::unique_ptr<QDialog> Over(CEeprom& eeprom) {
-    return std::make_unique<Dialog>(eeprom, nullptr);
-}
-
 } // namespace
-
-std::unique_ptr<QDialog> SettingsDialogOver(int page, CEeprom& eeprom) {
-    using Build = std::unique_ptr<QDialog> (*)(CEeprom&);
-    static constexpr std::array<Build, kSettingsPageCount> kBuild{
-        Over<CStartup>, Over<CFunction>, Over<CVfo>, Over<CScan>, Over<CDtmf>, Over<CTwoTone>};
-    return kBuild.at(static_cast<std::size_t>(page))(eeprom);
-}
 
 QString ShownText(QWidget* w) {
     if (auto* label = qobject_cast<QLabel*>(w))
@@ -93,8 +78,8 @@ std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom) {
     scratch.channels = eeprom.channels;
     scratch.settings = eeprom.settings;
     std::vector<SettingsGroup> groups;
-    for (int page = 0; page < kSettingsPageCount; ++page) {
-        const std::unique_ptr<QDialog> dialog = SettingsDialogOver(page, scratch);
+    for (const SettingsPage& page : DefaultSettingsPages()) {
+        const std::unique_ptr<QDialog> dialog = page.build(scratch);
         SettingsGroup group{dialog->windowTitle(), {}};
         ReadLayout(dialog->layout(), group, QString());
         groups.push_back(std::move(group));

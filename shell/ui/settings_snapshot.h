@@ -4,11 +4,9 @@
 // the compare window have the dialogs' own labels, value texts and grouping.
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 class CEeprom;
-class QDialog;
 class QWidget;
 
 struct SettingsSection {
@@ -23,13 +21,6 @@ struct SettingsGroup {
 
 // The six dialogs in the tree's order. `eeprom` is not changed.
 std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom);
-
-// The settings pages in the tree's order.
-inline constexpr int kSettingsPageCount = 6;
-
-// Page `page`'s dialog, built over `eeprom` and never shown. Building it may correct the model
-// (the Startup dialog's start-up channel), so give it a copy.
-std::unique_ptr<QDialog> SettingsDialogOver(int page, CEeprom& eeprom);
 
 // What a control of a settings dialog shows: a list's chosen item, an edit's text, ON or OFF for
 // a check box, a label's text; a null string for what is no setting (a button).

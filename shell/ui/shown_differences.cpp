@@ -8,15 +8,16 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
+// Positions in DefaultSettingsPages(), the tree's order.
 enum Page { kStartup, kFunction, kVfo, kScan, kDtmf, kTwoTone };
 
 // A setting and the control of its page's dialog that shows it.
@@ -103,19 +104,24 @@ std::optional<Place> PlaceOf(std::string_view path) {
 // One memory as the settings dialogs show it; a page's dialog is built when first asked for.
 class ShownSettings {
   public:
-    explicit ShownSettings(const RadioImage& from) : image_(from) { eeprom_.DecodeImage(); }
+    ShownSettings(const RadioImage& from, const SettingsPageTable& pages)
+        : image_(from), pages_(pages), dialogs_(pages.size()) {
+        eeprom_.DecodeImage();
+    }
 
     QWidget* Control(const Place& place) {
-        std::unique_ptr<QDialog>& dialog = dialogs_.at(static_cast<std::size_t>(place.page));
+        const auto page = static_cast<std::size_t>(place.page);
+        std::unique_ptr<QDialog>& dialog = dialogs_.at(page);
         if (!dialog)
-            dialog = SettingsDialogOver(place.page, eeprom_);
+            dialog = pages_.at(page).build(eeprom_);
         return dialog->findChild<QWidget*>(place.control);
     }
 
   private:
     RadioImage image_;
     CEeprom eeprom_{image_};
-    std::array<std::unique_ptr<QDialog>, kSettingsPageCount> dialogs_;
+    const SettingsPageTable& pages_;
+    std::vector<std::unique_ptr<QDialog>> dialogs_;
 };
 
 // The control's caption, after its group box's title where it has one ("Auto Dialer 3").
@@ -137,17 +143,18 @@ std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const R
     if (first == last)
         return out;
 
-    auto a = std::make_unique<ShownSettings>(before);
-    auto b = std::make_unique<ShownSettings>(after);
     const SettingsPageTable pages = DefaultSettingsPages();
-    std::vector<std::pair<int, MemoryDifference>> settings; // the page, kSettingsPageCount for none
+    auto a = std::make_unique<ShownSettings>(before, pages);
+    auto b = std::make_unique<ShownSettings>(after, pages);
+    const int unshown = static_cast<int>(pages.size()); // sorts after every page
+    std::vector<std::pair<int, MemoryDifference>> settings;
     for (auto d = first; d != last; ++d) {
         const std::optional<Place> place = PlaceOf(d->field);
         QWidget* wa = place ? a->Control(*place) : nullptr;
         QWidget* wb = place ? b->Control(*place) : nullptr;
         const QString ta = wa ? ShownText(wa) : QString(), tb = wb ? ShownText(wb) : QString();
         if (!wa || !wb || ta == tb) {
-            settings.emplace_back(kSettingsPageCount, std::move(*d));
+            settings.emplace_back(unshown, std::move(*d));
             continue;
         }
         MemoryDifference shown{SettingsPageTitle(pages.at(std::size_t(place->page)).caption).toStdString(),

@@ -1,4 +1,5 @@
 // dump, list and normalize: data files through the codec.
+#include "channel_list/column_text.h"
 #include "cli/stop_signals.h"
 #include "cli/verbs.h"
 #include "exchange/model_json.h"
@@ -6,7 +7,6 @@
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
 #include "memory/memory_fields.h"
-#include "shell/column_text.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,7 +1,7 @@
 // Any 32,768 bytes decode and encode without undefined behaviour, and the round trip is
 // idempotent: a second decode and encode of its output changes nothing.
+#include "channel_list/column_text.h"
 #include "memory/eeprom.h"
-#include "shell/column_text.h"
 
 #include <cstdint>
 #include <cstdlib>

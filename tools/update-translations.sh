@@ -10,7 +10,7 @@ languages=(de fr es it pt_BR nl pl ja)
 ts=()
 for l in "${languages[@]}"; do ts+=("translations/tq7440_$l.ts"); done
 folders=()
-for d in ui memory/ui settings/ui files/ui link/ui exchange/ui editing/ui shell/ui resources/ui; do
+for d in ui memory/ui settings/ui channel_list/ui files/ui link/ui exchange/ui editing/ui shell/ui resources/ui; do
     [ -d "$d" ] && folders+=("$d")
 done
 "$lupdate" -silent -no-obsolete -locations none -source-language en -extensions cpp,h,ui -I "$PWD" \

@@ -1,7 +1,7 @@
 #pragma once
 // The compare window: the difference between two memories as a table (element, field, the value
 // on each side), with a count, and a button that copies it as text. Callers give it the
-// difference in the list's and the dialogs' terms (shell/ui/shown_differences.h). It serves
+// difference in the list's and the dialogs' terms (ui/shown_differences.h). It serves
 // File -> Compare With..., Backups -> Compare, the preview of a read-before-write, which adds
 // Write, and the details of a write the radio stored differently.
 #include "memory/image_compare.h"

@@ -18,7 +18,7 @@ namespace {
     QT_TRANSLATE_NOOP("ValueText", "1000Hz"), QT_TRANSLATE_NOOP("ValueText", "1450Hz"),
 };
 
-// For lupdate: the channel list's column captions (shell/column_text.h), English for the CLI.
+// For lupdate: the channel list's column captions (channel_list/column_text.h), English for the CLI.
 [[maybe_unused]] constexpr const char* kColumnCaptions[] = {
     QT_TRANSLATE_NOOP("ChannelColumns", "CH"),        QT_TRANSLATE_NOOP("ChannelColumns", "Frequency"),
     QT_TRANSLATE_NOOP("ChannelColumns", "Name"),      QT_TRANSLATE_NOOP("ChannelColumns", "Power"),

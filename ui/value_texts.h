@@ -8,7 +8,7 @@
 
 QString ValueText(const char* english);
 
-// A channel list column's caption (shell/column_text.h, English for the CLI) as a window shows
+// A channel list column's caption (channel_list/column_text.h, English for the CLI) as a window shows
 // it: through the translation, in the context "ChannelColumns". Any other text comes back as it is.
 QString ColumnCaption(const char* english);
 QString ColumnCaption(const std::string& english);

@@ -3,7 +3,8 @@
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
 #include "offscreen_app.h"
-#include "shell/ui/shown_differences.h"
+#include "settings/ui/settings_pages.h"
+#include "ui/shown_differences.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -22,8 +23,9 @@ void Compare(benchmark::State& state, const std::function<void(CEeprom&)>& chang
         change(e);
         e.EncodeImage();
     }
+    const SettingsPageTable pages = DefaultSettingsPages();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ShownDifferences(*before, *after));
+        benchmark::DoNotOptimize(ShownDifferences(*before, *after, pages));
 }
 
 void BM_Compare500Channels(benchmark::State& state) {

@@ -2,12 +2,12 @@
 // of 500 rows and the undo of each, with the list's refresh and repaint, also of texts never
 // shown before. Then the
 // memory that 500 single-cell edits keep in the undo history.
+#include "channel_list/ui/channel_list_model.h"
+#include "channel_list/ui/channel_list_view.h"
 #include "editing/ui/edit_commands.h"
 #include "editing/ui/edit_history.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/ui/channel_list_model.h"
-#include "shell/ui/channel_list_view.h"
 #include "shell/ui/zenor_dlg.h"
 #include "ui/scripted_prompts.h"
 

@@ -2,6 +2,7 @@
 #include "exchange/ui/channel_print.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
+#include "settings/ui/settings_snapshot.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,7 +25,8 @@ void BM_Pdf500Channels(benchmark::State& state) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("plan.pdf"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExportChannelPdf(pdf, eeprom, QStringLiteral("plan.dat")));
+        benchmark::DoNotOptimize(
+            ExportChannelPdf(pdf, eeprom, SettingsAsShown(eeprom), QStringLiteral("plan.dat")));
 }
 BENCHMARK(BM_Pdf500Channels)->Unit(benchmark::kMillisecond);
 

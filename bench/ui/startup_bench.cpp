@@ -1,8 +1,8 @@
 // Start-up of the main window and list fills, off screen. Prints the first (cold) start of the
 // process separately, since every later start finds the toolkit's caches warm.
+#include "channel_list/ui/channel_list_view.h"
 #include "files/data_file.h"
 #include "memory/default_image.h"
-#include "shell/ui/channel_list_view.h"
 #include "shell/ui/zenor_dlg.h"
 #include "ui/scripted_prompts.h"
 

@@ -1,8 +1,8 @@
 #include "editing/ui/channel_cell_delegate.h"
 
+#include "channel_list/column_text.h"
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"
-#include "shell/column_text.h"
 #include "ui/channel_field_widgets.h"
 #include "ui/value_texts.h"
 

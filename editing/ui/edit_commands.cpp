@@ -1,5 +1,7 @@
 #include "editing/ui/edit_commands.h"
 
+#include "channel_list/ui/channel_list_model.h"
+#include "channel_list/ui/channel_list_view.h"
 #include "editing/ui/bulk_edit_dialog.h"
 #include "editing/ui/channel_cell_delegate.h"
 #include "editing/ui/edit_history.h"
@@ -8,8 +10,6 @@
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
 #include "memory/value_tables.h"
-#include "shell/ui/channel_list_model.h"
-#include "shell/ui/channel_list_view.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 #include "ui/value_texts.h"

@@ -2,7 +2,6 @@
 
 #include "exchange/channel_card.h"
 #include "memory/eeprom.h"
-#include "shell/ui/settings_snapshot.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -106,7 +105,8 @@ int GroupHeight(const SettingsGroup& g, int line) {
 
 } // namespace
 
-bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& fileName, const QDate& date) {
+bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const std::vector<SettingsGroup>& settings,
+                      const QString& fileName, const QDate& date) {
     QPainter p;
     if (!p.begin(&printer))
         return false;
@@ -146,7 +146,7 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
     const int channelCount = int(rows.size()) - 1;
     const int channelPages = std::max(1, (channelCount + rowsPerPage - 1) / rowsPerPage);
 
-    const std::vector<SettingsGroup> groups = SettingsAsShown(eeprom);
+    const std::vector<SettingsGroup>& groups = settings;
     const int gap = page.lineHeight * 2;
     const int columnWidth = (content.width() - gap) / 2;
     std::vector<Placed> placed;
@@ -229,8 +229,8 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const QString& f
     return p.end();
 }
 
-bool ExportChannelPdf(const QString& path, const CEeprom& eeprom, const QString& fileName,
-                      const QDate& date) {
+bool ExportChannelPdf(const QString& path, const CEeprom& eeprom, const std::vector<SettingsGroup>& settings,
+                      const QString& fileName, const QDate& date) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -238,7 +238,7 @@ bool ExportChannelPdf(const QString& path, const CEeprom& eeprom, const QString&
     printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     printer.setDocName(fileName);
     printer.setCreator(QStringLiteral("tq7440"));
-    if (!PrintChannelPlan(printer, eeprom, fileName, date))
+    if (!PrintChannelPlan(printer, eeprom, settings, fileName, date))
         return false;
     return QFileInfo(path).isFile();
 }

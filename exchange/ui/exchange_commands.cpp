@@ -5,8 +5,8 @@
 #include "files/data_file.h"
 #include "files/document_files.h"
 #include "memory/eeprom.h"
-#include "shell/ui/file_commands.h"
 #include "ui/file_status_text.h"
+#include "ui/local_paths.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
@@ -20,11 +20,6 @@
 #include <filesystem>
 
 namespace {
-
-// The core takes paths as UTF-8 on every platform.
-std::string LocalPath(const QString& path) {
-    return path.toStdString();
-}
 
 QString Detail(const QString& path, const DataFileStatus& status) {
     return path + QLatin1Char(' ') + FileStatusText(status);
@@ -52,7 +47,8 @@ QString OverwritesDataFile(const QString& chosen, const DocumentFiles& files) {
 
 } // namespace
 
-QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const QString& fileName) {
+QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const std::vector<SettingsGroup>& settings,
+                       const QString& fileName) {
     // The printer writes a file as it paints; it paints into a private folder, and the finished
     // PDF is then saved like any other file.
     QTemporaryDir scratch;
@@ -60,7 +56,7 @@ QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const QString
         return QStringLiteral("cannot be drawn: no temporary folder: ") + scratch.errorString();
     const QString drawn = scratch.filePath(QStringLiteral("pages.pdf"));
     QFile pages(drawn);
-    if (!ExportChannelPdf(drawn, eeprom, fileName))
+    if (!ExportChannelPdf(drawn, eeprom, settings, fileName))
         return QStringLiteral("cannot be drawn");
     if (!pages.open(QIODevice::ReadOnly))
         return QStringLiteral("cannot be drawn: ") + pages.errorString();
@@ -79,8 +75,9 @@ ImportReportRunner DefaultImportReport() {
 }
 
 ExchangeCommands::ExchangeCommands(CEeprom& eeprom, const DocumentFiles& files, UserPrompts& prompts,
-                                   QWidget* parent)
-    : eeprom_(eeprom), files_(files), prompts_(prompts), parent_(parent) {}
+                                   SettingsReader settingsAsShown, QWidget* parent)
+    : eeprom_(eeprom), files_(files), prompts_(prompts), settingsAsShown_(std::move(settingsAsShown)),
+      parent_(parent) {}
 
 QString ExchangeCommands::FileName() const {
     return files_.fileName.empty() ? QString::fromLatin1(kUntitled) : FromLocal(files_.fileName);
@@ -157,7 +154,7 @@ void ExchangeCommands::Print() {
     dialog.setWindowTitle(QCoreApplication::translate("ExchangeCommands", "Print"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!PrintChannelPlan(printer, eeprom_, FileName(), QDate::currentDate()))
+    if (!PrintChannelPlan(printer, eeprom_, settingsAsShown_(eeprom_), FileName(), QDate::currentDate()))
         prompts_.Error(parent_, QCoreApplication::translate("ExchangeCommands", "Print Error"),
                        printer.printerName());
 }
@@ -171,7 +168,7 @@ bool ExchangeCommands::ExportPdf() {
         return false;
     QString error = OverwritesDataFile(*chosen, files_);
     if (error.isEmpty()) {
-        error = SaveChannelPdf(*chosen, eeprom_, FileName());
+        error = SaveChannelPdf(*chosen, eeprom_, settingsAsShown_(eeprom_), FileName());
         if (!error.isEmpty())
             error = *chosen + QLatin1Char(' ') + error;
     }
@@ -182,7 +179,7 @@ bool ExchangeCommands::ExportPdf() {
     return true;
 }
 
-int PrintToPdf(const QString& dataFile, const QString& pdfFile) {
+int PrintToPdf(const QString& dataFile, const QString& pdfFile, const SettingsReader& settingsAsShown) {
     auto image = std::make_unique<RadioImage>();
     int readOnly = 0;
     DataFileStatus status;
@@ -196,7 +193,8 @@ int PrintToPdf(const QString& dataFile, const QString& pdfFile) {
     }
     CEeprom eeprom(*image);
     eeprom.DecodeImage();
-    if (const QString error = SaveChannelPdf(pdfFile, eeprom, QFileInfo(dataFile).fileName());
+    if (const QString error =
+            SaveChannelPdf(pdfFile, eeprom, settingsAsShown(eeprom), QFileInfo(dataFile).fileName());
         !error.isEmpty()) {
         std::fprintf(stderr, "tq7440: %s %s\n", qPrintable(pdfFile), qPrintable(error));
         return 1;

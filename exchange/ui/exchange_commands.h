@@ -1,8 +1,10 @@
 #pragma once
 // File menu commands that move the channel plan to and from other forms: CSV export and import,
-// printing and the PDF export. They borrow the main window's model and prompts; the window applies
-// an import's changes itself, as one step.
+// printing and the PDF export. They borrow the main window's model and prompts, and print the
+// settings as its SettingsReader gives them; the window applies an import's changes itself, as one
+// step.
 #include "exchange/csv_channels.h"
+#include "ui/shown_settings.h"
 
 #include <QString>
 #include <functional>
@@ -19,7 +21,8 @@ ImportReportRunner DefaultImportReport();
 
 class ExchangeCommands {
   public:
-    ExchangeCommands(CEeprom& eeprom, const DocumentFiles& files, UserPrompts& prompts, QWidget* parent);
+    ExchangeCommands(CEeprom& eeprom, const DocumentFiles& files, UserPrompts& prompts,
+                     SettingsReader settingsAsShown, QWidget* parent);
 
     // True when the file was written; a failure has been shown.
     bool ExportCsv();
@@ -39,12 +42,14 @@ class ExchangeCommands {
     CEeprom& eeprom_;
     const DocumentFiles& files_;
     UserPrompts& prompts_;
+    SettingsReader settingsAsShown_;
     QWidget* parent_;
 };
 
 // `tq7440 --print-to-pdf IN.dat OUT.pdf`: the exit status; a failure is one line on stderr.
-int PrintToPdf(const QString& dataFile, const QString& pdfFile);
+int PrintToPdf(const QString& dataFile, const QString& pdfFile, const SettingsReader& settingsAsShown);
 
 // The pages as a PDF at `path`, saved as data files are: crash-safe, and a pipe or device written
 // directly. Empty on success, else the reason ("cannot be written: Permission denied").
-QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const QString& fileName);
+QString SaveChannelPdf(const QString& path, const CEeprom& eeprom, const std::vector<SettingsGroup>& settings,
+                       const QString& fileName);

@@ -2,9 +2,9 @@
 
 #include "files/data_file.h"
 #include "memory/eeprom.h"
-#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/file_status_text.h"
+#include "ui/shown_differences.h"
 #include "ui/user_prompts.h"
 
 #include <QDesktopServices>
@@ -100,9 +100,9 @@ QVariant BackupListModel::headerData(int section, Qt::Orientation orientation, i
     }
 }
 
-CBackupsDlg::CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const std::string& folder,
-                         QWidget* parent)
-    : QDialog(parent), current_(current), prompts_(prompts), folder_(folder) {
+CBackupsDlg::CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const SettingsPageTable& pages,
+                         const std::string& folder, QWidget* parent)
+    : QDialog(parent), current_(current), prompts_(prompts), pages_(pages), folder_(folder) {
     setObjectName(QStringLiteral("backupsDialog"));
     setWindowTitle(tr("Backups"));
     setAccessibleName(windowTitle());
@@ -172,8 +172,8 @@ void CBackupsDlg::OnCompare() {
                        QString::fromStdString(path) + QLatin1Char(' ') + FileStatusText(status));
         return;
     }
-    CCompareDlg dialog(ShownDifferences(current_, backup->image), tr("Compare"), tr("Current"), tr("Backup"),
-                       CCompareDlg::Buttons::Close, this);
+    CCompareDlg dialog(ShownDifferences(current_, backup->image, pages_), tr("Compare"), tr("Current"),
+                       tr("Backup"), CCompareDlg::Buttons::Close, this);
     dialog.exec();
 }
 

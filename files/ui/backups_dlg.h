@@ -5,6 +5,7 @@
 // the backup folder in the file manager.
 #include "files/backups.h"
 #include "memory/image.h"
+#include "ui/settings_page.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -34,8 +35,9 @@ class BackupListModel : public QAbstractTableModel {
 class CBackupsDlg : public QDialog {
     Q_OBJECT
   public:
-    CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const std::string& folder = BackupFolder(),
-                QWidget* parent = nullptr);
+    // `pages` word the settings in Compare as their dialogs show them (the main window's pages).
+    CBackupsDlg(const RadioImage& current, UserPrompts& prompts, const SettingsPageTable& pages,
+                const std::string& folder = BackupFolder(), QWidget* parent = nullptr);
 
     // After "Open": the backup to load.
     const std::string& chosenPath() const { return chosen_; }
@@ -50,6 +52,7 @@ class CBackupsDlg : public QDialog {
 
     const RadioImage& current_;
     UserPrompts& prompts_;
+    const SettingsPageTable& pages_;
     std::string folder_;
     BackupListModel* model_ = nullptr;
     QTableView* table_ = nullptr;

@@ -4,7 +4,6 @@
 #include "files/backups.h"
 #include "link/transfers.h"
 #include "link/ui/link_texts.h"
-#include "shell/ui/shown_differences.h"
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
@@ -178,7 +177,7 @@ void CCommunication::OnReadFirstFinished(int result) {
         return;
     }
     auto after = std::make_unique<RadioImage>(ImageAfterWrite(*radio_, eeprom_.image()));
-    if (!preview_(ShownDifferences(*radio_, *after))) {
+    if (!preview_(*radio_, *after)) {
         End(kResultDeclined);
         return;
     }

@@ -31,9 +31,9 @@ class CCommunication : public QDialog {
                    UserPrompts& prompts, QWidget* parent = nullptr);
 
     // Write mode: read the radio first into a buffer of its own, save it as a before-write backup,
-    // and write only when `preview` (given the difference, radio -> to be written) says so. A
-    // radio that already holds the rows a write sends is told so and not written.
-    using Preview = std::function<bool(std::vector<MemoryDifference> differences)>;
+    // and write only when `preview` (given what the radio holds and what the write would leave
+    // there) says so. A radio that already holds the rows a write sends is told so and not written.
+    using Preview = std::function<bool(const RadioImage& radio, const RadioImage& toBeWritten)>;
     void SetReadFirst(Preview preview);
 
     // The transfer's result code once the window has ended; -1 before.

@@ -6,8 +6,8 @@
 #include "link/ui/communication_dlg.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/update_dlg.h"
-#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
+#include "ui/shown_differences.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
@@ -56,8 +56,8 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
 }
 
 std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
-                                                std::uint16_t comPort, CEeprom& eeprom,
-                                                ImageBuffers& buffers) {
+                                                std::uint16_t comPort, CEeprom& eeprom, ImageBuffers& buffers,
+                                                const SettingsPageTable& pages) {
     if (!prompts.Confirm(parent, QCoreApplication::translate(
                                      "RadioCommands", "Write data from radio.\nDo you wish continue?")))
         return nullptr;
@@ -67,8 +67,8 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     const RadioPort port = ResolveRadioPort(comPort);
     CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, port, prompts, parent);
     if (link.safe.readBeforeWrite)
-        window.SetReadFirst([&window](std::vector<MemoryDifference> differences) {
-            return PreviewWrite(&window, std::move(differences));
+        window.SetReadFirst([&window, &pages](const RadioImage& radio, const RadioImage& toBeWritten) {
+            return PreviewWrite(&window, ShownDifferences(radio, toBeWritten, pages));
         });
     window.exec();
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
@@ -82,7 +82,7 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
 }
 
 void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
-                         const RadioImage& radio) {
+                         const RadioImage& radio, const SettingsPageTable& pages) {
     const QString text =
         QCoreApplication::translate("RadioCommands",
                                     "The radio stored %1 rows differently from what was sent.")
@@ -93,10 +93,11 @@ void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage
                                     "Refill From Radio brings back the memory that was written.");
     if (prompts.WarningOffering(parent, text,
                                 QCoreApplication::translate("RadioCommands", "&Show Differences\u2026"))) {
-        CCompareDlg dialog(
-            ShownDifferences(sent, radio), QCoreApplication::translate("RadioCommands", "Write Verification"),
-            QCoreApplication::translate("RadioCommands", "Sent"),
-            QCoreApplication::translate("RadioCommands", "Radio"), CCompareDlg::Buttons::Close, parent);
+        CCompareDlg dialog(ShownDifferences(sent, radio, pages),
+                           QCoreApplication::translate("RadioCommands", "Write Verification"),
+                           QCoreApplication::translate("RadioCommands", "Sent"),
+                           QCoreApplication::translate("RadioCommands", "Radio"), CCompareDlg::Buttons::Close,
+                           parent);
         dialog.exec();
     }
 }

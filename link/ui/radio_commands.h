@@ -7,6 +7,7 @@
 #include "link/relay.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
+#include "ui/settings_page.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,15 +46,15 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
 // showing what will change when Read Before Write is on). When the radio stored rows differently
 // from what was sent, the image that was sent: the image now holds what the radio stores, and the
 // caller decodes it, refills the list, then tells the user with TellUnverifiedWrite. Null
-// otherwise.
+// otherwise. The compare windows of both word the settings with `pages`, the main window's.
 std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
-                                                std::uint16_t comPort, CEeprom& eeprom,
-                                                ImageBuffers& buffers);
+                                                std::uint16_t comPort, CEeprom& eeprom, ImageBuffers& buffers,
+                                                const SettingsPageTable& pages);
 
 // The warning after such a write: how many rows differ, that the list shows what the radio holds
 // and that Undo brings back what was written; it offers the compare window, sent -> radio.
 void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
-                         const RadioImage& radio);
+                         const RadioImage& radio, const SettingsPageTable& pages);
 
 // The Communication Setting dialog over the ports present now.
 void SetComCommand(QWidget* parent, std::uint16_t& comPort);

@@ -3,17 +3,12 @@
 #include "files/data_file.h"
 #include "memory/eeprom.h"
 #include "ui/file_status_text.h"
+#include "ui/local_paths.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-// The core takes paths as UTF-8 on every platform (on Windows it widens them itself); the local
-// 8-bit encoding would be the ANSI code page there.
-std::string LocalPath(const QString& path) {
-    return path.toStdString();
-}
 
 // The secondary text of a save error: which file, and what the system said.
 QString SaveErrorDetail(const std::string& path, const DataFileStatus& status) {
@@ -118,8 +113,4 @@ bool FileCommands::SaveAs() {
     buffers_.markSaved();
     files_.readOnly = 0;
     return true;
-}
-
-QString FromLocal(const std::string& name) {
-    return QString::fromStdString(name);
 }

@@ -8,9 +8,6 @@
 #include <QString>
 
 class CEeprom;
-
-// A file name as the core holds it (UTF-8), for display.
-QString FromLocal(const std::string& name);
 class QWidget;
 class UserPrompts;
 

@@ -1,6 +1,7 @@
 #include "exchange/ui/exchange_commands.h"
 #include "files/app_ini.h"
 #include "files/config_location.h"
+#include "settings/ui/settings_snapshot.h"
 #include "shell/ui/app_language.h"
 #include "shell/ui/session_display.h"
 #include "shell/ui/zenor_app.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     // Before any window or printout: every text is looked up as it is made.
     InstallUiLanguage(app, UiLanguageFor(ConfigDirectory() + "/" + kIniFileName));
     if (printToPdf)
-        return PrintToPdf(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        return PrintToPdf(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), SettingsAsShown);
     CZenorApp theApp;
     return theApp.InitInstance();
 }

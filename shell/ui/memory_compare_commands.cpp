@@ -2,9 +2,9 @@
 
 #include "files/data_file.h"
 #include "files/ui/backups_dlg.h"
-#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
 #include "ui/file_status_text.h"
+#include "ui/shown_differences.h"
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,8 @@ bool LoadOrReport(QWidget* parent, UserPrompts& prompts, const std::string& path
 }
 } // namespace
 
-void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current) {
+void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current,
+                        const SettingsPageTable& pages) {
     std::optional<QString> path =
         prompts.OpenFile(parent, {QCoreApplication::translate("MemoryCompare", "Compare With"),
                                   QCoreApplication::translate("MemoryCompare", "Dat Files(*.dat)"),
@@ -33,7 +34,7 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
     auto file = std::make_unique<RadioImage>();
     if (!LoadOrReport(parent, prompts, path->toStdString(), *file))
         return;
-    CCompareDlg dialog(ShownDifferences(current, *file),
+    CCompareDlg dialog(ShownDifferences(current, *file, pages),
                        QCoreApplication::translate("MemoryCompare", "Compare With %1").arg(*path),
                        QCoreApplication::translate("MemoryCompare", "Current"),
                        QCoreApplication::translate("MemoryCompare", "File"), CCompareDlg::Buttons::Close,
@@ -42,8 +43,8 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
 }
 
 bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded,
-                    const std::function<bool()>& mayReplace) {
-    CBackupsDlg dialog(current, prompts, BackupFolder(), parent);
+                    const SettingsPageTable& pages, const std::function<bool()>& mayReplace) {
+    CBackupsDlg dialog(current, prompts, pages, BackupFolder(), parent);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty())
         return false;
     auto image = std::make_unique<RadioImage>();

@@ -1,18 +1,20 @@
 #include "shell/ui/zenor_dlg.h"
 #include "ui/dialog_keys.h"
 
+#include "channel_list/ui/channel_list_model.h"
+#include "channel_list/ui/channel_list_view.h"
 #include "editing/ui/edit_commands.h"
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "files/app_ini.h"
 #include "link/ui/radio_port.h"
 #include "memory/default_image.h"
+#include "settings/ui/settings_snapshot.h"
 #include "shell/ui/about_dialog.h"
-#include "shell/ui/channel_list_model.h"
-#include "shell/ui/channel_list_view.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
+#include "ui/local_paths.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 
@@ -57,7 +59,8 @@ QAction* AddItem(QMenu* menu, const QString& text, const char* name, Receiver* r
 CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent, std::string recoveryFolder)
     : QMainWindow(parent), prompts_(prompts), iniPath_(std::move(iniPath)),
       fileCommands_(buffers, eeprom, files, prompts, this),
-      recovery_(buffers, files, std::move(recoveryFolder)), exchangeCommands_(eeprom, files, prompts, this) {
+      recovery_(buffers, files, std::move(recoveryFolder)),
+      exchangeCommands_(eeprom, files, prompts, SettingsAsShown, this) {
     setObjectName(QStringLiteral("mainWindow"));
     // The tree and the list share the window; the divider between them moves.
     splitter_ = new QSplitter(Qt::Horizontal, this);
@@ -491,7 +494,7 @@ void CZenorDlg::TakeImageAsRead(bool forgetFile) {
 
 void CZenorDlg::OnWriteToRadio() {
     const std::unique_ptr<RadioImage> sent =
-        WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers);
+        WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers, settingsPages);
     if (!sent)
         return;
     // The radio stored something else than was sent: the list shows what it really holds, and the
@@ -507,17 +510,17 @@ void CZenorDlg::OnWriteToRadio() {
     editHistory_->PushTaken(
         DiffMemory(written->channels, eeprom.channels, written->settings, eeprom.settings), *sent,
         tr("Refill From Radio"));
-    TellUnverifiedWrite(this, prompts_, *sent, buffers.image);
+    TellUnverifiedWrite(this, prompts_, *sent, buffers.image, settingsPages);
 }
 
 void CZenorDlg::OnCompareWith() {
-    CompareWithCommand(this, prompts_, buffers.image);
+    CompareWithCommand(this, prompts_, buffers.image, settingsPages);
 }
 
 void CZenorDlg::OnBackups() {
     // Opening a backup replaces the memory and the undo history as Open does: unsaved edits are
     // asked about first.
-    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image,
+    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image, settingsPages,
                         [this] { return QuerySaveChanges() == 1; }))
         return;
     // As a read: the data come from the radio, through the backup.

@@ -10,9 +10,9 @@
 #include "link/ui/radio_commands.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
-#include "shell/ui/channel_editor_launch.h"
+#include "memory/ui/channel_editor_launch.h"
+#include "settings/ui/settings_pages.h"
 #include "shell/ui/file_commands.h"
-#include "shell/ui/settings_pages.h"
 
 #include <QMainWindow>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // tq7440-cli end to end: the program is run as a user would run it.
+#include "channel_list/column_text.h"
 #include "files/data_file.h"
 #include "memory/eeprom.h"
-#include "shell/column_text.h"
 #include "support/files.h"
 #include "support/image_fixture.h"
 #include "support/json.h"

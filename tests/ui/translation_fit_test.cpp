@@ -14,11 +14,11 @@
 #include "settings/ui/dtmf.h"
 #include "settings/ui/function.h"
 #include "settings/ui/scan.h"
+#include "settings/ui/settings_pages.h"
 #include "settings/ui/startup.h"
 #include "settings/ui/two_tone.h"
 #include "settings/ui/vfo.h"
 #include "shell/ui/app_language.h"
-#include "shell/ui/settings_pages.h"
 #include "ui/compare_dlg.h"
 #include "ui/dialog_test_helpers.h"
 
@@ -90,6 +90,7 @@ struct Fixture {
     std::unique_ptr<FirmwareImage> firmware = std::make_unique<FirmwareImage>();
     std::string firmwarePath = "C:\\";
     CsvImport import;
+    SettingsPageTable pages = DefaultSettingsPages();
     Fixture() {
         buffers.image = DefaultImage();
         import.imported = 3;
@@ -145,7 +146,8 @@ QList<Window> Windows() {
          }},
         {"backups",
          [](Fixture& f) {
-             return std::make_unique<CBackupsDlg>(f.buffers.image, f.prompts, f.config.Path("backups"));
+             return std::make_unique<CBackupsDlg>(f.buffers.image, f.prompts, f.pages,
+                                                  f.config.Path("backups"));
          }},
         {"import_report",
          [](Fixture& f) { return std::make_unique<ImportReportDlg>(f.import, QStringLiteral("plan.csv")); }},

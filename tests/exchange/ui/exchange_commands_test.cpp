@@ -4,6 +4,7 @@
 #include "shell/ui/app_test_support.h"
 
 #include "editing/ui/edit_history.h"
+#include "settings/ui/settings_snapshot.h"
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -176,7 +177,8 @@ void ExchangeCommandsTest::pdfHasTheChannelsAndTheSettingsPage() {
     CEeprom eeprom(image);
     eeprom.DecodeImage();
     const QString pdf = folder.dir.filePath(QStringLiteral("plan.pdf"));
-    QVERIFY(ExportChannelPdf(pdf, eeprom, QStringLiteral("radio.dat"), QDate(2026, 12, 15)));
+    QVERIFY(ExportChannelPdf(pdf, eeprom, SettingsAsShown(eeprom), QStringLiteral("radio.dat"),
+                             QDate(2026, 12, 15)));
     QCOMPARE(PageCount(pdf), 2);
     const QString text = PdfText(pdf);
     QVERIFY2(text.contains(QLatin1String("radio.dat")), qPrintable(text));
@@ -206,7 +208,7 @@ void ExchangeCommandsTest::pdfOfFiveHundredChannelsRunsOverSeveralPages() {
         eeprom.channels[kFirstMemoryChannel + n] = c;
     }
     const QString pdf = folder.dir.filePath(QStringLiteral("all.pdf"));
-    QVERIFY(ExportChannelPdf(pdf, eeprom, QString()));
+    QVERIFY(ExportChannelPdf(pdf, eeprom, SettingsAsShown(eeprom), QString()));
     const int pages = PageCount(pdf);
     QVERIFY2(pages >= 6 && pages <= 20, qPrintable(QString::number(pages)));
     const QString text = PdfText(pdf);

@@ -1,10 +1,10 @@
 #pragma once
 // Shared by the main window's Qt tests: a private config folder, windows over it, sample data.
+#include "channel_list/ui/channel_list_model.h"
+#include "channel_list/ui/channel_list_view.h"
 #include "files/data_file.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
-#include "shell/ui/channel_list_model.h"
-#include "shell/ui/channel_list_view.h"
 #include "shell/ui/zenor_dlg.h"
 #include "ui/scripted_prompts.h"
 

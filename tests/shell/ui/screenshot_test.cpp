@@ -4,10 +4,11 @@
 // the Memory CH editor of the selected channel too. A picture follows the system's language, as
 // the program does (LANGUAGE=de); the checks alone run in English.
 #include "memory/ui/memory_ch.h"
+#include "settings/ui/settings_pages.h"
 #include "shell/ui/app_language.h"
 #include "shell/ui/app_test_support.h"
-#include "shell/ui/shown_differences.h"
 #include "ui/compare_dlg.h"
+#include "ui/shown_differences.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -154,8 +155,9 @@ void ScreenshotTest::compareWindowSpeaksTheListsTerms() {
         eeprom.settings.squelchLevel = 3;
         eeprom.EncodeImage();
     }
-    CCompareDlg dialog(ShownDifferences(before, after), QStringLiteral("Compare With club-repeaters.dat"),
-                       QStringLiteral("Current"), QStringLiteral("File"), CCompareDlg::Buttons::Close);
+    CCompareDlg dialog(ShownDifferences(before, after, DefaultSettingsPages()),
+                       QStringLiteral("Compare With club-repeaters.dat"), QStringLiteral("Current"),
+                       QStringLiteral("File"), CCompareDlg::Buttons::Close);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QString text = dialog.Text();

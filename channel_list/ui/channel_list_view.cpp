@@ -1,6 +1,6 @@
-#include "shell/ui/channel_list_view.h"
+#include "channel_list/ui/channel_list_view.h"
 
-#include "shell/column_text.h"
+#include "channel_list/column_text.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

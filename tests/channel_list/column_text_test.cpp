@@ -1,5 +1,5 @@
+#include "channel_list/column_text.h"
 #include "memory/default_image.h"
-#include "shell/column_text.h"
 #include "support/image_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/ui/settings_pages.h"
+#include "settings/ui/settings_pages.h"
 
 #include "memory/eeprom.h"
 #include "settings/ui/dtmf.h"
@@ -31,10 +31,6 @@ SettingsPageTable DefaultSettingsPages() {
         {QT_TRANSLATE_NOOP("SettingsPages", "DTMF"), false, RunModal<CDtmf>, Build<CDtmf>},
         {QT_TRANSLATE_NOOP("SettingsPages", "2Tone"), true, RunModal<CTwoTone>, Build<CTwoTone>},
     };
-}
-
-QString SettingsPageTitle(const char* caption) {
-    return QCoreApplication::translate("SettingsPages", caption);
 }
 
 int DispatchSettingsChoice(const QString& caption, const SettingsPageTable& pages, SettingsHost& host) {

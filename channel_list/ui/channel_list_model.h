@@ -2,7 +2,7 @@
 // The channel list's model: one row per channel (VFO, CALL, P1, P2, PR, CH0..CH499) and the 14
 // columns of the core's column texts. Texts are taken when a row is filled, because filling also
 // repairs a channel whose two-tone bank is gone; colours follow the channel table as it is now.
-#include "shell/column_text.h"
+#include "channel_list/column_text.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

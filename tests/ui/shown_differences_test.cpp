@@ -5,7 +5,8 @@
 #include "memory/eeprom.h"
 #include "memory/memory_map.h"
 #include "settings/two_tone_tones.h"
-#include "shell/ui/shown_differences.h"
+#include "settings/ui/settings_pages.h"
+#include "ui/shown_differences.h"
 
 #include <QApplication>
 #include <QTest>
@@ -33,7 +34,7 @@ QStringList Shown(const Change& change) {
         e.EncodeImage();
     }
     QStringList out;
-    for (const MemoryDifference& d : ShownDifferences(*before, *after))
+    for (const MemoryDifference& d : ShownDifferences(*before, *after, DefaultSettingsPages()))
         out << QString::fromStdString(d.Text());
     return out;
 }
@@ -102,12 +103,12 @@ void ShownDifferencesTest::rawBytesStayLast() {
     (*b)[8 * 16 + 5] ^= 1; // a byte no field is read from
     (*b)[mm::kBeep] ^= 1;
     QStringList texts;
-    for (const MemoryDifference& d : ShownDifferences(*a, *b))
+    for (const MemoryDifference& d : ShownDifferences(*a, *b, DefaultSettingsPages()))
         texts << QString::fromStdString(d.Text());
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.front(), QStringLiteral("Function Setup: Beep ON -> OFF"));
     QVERIFY2(texts.back().startsWith(QStringLiteral("row 8 byte 5: ")), qPrintable(texts.back()));
-    QVERIFY(ShownDifferences(*a, *a).empty());
+    QVERIFY(ShownDifferences(*a, *a, DefaultSettingsPages()).empty());
 }
 
 QTEST_MAIN(ShownDifferencesTest)

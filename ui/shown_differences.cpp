@@ -1,9 +1,8 @@
-#include "shell/ui/shown_differences.h"
+#include "ui/shown_differences.h"
 
+#include "channel_list/listed_differences.h"
 #include "memory/eeprom.h"
-#include "shell/listed_differences.h"
-#include "shell/ui/settings_pages.h"
-#include "shell/ui/settings_snapshot.h"
+#include "ui/shown_settings.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -17,7 +16,7 @@
 
 namespace {
 
-// Positions in DefaultSettingsPages(), the tree's order.
+// Positions in the table of settings pages, the tree's order.
 enum Page { kStartup, kFunction, kVfo, kScan, kDtmf, kTwoTone };
 
 // A setting and the control of its page's dialog that shows it.
@@ -109,11 +108,14 @@ class ShownSettings {
         eeprom_.DecodeImage();
     }
 
+    // Null where the table given has no dialog for the page: the setting then keeps dump's words.
     QWidget* Control(const Place& place) {
         const auto page = static_cast<std::size_t>(place.page);
-        std::unique_ptr<QDialog>& dialog = dialogs_.at(page);
+        if (page >= pages_.size() || !pages_[page].build)
+            return nullptr;
+        std::unique_ptr<QDialog>& dialog = dialogs_[page];
         if (!dialog)
-            dialog = pages_.at(page).build(eeprom_);
+            dialog = pages_[page].build(eeprom_);
         return dialog->findChild<QWidget*>(place.control);
     }
 
@@ -134,7 +136,8 @@ QString Caption(QWidget* control) {
 
 } // namespace
 
-std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const RadioImage& after) {
+std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const RadioImage& after,
+                                               const SettingsPageTable& pages) {
     std::vector<MemoryDifference> out = ListedDifferences(before, after);
     auto ofSettings = [](const MemoryDifference& d) { return d.element == "settings"; };
     // CompareImages puts the settings together, after the channels and before the raw bytes.
@@ -143,7 +146,6 @@ std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const R
     if (first == last)
         return out;
 
-    const SettingsPageTable pages = DefaultSettingsPages();
     auto a = std::make_unique<ShownSettings>(before, pages);
     auto b = std::make_unique<ShownSettings>(after, pages);
     const int unshown = static_cast<int>(pages.size()); // sorts after every page

@@ -1,7 +1,7 @@
 // The difference between two memories in the list's terms: captions and texts of the list's
 // columns, the editor's captions for the rest, settings and raw bytes as the comparison gives them.
+#include "channel_list/listed_differences.h"
 #include "memory/default_image.h"
-#include "shell/listed_differences.h"
 #include "support/image_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/column_text.h"
+#include "channel_list/column_text.h"
 
 #include "memory/value_tables.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/channel_editor_launch.h"
+#include "memory/ui/channel_editor_launch.h"
 
 #include "memory/ui/memory_ch.h"
 

@@ -1,4 +1,4 @@
-#include "shell/ui/channel_list_model.h"
+#include "channel_list/ui/channel_list_model.h"
 
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"

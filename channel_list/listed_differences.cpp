@@ -1,8 +1,8 @@
-#include "shell/listed_differences.h"
+#include "channel_list/listed_differences.h"
 
+#include "channel_list/column_text.h"
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
-#include "shell/column_text.h"
 
 #include <cstdio>
 #include <memory>

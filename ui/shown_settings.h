@@ -1,9 +1,11 @@
 #pragma once
-// The settings as the six settings dialogs show them, for printing and comparing: each dialog is
-// built over a copy of the model (never shown, never run) and read, so that the printed page and
-// the compare window have the dialogs' own labels, value texts and grouping.
+// The settings as the six settings dialogs show them, in the form every window can use: the
+// dialogs' labels, value texts and grouping, read off the dialogs by settings/ui/settings_snapshot.h.
+// A window outside settings/ui/ that shows them (the printed pages) is handed a SettingsReader by
+// the main window.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class CEeprom;
@@ -19,8 +21,8 @@ struct SettingsGroup {
     std::vector<SettingsSection> sections;
 };
 
-// The six dialogs in the tree's order. `eeprom` is not changed.
-std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom);
+// The six dialogs' settings for a model, in the tree's order; the model is not changed.
+using SettingsReader = std::function<std::vector<SettingsGroup>(const CEeprom&)>;
 
 // What a control of a settings dialog shows: a list's chosen item, an edit's text, ON or OFF for
 // a check box, a label's text; a null string for what is no setting (a button).

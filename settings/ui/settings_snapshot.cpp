@@ -1,18 +1,11 @@
-#include "shell/ui/settings_snapshot.h"
+#include "settings/ui/settings_snapshot.h"
 
 #include "memory/eeprom.h"
-#include "shell/ui/settings_pages.h"
-#include "ui/value_texts.h"
+#include "settings/ui/settings_pages.h"
 
-#include <QAbstractButton>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <memory>
 
 namespace {
@@ -58,18 +51,6 @@ void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title) {
 }
 
 } // namespace
-
-QString ShownText(QWidget* w) {
-    if (auto* label = qobject_cast<QLabel*>(w))
-        return label->text().remove(QLatin1Char('&')).trimmed();
-    if (auto* combo = qobject_cast<QComboBox*>(w))
-        return combo->currentText();
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
-        return edit->text();
-    if (auto* check = qobject_cast<QCheckBox*>(w))
-        return ValueText(check->isChecked() ? "ON" : "OFF");
-    return {};
-}
 
 std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom) {
     // Opening a dialog may correct the model (the Startup dialog's start-up channel): a copy.

@@ -1,0 +1,7 @@
+#include "ui/settings_page.h"
+
+#include <QCoreApplication>
+
+QString SettingsPageTitle(const char* caption) {
+    return QCoreApplication::translate("SettingsPages", caption);
+}

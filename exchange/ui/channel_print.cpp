@@ -105,7 +105,7 @@ int GroupHeight(const SettingsGroup& g, int line) {
 
 } // namespace
 
-bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const std::vector<SettingsGroup>& settings,
+bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const std::vector<SettingsGroup>& groups,
                       const QString& fileName, const QDate& date) {
     QPainter p;
     if (!p.begin(&printer))
@@ -146,7 +146,6 @@ bool PrintChannelPlan(QPrinter& printer, const CEeprom& eeprom, const std::vecto
     const int channelCount = int(rows.size()) - 1;
     const int channelPages = std::max(1, (channelCount + rowsPerPage - 1) / rowsPerPage);
 
-    const std::vector<SettingsGroup>& groups = settings;
     const int gap = page.lineHeight * 2;
     const int columnWidth = (content.width() - gap) / 2;
     std::vector<Placed> placed;

@@ -5,8 +5,6 @@
 #include "files/document_files.h"
 #include "memory/image.h"
 
-#include <QString>
-
 class CEeprom;
 class QWidget;
 class UserPrompts;

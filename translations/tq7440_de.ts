@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Wie lange jede DTMF-Ziffer gesendet wird, in Millisekunden: 50, 100 oder 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>Die Länge einer Pause in einer DTMF-Folge, in Millisekunden: 100 bis 2000 in Schritten von 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON: Die DTMF-Töne, die das Funkgerät sendet, sind in seinem Lautsprecher zu hören.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>Der Wahlspeicher, 1 bis 10, den das Funkgerät bei der automatischen Wahl sendet.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Ein Wahlspeicher: bis zu 16 DTMF-Zeichen, 0–9, A–D, * und #; - ist eine Pause. Kleine a–d werden groß; andere Zeichen fallen weg. Leer: nicht belegt.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>Was die Anzeige für einen Speicherkanal zeigt: seinen Namen oder seine Frequenz.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON: ein kurzer Piepton bei jedem Tastendruck.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Helligkeit der Anzeige- und Tastenbeleuchtung: MIN, 1 bis 14, MAX (16 Stufen).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Wie lange die Hintergrundbeleuchtung nach dem letzten Tastendruck an bleibt, in Sekunden: 3, 5 oder 7; OFF lässt sie aus.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Sendezeitbegrenzung: die längste Sendung, 30 bis 450 Sekunden in Schritten von 30; danach hört das Funkgerät auf zu senden. OFF: keine Grenze.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Wie lange das Funkgerät nach einer Zeitüberschreitung nicht wieder sendet: 1 bis 15 Sekunden. OFF: sofort wieder.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Schaltet das Funkgerät nach so langer Zeit ohne Bedienung aus: 10 bis 60 Minuten. OFF: nie.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>Was die Anzeige beim Einschalten zeigt: nichts (OFF), den Modellnamen oder den Text unter Meldung.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>Der Einschalttext, bis zu 7 Zeichen: A–Z, 0–9, Leerzeichen und * # + - / = &lt; &gt; \. Kleinbuchstaben werden groß; andere Zeichen fallen weg. Gilt, wenn Einschaltmeldung auf Meldung steht.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI): Die Rauschsperre öffnet nach Signalstärke (der Stufe S-Meter-Rauschsperre unter Start) statt nach Rauschen.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON verschiebt den internen Takt des Funkgeräts ein wenig, damit ein Pfeifton (eine Schwebung), den es selbst erzeugt, den Kanal nicht stört.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Wie lange die Rauschsperre nach dem Ende eines Signals offen bleibt, in Millisekunden: 100 bis 900. OFF: Sie schließt sofort.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON: Der Abstimmknopf des Funkgeräts ändert Frequenz oder Kanal; OFF sperrt ihn.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>CH%1-Daten</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Angehakt ist der Kanal nicht belegt: Das Funkgerät bietet ihn nicht an, und seine übrigen Felder werden nicht bearbeitet.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>Die Empfangsfrequenz in MHz, 136,000 bis 173,995, im Kanalraster.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>Der Name, den das Funkgerät zeigt, bis zu 7 Zeichen: A–Z, 0–9, Leerzeichen und * # + - / = &lt; &gt; \. Kleinbuchstaben werden groß; andere Zeichen fallen weg.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Sendeleistung: HI oder LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>Die Relaisablage in MHz, 0 bis 99,995: Die Sendefrequenz liegt so weit von der Empfangsfrequenz entfernt, in der Ablagerichtung.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>Die Ablagerichtung: Non sendet auf der Empfangsfrequenz, - darunter, + darüber.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>Das Kanalraster des Kanals, 5 bis 50 kHz: Frequenz und Ablage werden auf sein Raster gesetzt.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>Was die Rauschsperre öffnet und was gesendet wird: Off (jedes Signal), TONE (sendet den Ton), TSQ (sendet den TSQ-Ton und wartet auf ihn), DCS (sendet den DCS-Code und wartet auf ihn).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>Der CTCSS-Ton in Hz (67,0 bis 250,3), der beim Rauschsperrentyp TONE mitgesendet wird, wie viele Relais ihn verlangen.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>Der CTCSS-Ton in Hz (67,0 bis 250,3), der beim Rauschsperrentyp TSQ gesendet und erwartet wird: Nur Signale mit diesem Ton sind zu hören.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>Der DCS-Code (023 bis 754), der beim Rauschsperrentyp DCS gesendet und erwartet wird: Nur Signale mit diesem Code sind zu hören.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Sendesperre bei belegtem Kanal: ON hindert das Funkgerät am Senden, solange der Kanal belegt ist.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>Der Tonruf in Hz, den die Tonruftaste des Funkgeräts sendet, um ein Relais zu öffnen: 1750, 2100, 1000 oder 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Kanalbandbreite: WIDE für 25-kHz-Kanäle, NARROW für 12,5-kHz-Kanäle.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Angehakt nutzt der Kanal die Zweiton-Signalisierung mit der Bank aus Bankauswahl. Die Banken werden auf der Seite Zweiton eingestellt.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>Die Zweiton-Bank des Kanals, 1 bis 16; nur Banken vom Typ GET99 oder MQC stehen zur Wahl.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Wie das Funkgerät einen Zweiton-Ruf erkennt, der ihm gilt: ODER (einer seiner Codes) oder UND (beide).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>Welchen Zweiton-Ruf der Kanal sendet: Einzeln, Gruppe oder Supergruppe.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Angehakt übergeht der Suchlauf diesen Kanal.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Angehakt sind Empfangs- und Sendefrequenz vertauscht: Das Funkgerät hört auf der Eingabe des Relais.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Wie ein Suchlauf, der auf einem belegten Kanal hält, weiterläuft: Zeitgeber (nach der Suchlauf-Haltezeit (Zeitgeber)) oder Belegt (wenn das Signal endet, nach der Suchlauf-Haltezeit (Belegt)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Bei Suchlaufart Zeitgeber: wie lange der Suchlauf auf einem belegten Kanal bleibt, 3 bis 10 Sekunden.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Bei Suchlaufart Belegt: wie lange der Suchlauf nach dem Ende des Signals wartet, 1 bis 10 Sekunden. OFF: Er läuft sofort weiter.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Wie schnell das Funkgerät den CTCSS-Ton eines empfangenen Signals sucht: Schnell oder Langsam.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Wie schnell das Funkgerät den DCS-Code eines empfangenen Signals sucht: Schnell oder Langsam.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON: Während des Suchlaufs prüft das Funkgerät in regelmäßigen Abständen den Vorrangkanal PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Welche Speicherkanäle der Suchlauf besucht: SKIP übergeht die Kanäle mit „Suchlauf überspringen“, ALL besucht jeden belegten Kanal.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Wie viele Speicherkanäle eine Suchlaufgruppe bilden: 10, 20, 30, 40 oder 50 Kanäle.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>CH-Anzeige</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>Was das Funkgerät beim Einschalten zeigt: VFO (freie Abstimmung), Speicher (die Speicherkanäle) oder CH-Anzeige (nur Kanalnummern).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Angehakt ist der Startmodus gesperrt: Am Funkgerät lässt sich nicht zwischen VFO und Speicher oder CH-Anzeige wechseln.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Angehakt ruft die CALL-Taste des Funkgeräts den CALL-Kanal auf.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>Der Kanal, auf dem das Funkgerät im Modus Speicher oder CH-Anzeige startet: CALL, P1, P2, PR oder ein belegter Speicherkanal (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON sperrt die Tasten des Funkgeräts, damit ein versehentlicher Tastendruck nichts ändert.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Rauschsperrenstufe, 0 (immer offen) bis 15 (am strengsten): Der Lautsprecher bleibt stumm, bis ein Signal stärker ist.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>Die Signalstärke am S-Meter, 1 bis 5, die die Rauschsperre öffnet, wenn S-Meter-Rauschsperre in den Funktionseinstellungen auf ON(RSSI) steht.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Angehakt ist das Zurücksetzen „Alles“ am Funkgerät erlaubt: Es löscht alle Speicherkanäle (CH0–CH499, CALL, P1, P2, PR) und setzt jede Einstellung auf den Werkswert zurück.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Angehakt ist das Zurücksetzen „System“ am Funkgerät erlaubt: Es setzt die Einstellungen auf die Werkswerte zurück und behält die Speicherkanäle.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1: die Zweiton-Signalisierung der Bank. GET99 sendet vier Töne (A bis D) aus 32 zwischen 517,5 und 967,5 Hz; MQC sendet drei (A bis C) aus 80 zwischen 288,5 und 2468,2 Hz; NON: Die Bank wird nicht genutzt.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2: ein Ton des Rufs der Bank, in Hz. Die Töne einer Bank unterscheiden sich voneinander.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>Die höchste Frequenz, die der VFO einstellt, in ganzen MHz: 137 bis 174 und über der unteren Grenze.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>Die niedrigste Frequenz, die der VFO einstellt, in ganzen MHz: 136 bis 173 und unter der oberen Grenze.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>Das Kanalraster des VFO: 5 bis 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>Der CTCSS-Ton in Hz (67,0 bis 250,3), den der VFO beim Senden mitsendet (TONE). OFF: keiner. Solange er gesetzt ist, zeigt die VFO-Zeile Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>Der CTCSS-Ton in Hz (67,0 bis 250,3), den der CTCSS-Tonsquelch (TSQ) des VFO sendet und erwartet. OFF: keiner.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>Der DCS-Code (023 bis 754), den der VFO sendet und erwartet. OFF: keiner.</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Cuánto dura cada dígito DTMF transmitido, en milisegundos: 50, 100 o 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>La duración de una pausa en una secuencia DTMF, en milisegundos: 100 a 2000 en pasos de 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON: los tonos DTMF que transmite la radio se oyen en su altavoz.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>La memoria de marcación, 1 a 10, que la radio transmite en la marcación automática.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Una memoria de marcación: hasta 16 caracteres DTMF, 0–9, A–D, * y #; - es una pausa. Las minúsculas a–d pasan a mayúsculas; los demás caracteres se descartan. Vacía: sin uso.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>Lo que la pantalla muestra para un canal de memoria: su nombre o su frecuencia.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON: un pitido breve con cada pulsación de tecla.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Brillo de la pantalla y de la iluminación de las teclas: MIN, 1 a 14, MAX (16 niveles).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Cuánto tiempo sigue encendida la retroiluminación tras la última tecla, en segundos: 3, 5 o 7; OFF la deja apagada.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Temporizador de transmisión: la transmisión más larga, de 30 a 450 segundos en pasos de 30; después la radio deja de transmitir. OFF: sin límite.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Tras un corte por tiempo, cuánto tiempo la radio se niega a transmitir de nuevo: 1 a 15 segundos. OFF: enseguida.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Apaga la radio tras este tiempo sin uso: 10 a 60 minutos. OFF: nunca.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>Lo que la pantalla muestra al encender la radio: nada (OFF), el nombre del modelo o el texto de Mensaje.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>El texto de encendido, hasta 7 caracteres: A–Z, 0–9, espacio y * # + - / = &lt; &gt; \. Las minúsculas pasan a mayúsculas; los demás caracteres se descartan. Se usa cuando Mensaje de encendido es Mensaje.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI): el silenciador se abre por intensidad de señal (el nivel Silenciador S-meter de Inicio) en lugar de por ruido.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON desplaza un poco el reloj interno de la radio, para apartar del canal un silbido (un batido) que ella misma produce.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Cuánto tiempo sigue abierto el silenciador cuando termina una señal, en milisegundos: 100 a 900. OFF: se cierra enseguida.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON: el mando de sintonía de la radio cambia la frecuencia o el canal; OFF lo bloquea.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>Datos CH%1</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Marcado, el canal no está en uso: la radio no lo ofrece y sus demás campos no se editan.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>La frecuencia de recepción en MHz, 136,000 a 173,995, en la rejilla del paso.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>El nombre que muestra la radio, hasta 7 caracteres: A–Z, 0–9, espacio y * # + - / = &lt; &gt; \. Las minúsculas pasan a mayúsculas; los demás caracteres se descartan.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Potencia de transmisión: HI o LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>El desplazamiento del repetidor en MHz, 0 a 99,995: la frecuencia de transmisión queda a esta distancia de la de recepción, en el sentido del desplazamiento.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>El sentido del desplazamiento: Non transmite en la frecuencia de recepción, - por debajo, + por encima.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>El paso del canal, 5 a 50 kHz: frecuencia y desplazamiento se llevan a su rejilla.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>Qué abre el silenciador y qué se transmite: Off (cualquier señal), TONE (transmite el tono), TSQ (transmite el tono TSQ y lo espera), DCS (transmite el código DCS y lo espera).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>El tono CTCSS en Hz (67,0 a 250,3) transmitido con el tipo de silenciador TONE, como exigen muchos repetidores.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>El tono CTCSS en Hz (67,0 a 250,3) transmitido y esperado con el tipo de silenciador TSQ: solo se oyen las señales que lo llevan.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>El código DCS (023 a 754) transmitido y esperado con el tipo de silenciador DCS: solo se oyen las señales que lo llevan.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Bloqueo de canal ocupado: ON impide que la radio transmita mientras el canal está ocupado.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>El tono de llamada en Hz que envía la tecla de llamada de la radio para abrir un repetidor: 1750, 2100, 1000 o 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Ancho de canal: WIDE para canales de 25 kHz, NARROW para canales de 12,5 kHz.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Marcado, el canal usa la señalización de dos tonos con el banco de Selección de banco. Los bancos se ajustan en la página Dos tonos.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>El banco de dos tonos del canal, 1 a 16; solo se ofrecen los bancos de tipo GET99 o MQC.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Cómo reconoce la radio una llamada de dos tonos dirigida a ella: O (uno de sus códigos) o Y (ambos).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>Qué llamada de dos tonos transmite el canal: Individual, Grupo o Supergrupo.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Marcado, el escaneo salta este canal.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Marcado, se intercambian las frecuencias de recepción y transmisión: la radio escucha la entrada del repetidor.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Cómo sigue un escaneo detenido en un canal ocupado: Temporizador (tras el Tiempo de parada del escaneo (temporizador)) u Ocupado (al terminar la señal, tras el Tiempo de parada del escaneo (ocupado)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Con el tipo Temporizador: cuánto tiempo se queda el escaneo en un canal ocupado, 3 a 10 segundos.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Con el tipo Ocupado: cuánto espera el escaneo tras terminar la señal, 1 a 10 segundos. OFF: sigue enseguida.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Con qué rapidez busca la radio el tono CTCSS de una señal recibida: Rápido o Lento.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Con qué rapidez busca la radio el código DCS de una señal recibida: Rápido o Lento.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON: durante el escaneo, la radio vigila a intervalos regulares el canal prioritario PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Qué canales de memoria visita el escaneo: SKIP salta los canales marcados Omitir en el escaneo, ALL visita cada canal en uso.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Cuántos canales de memoria forman un grupo de escaneo: 10, 20, 30, 40 o 50 canales.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>Visualización CH</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>Lo que la radio muestra al encenderse: VFO (sintonía libre), Memoria (los canales de memoria) o Visualización CH (solo números de canal).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Marcado, el modo de inicio queda bloqueado: en la radio no se puede cambiar entre VFO y Memoria o Visualización CH.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Marcado, la tecla CALL de la radio llama al canal CALL.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>El canal en que arranca la radio en modo Memoria o Visualización CH: CALL, P1, P2, PR o un canal de memoria en uso (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON bloquea las teclas de la radio, para que una pulsación accidental no cambie nada.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Nivel del silenciador, de 0 (siempre abierto) a 15 (el más cerrado): el altavoz calla hasta que una señal lo supera.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>La intensidad de señal en el S-meter, de 1 a 5, que abre el silenciador cuando Silenciador S-meter está en ON(RSSI) en Configuración de funciones.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Marcado, se permite Restablecer todo en la radio: borra todos los canales de memoria (CH0–CH499, CALL, P1, P2, PR) y devuelve cada ajuste a su valor de fábrica.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Marcado, se permite Restablecer sistema en la radio: devuelve los ajustes a sus valores de fábrica y conserva los canales de memoria.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1: la señalización de dos tonos del banco. GET99 transmite cuatro tonos (A a D) de 32 entre 517,5 y 967,5 Hz; MQC transmite tres (A a C) de 80 entre 288,5 y 2468,2 Hz; NON: el banco no se usa.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2: un tono de la llamada del banco, en Hz. Los tonos de un banco son distintos entre sí.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>La frecuencia más alta que sintoniza el VFO, en MHz enteros: 137 a 174, y por encima del límite inferior.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>La frecuencia más baja que sintoniza el VFO, en MHz enteros: 136 a 173, y por debajo del límite superior.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>El paso de sintonía del VFO: 5 a 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>El tono CTCSS en Hz (67,0 a 250,3) que el VFO transmite (TONE). OFF: ninguno. Mientras está fijado, la fila del VFO muestra Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>El tono CTCSS en Hz (67,0 a 250,3) que el subtono CTCSS (TSQ) del VFO transmite y espera. OFF: ninguno.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>El código DCS (023 a 754) que el VFO transmite y espera. OFF: ninguno.</translation>
     </message>
 </context>
 <context>

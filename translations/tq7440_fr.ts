@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Durée d&apos;émission de chaque chiffre DTMF, en millisecondes : 50, 100 ou 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>La durée d&apos;une pause dans une séquence DTMF, en millisecondes : 100 à 2000 par pas de 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON : les tonalités DTMF émises par la radio s&apos;entendent dans son haut-parleur.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>La mémoire de numérotation, 1 à 10, que la radio émet lors de la numérotation automatique.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Une mémoire de numérotation : jusqu&apos;à 16 caractères DTMF, 0–9, A–D, * et # ; - est une pause. Les minuscules a–d deviennent des majuscules ; les autres caractères sont retirés. Vide : inutilisée.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>Ce que l&apos;afficheur montre pour un canal mémoire : son nom ou sa fréquence.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON : un bip bref à chaque appui sur une touche.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Luminosité de l&apos;afficheur et de l&apos;éclairage des touches : MIN, 1 à 14, MAX (16 niveaux).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Durée pendant laquelle le rétroéclairage reste allumé après la dernière touche, en secondes : 3, 5 ou 7 ; OFF le laisse éteint.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Limitation d&apos;émission : l&apos;émission la plus longue, de 30 à 450 secondes par pas de 30 ; la radio cesse alors d&apos;émettre. OFF : sans limite.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Après une limitation, durée pendant laquelle la radio refuse d&apos;émettre de nouveau : 1 à 15 secondes. OFF : aussitôt.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Éteint la radio après cette durée sans utilisation : 10 à 60 minutes. OFF : jamais.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>Ce que l&apos;afficheur montre à la mise sous tension : rien (OFF), le nom du modèle ou le texte de Message.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>Le texte d&apos;allumage, jusqu&apos;à 7 caractères : A–Z, 0–9, espace et * # + - / = &lt; &gt; \. Les minuscules deviennent des majuscules ; les autres caractères sont retirés. Utilisé quand Message d&apos;allumage vaut Message.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI) : le squelch s&apos;ouvre selon la force du signal (le niveau Squelch S-mètre de Démarrage) au lieu du bruit.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON décale un peu l&apos;horloge interne de la radio, pour écarter du canal un sifflement (un battement) qu&apos;elle produit.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Durée pendant laquelle le squelch reste ouvert après la fin d&apos;un signal, en millisecondes : 100 à 900. OFF : il se ferme aussitôt.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON : le bouton d&apos;accord de la radio change la fréquence ou le canal ; OFF le verrouille.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>Données CH%1</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Coché, le canal est inutilisé : la radio ne le propose pas, et ses autres champs ne sont pas modifiés.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>La fréquence de réception en MHz, 136,000 à 173,995, sur la grille du pas.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>Le nom que la radio affiche, jusqu&apos;à 7 caractères : A–Z, 0–9, espace et * # + - / = &lt; &gt; \. Les minuscules deviennent des majuscules ; les autres caractères sont retirés.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Puissance d&apos;émission : HI ou LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>Le décalage relais en MHz, 0 à 99,995 : la fréquence d&apos;émission est à cette distance de la fréquence de réception, dans le sens du décalage.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>Le sens du décalage : Non émet sur la fréquence de réception, - au-dessous, + au-dessus.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>Le pas du canal, 5 à 50 kHz : fréquence et décalage sont ramenés sur sa grille.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>Ce qui ouvre le squelch et ce qui est émis : Off (tout signal), TONE (émet la tonalité), TSQ (émet la tonalité TSQ et l&apos;attend), DCS (émet le code DCS et l&apos;attend).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>La tonalité CTCSS en Hz (67,0 à 250,3) émise avec le type de squelch TONE, comme beaucoup de relais l&apos;exigent.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>La tonalité CTCSS en Hz (67,0 à 250,3) émise et attendue avec le type de squelch TSQ : seuls les signaux qui la portent sont entendus.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>Le code DCS (023 à 754) émis et attendu avec le type de squelch DCS : seuls les signaux qui le portent sont entendus.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Blocage canal occupé : ON empêche la radio d&apos;émettre tant que le canal est occupé.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>La tonalité d&apos;appel en Hz que la touche d&apos;appel de la radio émet pour ouvrir un relais : 1750, 2100, 1000 ou 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Largeur de canal : WIDE pour les canaux de 25 kHz, NARROW pour ceux de 12,5 kHz.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Coché, le canal utilise la signalisation deux tons avec la banque de Sélection de banque. Les banques se règlent sur la page Deux tons.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>La banque deux tons du canal, 1 à 16 ; seules les banques de type GET99 ou MQC sont proposées.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Comment la radio reconnaît un appel deux tons qui lui est destiné : OU (l&apos;un de ses codes) ou ET (les deux).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>L&apos;appel deux tons que le canal émet : Individuel, Groupe ou Super groupe.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Coché, le balayage passe ce canal.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Coché, les fréquences de réception et d&apos;émission sont inversées : la radio écoute l&apos;entrée du relais.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Tous</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Comment un balayage arrêté sur un canal occupé reprend : Minuterie (après le Temps d&apos;arrêt du balayage (minuterie)) ou Occupé (à la fin du signal, après le Temps d&apos;arrêt du balayage (occupé)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Avec le type Minuterie : durée pendant laquelle le balayage reste sur un canal occupé, 3 à 10 secondes.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Avec le type Occupé : durée pendant laquelle le balayage attend après la fin du signal, 1 à 10 secondes. OFF : il reprend aussitôt.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Vitesse à laquelle la radio cherche la tonalité CTCSS d&apos;un signal reçu : Rapide ou Lent.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Vitesse à laquelle la radio cherche le code DCS d&apos;un signal reçu : Rapide ou Lent.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON : pendant le balayage, la radio surveille à intervalles réguliers le canal prioritaire PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Les canaux mémoire que le balayage visite : SKIP passe les canaux marqués Ignorer au balayage, ALL visite chaque canal utilisé.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Combien de canaux mémoire forment un groupe de balayage : 10, 20, 30, 40 ou 50 canaux.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>Affichage CH</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>Ce que la radio affiche à la mise sous tension : VFO (accord libre), Mémoire (les canaux mémoire) ou Affichage CH (numéros de canal seuls).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Coché, le mode de démarrage est verrouillé : sur la radio, on ne peut pas passer du VFO à Mémoire ou Affichage CH.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Coché, la touche CALL de la radio rappelle le canal CALL.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>Le canal sur lequel la radio démarre en mode Mémoire ou Affichage CH : CALL, P1, P2, PR ou un canal mémoire utilisé (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON verrouille les touches de la radio, pour qu&apos;une touche pressée par mégarde ne change rien.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Niveau de squelch, de 0 (toujours ouvert) à 15 (le plus fermé) : le haut-parleur reste muet tant qu&apos;un signal n&apos;est pas plus fort.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>La force du signal au S-mètre, de 1 à 5, qui ouvre le squelch quand Squelch S-mètre vaut ON(RSSI) dans Réglages des fonctions.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Coché, la réinitialisation totale de la radio est permise : elle efface tous les canaux mémoire (CH0–CH499, CALL, P1, P2, PR) et remet chaque réglage à sa valeur d&apos;usine.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Coché, la réinitialisation système de la radio est permise : elle remet les réglages à leurs valeurs d&apos;usine et garde les canaux mémoire.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1 : la signalisation deux tons de la banque. GET99 émet quatre tonalités (A à D) parmi 32 entre 517,5 et 967,5 Hz ; MQC en émet trois (A à C) parmi 80 entre 288,5 et 2468,2 Hz ; NON : la banque n&apos;est pas utilisée.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2 : une tonalité de l&apos;appel de la banque, en Hz. Les tonalités d&apos;une banque diffèrent entre elles.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>La fréquence la plus haute que le VFO atteint, en MHz entiers : 137 à 174, et au-dessus de la limite basse.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>La fréquence la plus basse que le VFO atteint, en MHz entiers : 136 à 173, et au-dessous de la limite haute.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>Le pas d&apos;accord du VFO : 5 à 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>La tonalité CTCSS en Hz (67,0 à 250,3) que le VFO émet (TONE). OFF : aucune. Tant qu&apos;elle est réglée, la ligne du VFO affiche Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>La tonalité CTCSS en Hz (67,0 à 250,3) que le squelch CTCSS (TSQ) du VFO émet et attend. OFF : aucune.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>Le code DCS (023 à 754) que le VFO émet et attend. OFF : aucun.</translation>
     </message>
 </context>
 <context>

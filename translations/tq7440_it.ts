@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Quanto dura ogni cifra DTMF trasmessa, in millisecondi: 50, 100 o 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>La durata di una pausa in una sequenza DTMF, in millisecondi: da 100 a 2000 a passi di 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON: i toni DTMF che la radio trasmette si sentono nel suo altoparlante.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>La memoria di composizione, da 1 a 10, che la radio trasmette nella composizione automatica.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Una memoria di composizione: fino a 16 caratteri DTMF, 0–9, A–D, * e #; - è una pausa. Le minuscole a–d diventano maiuscole; gli altri caratteri vengono scartati. Vuota: non in uso.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>Che cosa mostra il display per un canale di memoria: il nome o la frequenza.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON: un breve bip a ogni pressione di tasto.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Luminosità del display e dell&apos;illuminazione dei tasti: MIN, da 1 a 14, MAX (16 livelli).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Per quanto resta accesa la retroilluminazione dopo l&apos;ultimo tasto, in secondi: 3, 5 o 7; OFF la lascia spenta.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Timer di trasmissione: la trasmissione più lunga, da 30 a 450 secondi a passi di 30; poi la radio smette di trasmettere. OFF: nessun limite.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Dopo un time-out, per quanto la radio rifiuta di trasmettere di nuovo: da 1 a 15 secondi. OFF: subito.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Spegne la radio dopo questo tempo senza uso: da 10 a 60 minuti. OFF: mai.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>Che cosa mostra il display all&apos;accensione: niente (OFF), il nome del modello o il testo di Messaggio.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>Il testo di accensione, fino a 7 caratteri: A–Z, 0–9, spazio e * # + - / = &lt; &gt; \. Le minuscole diventano maiuscole; gli altri caratteri vengono scartati. Usato quando Messaggio di accensione è Messaggio.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI): lo squelch si apre in base all&apos;intensità del segnale (il livello Squelch S-meter di Avvio) anziché al rumore.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON sposta di poco il clock interno della radio, per allontanare dal canale un fischio (un battimento) che essa stessa produce.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Per quanto lo squelch resta aperto dopo la fine di un segnale, in millisecondi: da 100 a 900. OFF: si chiude subito.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON: la manopola di sintonia della radio cambia frequenza o canale; OFF la blocca.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>Dati CH%1</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Se spuntato, il canale non è in uso: la radio non lo offre e gli altri campi non si modificano.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>La frequenza di ricezione in MHz, da 136,000 a 173,995, sulla griglia del passo.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>Il nome che la radio mostra, fino a 7 caratteri: A–Z, 0–9, spazio e * # + - / = &lt; &gt; \. Le minuscole diventano maiuscole; gli altri caratteri vengono scartati.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Potenza di trasmissione: HI o LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>Lo shift del ripetitore in MHz, da 0 a 99,995: la frequenza di trasmissione dista tanto dalla frequenza di ricezione, nella direzione dello shift.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>La direzione dello shift: Non trasmette sulla frequenza di ricezione, - sotto, + sopra.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>Il passo del canale, da 5 a 50 kHz: frequenza e shift vengono portati sulla sua griglia.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>Che cosa apre lo squelch e che cosa viene trasmesso: Off (qualsiasi segnale), TONE (trasmette il tono), TSQ (trasmette il tono TSQ e lo attende), DCS (trasmette il codice DCS e lo attende).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>Il tono CTCSS in Hz (da 67,0 a 250,3) trasmesso con il tipo di squelch TONE, come richiedono molti ripetitori.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>Il tono CTCSS in Hz (da 67,0 a 250,3) trasmesso e atteso con il tipo di squelch TSQ: si sentono solo i segnali che lo portano.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>Il codice DCS (da 023 a 754) trasmesso e atteso con il tipo di squelch DCS: si sentono solo i segnali che lo portano.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Blocco canale occupato: ON impedisce alla radio di trasmettere finché il canale è occupato.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>Il tono di chiamata in Hz che il tasto di chiamata della radio trasmette per aprire un ripetitore: 1750, 2100, 1000 o 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Larghezza del canale: WIDE per i canali da 25 kHz, NARROW per quelli da 12,5 kHz.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Se spuntato, il canale usa la segnalazione a due toni con il banco di Selezione banco. I banchi si impostano nella pagina Due toni.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>Il banco a due toni del canale, da 1 a 16; sono elencati solo i banchi di tipo GET99 o MQC.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Come la radio riconosce una chiamata a due toni rivolta a lei: O (uno dei suoi codici) oppure E (entrambi).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>Quale chiamata a due toni trasmette il canale: Individuale, Gruppo o Supergruppo.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Se spuntato, la scansione salta questo canale.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Se spuntato, le frequenze di ricezione e trasmissione sono scambiate: la radio ascolta l&apos;ingresso del ripetitore.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Tutti</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Come riprende una scansione fermata su un canale occupato: A tempo (dopo il Tempo di sosta scansione (a tempo)) oppure Occupato (alla fine del segnale, dopo il Tempo di sosta scansione (occupato)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Con il tipo A tempo: per quanto la scansione resta su un canale occupato, da 3 a 10 secondi.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Con il tipo Occupato: quanto attende la scansione dopo la fine del segnale, da 1 a 10 secondi. OFF: riprende subito.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Con quale velocità la radio cerca il tono CTCSS di un segnale ricevuto: Veloce o Lenta.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Con quale velocità la radio cerca il codice DCS di un segnale ricevuto: Veloce o Lenta.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON: durante la scansione la radio controlla a intervalli regolari il canale prioritario PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Quali canali di memoria visita la scansione: SKIP salta i canali segnati Salta in scansione, ALL visita ogni canale in uso.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Quanti canali di memoria formano un gruppo di scansione: 10, 20, 30, 40 o 50 canali.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>Visualizzazione CH</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>Che cosa mostra la radio all&apos;accensione: VFO (sintonia libera), Memoria (i canali di memoria) o Visualizzazione CH (solo i numeri di canale).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Se spuntato, la modalità di avvio è bloccata: sulla radio non si può passare dal VFO a Memoria o Visualizzazione CH.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Se spuntato, il tasto CALL della radio richiama il canale CALL.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>Il canale su cui la radio si avvia in modalità Memoria o Visualizzazione CH: CALL, P1, P2, PR o un canale di memoria in uso (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON blocca i tasti della radio, così un tasto premuto per sbaglio non cambia nulla.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Livello dello squelch, da 0 (sempre aperto) a 15 (il più chiuso): l&apos;altoparlante tace finché un segnale non è più forte.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>L&apos;intensità del segnale sull&apos;S-meter, da 1 a 5, che apre lo squelch quando Squelch S-meter è ON(RSSI) in Impostazioni funzioni.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Se spuntato, sulla radio è consentito il Ripristino totale: cancella tutti i canali di memoria (CH0–CH499, CALL, P1, P2, PR) e riporta ogni impostazione al valore di fabbrica.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Se spuntato, sulla radio è consentito il Ripristino di sistema: riporta le impostazioni ai valori di fabbrica e conserva i canali di memoria.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1: la segnalazione a due toni del banco. GET99 trasmette quattro toni (da A a D) fra 32 compresi tra 517,5 e 967,5 Hz; MQC ne trasmette tre (da A a C) fra 80 compresi tra 288,5 e 2468,2 Hz; NON: il banco non è usato.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2: un tono della chiamata del banco, in Hz. I toni di un banco sono diversi fra loro.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>La frequenza più alta su cui si sintonizza il VFO, in MHz interi: da 137 a 174, e sopra il limite inferiore.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>La frequenza più bassa su cui si sintonizza il VFO, in MHz interi: da 136 a 173, e sotto il limite superiore.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>Il passo di sintonia del VFO: da 5 a 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>Il tono CTCSS in Hz (da 67,0 a 250,3) che il VFO trasmette (TONE). OFF: nessuno. Finché è impostato, la riga del VFO mostra Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>Il tono CTCSS in Hz (da 67,0 a 250,3) che il tono subaudio CTCSS (TSQ) del VFO trasmette e attende. OFF: nessuno.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>Il codice DCS (da 023 a 754) che il VFO trasmette e attende. OFF: nessuno.</translation>
     </message>
 </context>
 <context>

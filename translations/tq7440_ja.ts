@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>DTMFの各数字を送る時間（ミリ秒）：50、100、200。</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>DTMF送出中のポーズの長さ（ミリ秒）：100～2000（100単位）。</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON：無線機が送るDTMFトーンを自分のスピーカーで聞けます。</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>オートダイヤルで無線機が送るオートダイヤルメモリー（1～10）。</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>オートダイヤルメモリー：最大16文字のDTMF文字、0～9、A～D、*、#。-はポーズです。小文字のa～dは大文字になり、それ以外の文字は削除されます。空欄：未使用。</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>メモリーチャンネルで表示部に表示する内容：名前または周波数。</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON：キーを押すたびに短いビープ音が鳴ります。</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>表示部とキー照明の明るさ：MIN、1～14、MAX（16段階）。</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>最後にキーを押してからバックライトが点灯し続ける時間（秒）：3、5、7。OFFでは点灯しません。</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>タイムアウトタイマー：1回の送信の最長時間、30～450秒（30秒単位）。それを過ぎると送信を止めます。OFF：制限なし。</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>タイムアウト後、再び送信できるまでの時間：1～15秒。OFF：すぐに送信できます。</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>操作しない状態がこの時間続くと電源を切ります：10～60分。OFF：切りません。</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>電源を入れたときに表示する内容：なし（OFF）、モデル名、またはメッセージの文字列。</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>電源オン時の文字列、最大7文字：A～Z、0～9、スペース、* # + - / = &lt; &gt; \。小文字は大文字になり、それ以外の文字は削除されます。電源オン時メッセージがメッセージのときに使われます。</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI)：スケルチをノイズではなく信号強度（起動のSメータースケルチのレベル）で開きます。</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ONにすると無線機の内部クロックをわずかにずらし、無線機自身が出すビート（ピーという音）をチャンネルから外します。</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>信号が終わってからスケルチが開いたままの時間（ミリ秒）：100～900。OFF：すぐに閉じます。</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON：無線機の同調ツマミで周波数またはチャンネルを変えられます。OFFではロックされます。</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>CH%1データ</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>チェックするとチャンネルは未使用になり、無線機では選べず、他の項目は編集されません。</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>受信周波数（MHz）、136.000～173.995、ステップの刻みに合わせます。</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>無線機が表示する名前、最大7文字：A～Z、0～9、スペース、* # + - / = &lt; &gt; \。小文字は大文字になり、それ以外の文字は削除されます。</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>送信出力：HIまたはLO。</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>レピーターのオフセット（MHz）、0～99.995：送信周波数は受信周波数からこの幅だけ、シフト方向へずれます。</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>オフセットの方向：Nonは受信周波数で送信、-はその下、+はその上で送信します。</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>チャンネルのステップ、5～50kHz：周波数とオフセットはこの刻みに合わせられます。</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>スケルチを開く条件と送信する信号：Off（すべての信号）、TONE（トーンを送信）、TSQ（TSQトーンを送信し、受信で待つ）、DCS（DCSコードを送信し、受信で待つ）。</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>スケルチタイプTONEで送信時に送るCTCSSトーン（Hz、67.0～250.3）。多くのレピーターが必要とします。</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>スケルチタイプTSQで送信し、受信で待つCTCSSトーン（Hz、67.0～250.3）：このトーンを含む信号だけが聞こえます。</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>スケルチタイプDCSで送信し、受信で待つDCSコード（023～754）：このコードを含む信号だけが聞こえます。</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>ビジーチャンネルロックアウト：ONにすると、チャンネルがビジーの間は送信しません。</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>レピーターを開くために無線機のトーンコールキーが送るトーン（Hz）：1750、2100、1000、1450Hz。</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>チャンネル帯域幅：WIDEは25kHzのチャンネル、NARROWは12.5kHzのチャンネル用です。</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>チェックすると、バンク選択のバンクで2トーン信号を使います。バンクは2トーンのページで設定します。</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>このチャンネルが使う2トーンバンク、1～16。GET99またはMQCのバンクだけが表示されます。</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>自分宛ての2トーン呼び出しを判定する方法：OR条件（いずれかのコード）またはAND条件（両方）。</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>このチャンネルが送る2トーン呼び出し：個別、グループ、スーパーグループ。</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>チェックすると、スキャンでこのチャンネルを飛ばします。</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>チェックすると受信と送信の周波数を入れ替え、レピーターの入力周波数を受信します。</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>すべて</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>ビジーなチャンネルで止まったスキャンの再開方法：タイマー（スキャン停止時間（タイマー）の後）またはビジー（信号が終わり、スキャン停止時間（ビジー）の後）。</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>スキャンタイプがタイマーのとき、ビジーなチャンネルにとどまる時間：3～10秒。</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>スキャンタイプがビジーのとき、信号が終わってから待つ時間：1～10秒。OFF：すぐに再開します。</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>受信信号のCTCSSトーンを探す速さ：高速または低速。</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>受信信号のDCSコードを探す速さ：高速または低速。</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON：スキャン中、無線機は一定の間隔でプライオリティチャンネルPRを確認します。</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>スキャンで巡るメモリーチャンネル：SKIPはスキャンスキップを付けたチャンネルを飛ばし、ALLは使用中のすべてのチャンネルを巡ります。</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>1つのスキャングループを作るメモリーチャンネルの数：10、20、30、40、50チャンネル。</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>CH表示</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>電源を入れたときに無線機が表示するモード：VFO（自由に同調）、メモリー（メモリーチャンネル）、CH表示（チャンネル番号のみ）。</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>チェックすると起動モードがロックされ、無線機でVFOとメモリーまたはCH表示を切り替えられなくなります。</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>チェックすると、無線機のCALLキーでCALLチャンネルを呼び出します。</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>メモリーまたはCH表示モードで無線機が起動するチャンネル：CALL、P1、P2、PR、または使用中のメモリーチャンネル（0～499）。</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ONにすると無線機のキーをロックし、誤ってキーを押しても何も変わりません。</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>スケルチレベル、0（常に開く）～15（最も深い）：信号がこれより強くなるまでスピーカーは鳴りません。</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>機能設定のSメータースケルチがON(RSSI)のとき、スケルチを開くSメーターの信号強度（1～5）。</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>チェックすると無線機のオールリセットが可能になります：すべてのメモリーチャンネル（CH0～CH499、CALL、P1、P2、PR）を消去し、すべての設定を工場出荷時の値に戻します。</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>チェックすると無線機のシステムリセットが可能になります：設定を工場出荷時の値に戻し、メモリーチャンネルは残します。</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1：バンクの2トーン信号方式。GET99は517.5～967.5Hzの32トーンから4トーン（A～D）を送り、MQCは288.5～2468.2Hzの80トーンから3トーン（A～C）を送ります。NON：このバンクは使いません。</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1、%2：バンクの呼び出しトーンの1つ（Hz）。同じバンクのトーンはすべて異なります。</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>VFOで同調できる最高周波数（MHz単位の整数）：137～174、かつ下限より上。</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>VFOで同調できる最低周波数（MHz単位の整数）：136～173、かつ上限より下。</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>VFOの同調ステップ：5～50kHz。</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>VFOが送信時に送るCTCSSトーン（Hz、67.0～250.3、TONE）。OFF：なし。設定中はVFOの行にDefと表示されます。</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>VFOのトーンスケルチ（TSQ）が送信し、受信で待つCTCSSトーン（Hz、67.0～250.3）。OFF：なし。</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>VFOが送信し、受信で待つDCSコード（023～754）。OFF：なし。</translation>
     </message>
 </context>
 <context>

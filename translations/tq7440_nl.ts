@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Hoe lang elk DTMF-cijfer wordt gezonden, in milliseconden: 50, 100 of 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>De lengte van een pauze in een DTMF-reeks, in milliseconden: 100 tot 2000 in stappen van 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON: de DTMF-tonen die de radio zendt zijn in zijn luidspreker te horen.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>Het kiesgeheugen, 1 tot 10, dat de radio bij automatisch kiezen zendt.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Een kiesgeheugen: tot 16 DTMF-tekens, 0–9, A–D, * en #; - is een pauze. Kleine a–d worden hoofdletters; andere tekens vallen weg. Leeg: niet in gebruik.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>Wat het display voor een geheugenkanaal toont: de naam of de frequentie.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON: een korte pieptoon bij elke toetsdruk.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Helderheid van display- en toetsverlichting: MIN, 1 tot 14, MAX (16 niveaus).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Hoe lang de achtergrondverlichting na de laatste toetsdruk aan blijft, in seconden: 3, 5 of 7; OFF laat haar uit.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Zendtijdbegrenzing: de langste uitzending, 30 tot 450 seconden in stappen van 30; daarna stopt de radio met zenden. OFF: geen grens.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Hoe lang de radio na een time-out weigert opnieuw te zenden: 1 tot 15 seconden. OFF: meteen weer.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Schakelt de radio uit na zo lang zonder gebruik: 10 tot 60 minuten. OFF: nooit.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>Wat het display bij het inschakelen toont: niets (OFF), de modelnaam of de tekst van Bericht.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>De opstarttekst, tot 7 tekens: A–Z, 0–9, spatie en * # + - / = &lt; &gt; \. Kleine letters worden hoofdletters; andere tekens vallen weg. Geldt wanneer Opstartbericht op Bericht staat.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI): de squelch opent op signaalsterkte (het niveau S-meter-squelch onder Opstarten) in plaats van op ruis.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON verschuift de interne klok van de radio een beetje, zodat een fluittoon (een zwevingstoon) die zij zelf maakt het kanaal niet stoort.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Hoe lang de squelch na het einde van een signaal open blijft, in milliseconden: 100 tot 900. OFF: hij sluit meteen.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON: de afstemknop van de radio verandert frequentie of kanaal; OFF vergrendelt hem.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>CH%1-gegevens</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Aangevinkt is het kanaal niet in gebruik: de radio biedt het niet aan en de overige velden worden niet bewerkt.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>De ontvangstfrequentie in MHz, 136,000 tot 173,995, op het raster van de stapgrootte.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>De naam die de radio toont, tot 7 tekens: A–Z, 0–9, spatie en * # + - / = &lt; &gt; \. Kleine letters worden hoofdletters; andere tekens vallen weg.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Zendvermogen: HI of LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>De repeatershift in MHz, 0 tot 99,995: de zendfrequentie ligt zo ver van de ontvangstfrequentie, in de shiftrichting.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>De shiftrichting: Non zendt op de ontvangstfrequentie, - eronder, + erboven.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>De stapgrootte van het kanaal, 5 tot 50 kHz: frequentie en shift worden op haar raster gezet.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>Wat de squelch opent en wat wordt gezonden: Off (elk signaal), TONE (zendt de toon), TSQ (zendt de TSQ-toon en wacht erop), DCS (zendt de DCS-code en wacht erop).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>De CTCSS-toon in Hz (67,0 tot 250,3) die bij squelch-type TONE wordt meegezonden, zoals veel repeaters vragen.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>De CTCSS-toon in Hz (67,0 tot 250,3) die bij squelch-type TSQ wordt gezonden en verwacht: alleen signalen met die toon zijn te horen.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>De DCS-code (023 tot 754) die bij squelch-type DCS wordt gezonden en verwacht: alleen signalen met die code zijn te horen.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Zendblokkering bij bezet kanaal: ON belet de radio te zenden zolang het kanaal bezet is.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>De toonoproep in Hz die de oproeptoets van de radio zendt om een repeater te openen: 1750, 2100, 1000 of 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Kanaalbandbreedte: WIDE voor kanalen van 25 kHz, NARROW voor kanalen van 12,5 kHz.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Aangevinkt gebruikt het kanaal twee-toonsignalering met de bank van Bankkeuze. De banken worden op de pagina Twee-toon ingesteld.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>De twee-toonbank van het kanaal, 1 tot 16; alleen banken van type GET99 of MQC staan erin.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Hoe de radio een twee-toonoproep herkent die voor hem is: OF (een van zijn codes) of EN (beide).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>Welke twee-toonoproep het kanaal zendt: Individueel, Groep of Supergroep.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Aangevinkt slaat het scannen dit kanaal over.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Aangevinkt zijn ontvangst- en zendfrequentie verwisseld: de radio luistert op de ingang van de repeater.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Hoe een scan die op een bezet kanaal stopt verdergaat: Timer (na de Scan-stoptijd (timer)) of Bezet (wanneer het signaal eindigt, na de Scan-stoptijd (bezet)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Bij scantype Timer: hoe lang de scan op een bezet kanaal blijft, 3 tot 10 seconden.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Bij scantype Bezet: hoe lang de scan na het einde van het signaal wacht, 1 tot 10 seconden. OFF: hij gaat meteen verder.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Hoe snel de radio de CTCSS-toon van een ontvangen signaal zoekt: Snel of Langzaam.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Hoe snel de radio de DCS-code van een ontvangen signaal zoekt: Snel of Langzaam.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON: tijdens het scannen kijkt de radio met vaste tussenpozen naar het voorrangskanaal PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Welke geheugenkanalen de scan bezoekt: SKIP slaat de kanalen met Overslaan bij scannen over, ALL bezoekt elk gebruikt kanaal.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Hoeveel geheugenkanalen een scangroep vormen: 10, 20, 30, 40 of 50 kanalen.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>CH-weergave</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>Wat de radio bij het inschakelen toont: VFO (vrij afstemmen), Geheugen (de geheugenkanalen) of CH-weergave (alleen kanaalnummers).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Aangevinkt is de opstartmodus vergrendeld: op de radio kan niet worden gewisseld tussen VFO en Geheugen of CH-weergave.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Aangevinkt roept de CALL-toets van de radio het CALL-kanaal op.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>Het kanaal waarop de radio start in de modus Geheugen of CH-weergave: CALL, P1, P2, PR of een gebruikt geheugenkanaal (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON vergrendelt de toetsen van de radio, zodat een per ongeluk ingedrukte toets niets verandert.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Squelchniveau, 0 (altijd open) tot 15 (het strengst): de luidspreker blijft stil tot een signaal sterker is.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>De signaalsterkte op de S-meter, 1 tot 5, die de squelch opent wanneer S-meter-squelch in Functie-instellingen op ON(RSSI) staat.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Aangevinkt is Alles resetten op de radio toegestaan: het wist alle geheugenkanalen (CH0–CH499, CALL, P1, P2, PR) en zet elke instelling terug op de fabriekswaarde.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Aangevinkt is Systeemreset op de radio toegestaan: het zet de instellingen terug op de fabriekswaarden en houdt de geheugenkanalen.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1: de twee-toonsignalering van de bank. GET99 zendt vier tonen (A tot D) uit 32 tussen 517,5 en 967,5 Hz; MQC zendt er drie (A tot C) uit 80 tussen 288,5 en 2468,2 Hz; NON: de bank wordt niet gebruikt.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2: een toon van de oproep van de bank, in Hz. De tonen van een bank verschillen van elkaar.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>De hoogste frequentie waarop de VFO afstemt, in hele MHz: 137 tot 174, en boven de ondergrens.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>De laagste frequentie waarop de VFO afstemt, in hele MHz: 136 tot 173, en onder de bovengrens.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>De stapgrootte van de VFO: 5 tot 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>De CTCSS-toon in Hz (67,0 tot 250,3) die de VFO bij het zenden meestuurt (TONE). OFF: geen. Zolang hij is ingesteld, toont de VFO-rij Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>De CTCSS-toon in Hz (67,0 tot 250,3) die de CTCSS-subtoon (TSQ) van de VFO zendt en verwacht. OFF: geen.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>De DCS-code (023 tot 754) die de VFO zendt en verwacht. OFF: geen.</translation>
     </message>
 </context>
 <context>

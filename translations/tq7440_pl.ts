@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Jak długo nadawana jest każda cyfra DTMF, w milisekundach: 50, 100 lub 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>Długość pauzy w sekwencji DTMF, w milisekundach: 100 do 2000 co 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON: tony DTMF nadawane przez radiotelefon słychać w jego głośniku.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>Pamięć wybierania, 1 do 10, którą radiotelefon nadaje przy automatycznym wybieraniu.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Pamięć wybierania: do 16 znaków DTMF, 0–9, A–D, * i #; - to pauza. Małe a–d stają się wielkimi; inne znaki są usuwane. Pusta: nieużywana.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>Co wyświetlacz pokazuje dla kanału pamięci: jego nazwę lub częstotliwość.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON: krótki sygnał dźwiękowy przy każdym naciśnięciu klawisza.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Jasność wyświetlacza i podświetlenia klawiszy: MIN, 1 do 14, MAX (16 poziomów).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Jak długo podświetlenie świeci po ostatnim naciśnięciu klawisza, w sekundach: 3, 5 lub 7; OFF pozostawia je wyłączone.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Ogranicznik czasu nadawania: najdłuższe nadawanie, od 30 do 450 sekund co 30; potem radiotelefon przestaje nadawać. OFF: bez limitu.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Jak długo po przekroczeniu czasu radiotelefon odmawia ponownego nadawania: 1 do 15 sekund. OFF: od razu.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Wyłącza radiotelefon po takim czasie bez użycia: 10 do 60 minut. OFF: nigdy.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>Co wyświetlacz pokazuje po włączeniu radiotelefonu: nic (OFF), nazwę modelu lub tekst z pola Komunikat.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>Tekst powitalny, do 7 znaków: A–Z, 0–9, spacja oraz * # + - / = &lt; &gt; \. Małe litery stają się wielkimi; inne znaki są usuwane. Używany, gdy Komunikat powitalny ma wartość Komunikat.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI): blokada szumów otwiera się wg siły sygnału (poziom Blokada szumów wg S-metra w Uruchamianiu), a nie wg szumu.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON nieco przesuwa wewnętrzny zegar radiotelefonu, by odsunąć z kanału gwizd (dudnienie), który on sam wytwarza.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Jak długo blokada szumów pozostaje otwarta po końcu sygnału, w milisekundach: 100 do 900. OFF: zamyka się od razu.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON: pokrętło strojenia radiotelefonu zmienia częstotliwość lub kanał; OFF je blokuje.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>Dane CH%1</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Zaznaczone: kanał nie jest używany; radiotelefon go nie oferuje, a pozostałych pól się nie edytuje.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>Częstotliwość odbioru w MHz, 136,000 do 173,995, w siatce kroku.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>Nazwa, którą pokazuje radiotelefon, do 7 znaków: A–Z, 0–9, spacja oraz * # + - / = &lt; &gt; \. Małe litery stają się wielkimi; inne znaki są usuwane.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Moc nadawania: HI lub LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>Przesunięcie przemiennika w MHz, 0 do 99,995: częstotliwość nadawania leży o tyle od częstotliwości odbioru, w kierunku przesunięcia.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>Kierunek przesunięcia: Non nadaje na częstotliwości odbioru, - poniżej niej, + powyżej.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>Krok kanału, 5 do 50 kHz: częstotliwość i przesunięcie są przenoszone na jego siatkę.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>Co otwiera blokadę szumów i co jest nadawane: Off (każdy sygnał), TONE (nadaje ton), TSQ (nadaje ton TSQ i na niego czeka), DCS (nadaje kod DCS i na niego czeka).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>Podton CTCSS w Hz (67,0 do 250,3) nadawany przy typie blokady TONE, jak wymaga wiele przemienników.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>Podton CTCSS w Hz (67,0 do 250,3) nadawany i oczekiwany przy typie blokady TSQ: słychać tylko sygnały, które go niosą.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>Kod DCS (023 do 754) nadawany i oczekiwany przy typie blokady DCS: słychać tylko sygnały, które go niosą.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Blokada nadawania na zajętym kanale: ON nie pozwala radiotelefonowi nadawać, dopóki kanał jest zajęty.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>Ton wywołania w Hz, który klawisz wywołania radiotelefonu nadaje, by otworzyć przemiennik: 1750, 2100, 1000 lub 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Szerokość kanału: WIDE dla kanałów 25 kHz, NARROW dla kanałów 12,5 kHz.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Zaznaczone: kanał używa sygnalizacji dwutonowej z bankiem z pola Wybór banku. Banki ustawia się na stronie Dwuton.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>Bank dwutonu kanału, 1 do 16; na liście są tylko banki typu GET99 lub MQC.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Jak radiotelefon rozpoznaje skierowane do niego wywołanie dwutonowe: LUB (jeden z jego kodów) albo I (oba).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>Które wywołanie dwutonowe nadaje kanał: Indywidualny, Grupowy lub Supergrupowy.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Zaznaczone: skanowanie pomija ten kanał.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Zaznaczone: częstotliwości odbioru i nadawania są zamienione; radiotelefon słucha wejścia przemiennika.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Wszystkie</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Jak skanowanie zatrzymane na zajętym kanale idzie dalej: Czasowy (po Czasie zatrzymania skanowania (czasowy)) lub Zajętość (gdy sygnał się skończy, po Czasie zatrzymania skanowania (zajętość)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Przy typie Czasowy: jak długo skanowanie zostaje na zajętym kanale, 3 do 10 sekund.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Przy typie Zajętość: jak długo skanowanie czeka po końcu sygnału, 1 do 10 sekund. OFF: idzie dalej od razu.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Jak szybko radiotelefon szuka podtonu CTCSS odbieranego sygnału: Szybko lub Wolno.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Jak szybko radiotelefon szuka kodu DCS odbieranego sygnału: Szybko lub Wolno.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON: podczas skanowania radiotelefon regularnie sprawdza kanał priorytetowy PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Które kanały pamięci odwiedza skanowanie: SKIP pomija kanały oznaczone Pomijanie w skanowaniu, ALL odwiedza każdy używany kanał.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Ile kanałów pamięci tworzy jedną grupę skanowania: 10, 20, 30, 40 lub 50 kanałów.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>Wyświetlanie CH</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>Co radiotelefon pokazuje po włączeniu: VFO (swobodne strojenie), Pamięć (kanały pamięci) lub Wyświetlanie CH (tylko numery kanałów).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Zaznaczone: tryb uruchamiania jest zablokowany i na radiotelefonie nie można przełączać między VFO a Pamięcią lub Wyświetlaniem CH.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Zaznaczone: klawisz CALL radiotelefonu przywołuje kanał CALL.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>Kanał, na którym radiotelefon startuje w trybie Pamięć lub Wyświetlanie CH: CALL, P1, P2, PR lub używany kanał pamięci (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON blokuje klawisze radiotelefonu, aby przypadkowe naciśnięcie niczego nie zmieniło.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Poziom blokady szumów, od 0 (zawsze otwarta) do 15 (najostrzejsza): głośnik milczy, dopóki sygnał nie jest silniejszy.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>Siła sygnału na S-metrze, od 1 do 5, która otwiera blokadę szumów, gdy Blokada szumów wg S-metra w Ustawieniach funkcji ma wartość ON(RSSI).</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Zaznaczone: Pełny reset radiotelefonu jest dozwolony: kasuje wszystkie kanały pamięci (CH0–CH499, CALL, P1, P2, PR) i przywraca każde ustawienie do wartości fabrycznej.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Zaznaczone: Reset systemu radiotelefonu jest dozwolony: przywraca ustawienia do wartości fabrycznych i zachowuje kanały pamięci.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1: sygnalizacja dwutonowa banku. GET99 nadaje cztery tony (A do D) spośród 32 między 517,5 a 967,5 Hz; MQC nadaje trzy (A do C) spośród 80 między 288,5 a 2468,2 Hz; NON: bank nie jest używany.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2: jeden ton wywołania banku, w Hz. Tony jednego banku różnią się od siebie.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>Najwyższa częstotliwość, na którą stroi VFO, w pełnych MHz: 137 do 174 i powyżej dolnej granicy.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>Najniższa częstotliwość, na którą stroi VFO, w pełnych MHz: 136 do 173 i poniżej górnej granicy.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>Krok strojenia VFO: 5 do 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>Podton CTCSS w Hz (67,0 do 250,3), który VFO nadaje (TONE). OFF: brak. Dopóki jest ustawiony, wiersz VFO pokazuje Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>Podton CTCSS w Hz (67,0 do 250,3), który podton CTCSS (TSQ) VFO nadaje i oczekuje. OFF: brak.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>Kod DCS (023 do 754), który VFO nadaje i oczekuje. OFF: brak.</translation>
     </message>
 </context>
 <context>

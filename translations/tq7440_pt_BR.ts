@@ -256,6 +256,26 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>How long each DTMF digit is sent, in milliseconds: 50, 100 or 200.</source>
+        <translation>Quanto dura cada dígito DTMF transmitido, em milissegundos: 50, 100 ou 200.</translation>
+    </message>
+    <message>
+        <source>The length of a pause in a DTMF sequence, in milliseconds: 100 to 2000 in steps of 100.</source>
+        <translation>A duração de uma pausa numa sequência DTMF, em milissegundos: 100 a 2000 em passos de 100.</translation>
+    </message>
+    <message>
+        <source>ON: the DTMF tones the radio sends are heard in its loudspeaker.</source>
+        <translation>ON: os tons DTMF que o rádio transmite são ouvidos no seu alto-falante.</translation>
+    </message>
+    <message>
+        <source>The auto-dial memory, 1 to 10, that the radio sends when auto-dial is used.</source>
+        <translation>A memória de discagem, 1 a 10, que o rádio transmite na discagem automática.</translation>
+    </message>
+    <message>
+        <source>An auto-dial memory: up to 16 DTMF characters, 0–9, A–D, * and #; - is a pause. Lower-case a–d become capitals; other characters are dropped. Empty: not in use.</source>
+        <translation>Uma memória de discagem: até 16 caracteres DTMF, 0–9, A–D, * e #; - é uma pausa. Minúsculas a–d viram maiúsculas; outros caracteres são descartados. Vazia: sem uso.</translation>
+    </message>
 </context>
 <context>
     <name>CFunction</name>
@@ -346,6 +366,58 @@
     <message>
         <source>ON(RSSI)</source>
         <translation>ON(RSSI)</translation>
+    </message>
+    <message>
+        <source>What the display shows for a memory channel: its Name or its Frequency.</source>
+        <translation>O que o visor mostra para um canal de memória: o nome ou a frequência.</translation>
+    </message>
+    <message>
+        <source>ON: a short beep on every key press.</source>
+        <translation>ON: um bipe curto a cada tecla apertada.</translation>
+    </message>
+    <message>
+        <source>Brightness of the display and key lamp: MIN, 1 to 14, MAX (16 levels).</source>
+        <translation>Brilho do visor e da iluminação das teclas: MIN, 1 a 14, MAX (16 níveis).</translation>
+    </message>
+    <message>
+        <source>How long the backlight stays on after the last key press, in seconds: 3, 5 or 7; OFF keeps it off.</source>
+        <translation>Por quanto tempo a luz de fundo fica acesa depois da última tecla, em segundos: 3, 5 ou 7; OFF a deixa apagada.</translation>
+    </message>
+    <message>
+        <source>Time-out timer: the longest transmission, 30 to 450 seconds in steps of 30; the radio stops transmitting then. OFF: no limit.</source>
+        <translation>Temporizador de transmissão: a transmissão mais longa, de 30 a 450 segundos em passos de 30; depois o rádio para de transmitir. OFF: sem limite.</translation>
+    </message>
+    <message>
+        <source>After a time-out, how long the radio refuses to transmit again: 1 to 15 seconds. OFF: at once.</source>
+        <translation>Depois de um estouro de tempo, por quanto tempo o rádio se recusa a transmitir de novo: 1 a 15 segundos. OFF: logo.</translation>
+    </message>
+    <message>
+        <source>Switches the radio off after this long without use: 10 to 60 minutes. OFF: never.</source>
+        <translation>Desliga o rádio depois desse tempo sem uso: 10 a 60 minutos. OFF: nunca.</translation>
+    </message>
+    <message>
+        <source>What the display shows when the radio is switched on: nothing (OFF), the model name, or the text of Message.</source>
+        <translation>O que o visor mostra quando o rádio é ligado: nada (OFF), o nome do modelo ou o texto de Mensagem.</translation>
+    </message>
+    <message>
+        <source>The power-on text, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped. Used when Power On Msg is Message.</source>
+        <translation>O texto ao ligar, até 7 caracteres: A–Z, 0–9, espaço e * # + - / = &lt; &gt; \. Minúsculas viram maiúsculas; outros caracteres são descartados. Usado quando Mensagem ao ligar é Mensagem.</translation>
+    </message>
+    <message>
+        <source>ON(RSSI): the squelch opens by signal strength (the S Meter Squlch level in Startup) instead of by noise.</source>
+        <translation>ON(RSSI): o squelch abre pela intensidade do sinal (o nível Squelch por S-meter de Inicialização) em vez do ruído.</translation>
+    </message>
+    <message>
+        <source>ON shifts the radio&apos;s internal clock a little, to move a whistle (a beat) that it causes off the channel.</source>
+        <translation>ON desloca um pouco o relógio interno do rádio, para tirar do canal um apito (um batimento) que ele mesmo produz.</translation>
+    </message>
+    <message>
+        <source>How long the squelch stays open after a signal ends, in milliseconds: 100 to 900. OFF: it closes at once.</source>
+        <translation>Por quanto tempo o squelch fica aberto depois que um sinal termina, em milissegundos: 100 a 900. OFF: fecha logo.</translation>
+    </message>
+    <message>
+        <source>ON lets the radio&apos;s tuning knob change the frequency or channel; OFF locks it.</source>
+        <translation>ON: o botão de sintonia do rádio muda a frequência ou o canal; OFF o bloqueia.</translation>
     </message>
 </context>
 <context>
@@ -458,6 +530,86 @@
         <source>CH%1 Data</source>
         <translation>Dados do CH%1</translation>
     </message>
+    <message>
+        <source>Ticked, the channel is not in use: the radio does not offer it, and its other fields are not edited.</source>
+        <translation>Marcado, o canal não está em uso: o rádio não o oferece e seus outros campos não são editados.</translation>
+    </message>
+    <message>
+        <source>The receive frequency in MHz, 136.000 to 173.995, on the grid of CH Step.</source>
+        <translation>A frequência de recepção em MHz, 136,000 a 173,995, na grade do passo.</translation>
+    </message>
+    <message>
+        <source>The name the radio shows, up to 7 characters: A–Z, 0–9, space and * # + - / = &lt; &gt; \. Lower-case letters become capitals; other characters are dropped.</source>
+        <translation>O nome que o rádio mostra, até 7 caracteres: A–Z, 0–9, espaço e * # + - / = &lt; &gt; \. Minúsculas viram maiúsculas; outros caracteres são descartados.</translation>
+    </message>
+    <message>
+        <source>Transmit power: HI or LO.</source>
+        <translation>Potência de transmissão: HI ou LO.</translation>
+    </message>
+    <message>
+        <source>The repeater offset in MHz, 0 to 99.995: the transmit frequency lies this far from the receive frequency, in the direction of Offset Shift.</source>
+        <translation>O deslocamento da repetidora em MHz, 0 a 99,995: a frequência de transmissão fica a essa distância da de recepção, na direção do deslocamento.</translation>
+    </message>
+    <message>
+        <source>The direction of the offset: Non transmits on the receive frequency, - below it, + above it.</source>
+        <translation>A direção do deslocamento: Non transmite na frequência de recepção, - abaixo dela, + acima.</translation>
+    </message>
+    <message>
+        <source>The channel&apos;s tuning step, 5 to 50 kHz: frequency and offset are moved onto its grid.</source>
+        <translation>O passo do canal, 5 a 50 kHz: frequência e deslocamento são levados para a sua grade.</translation>
+    </message>
+    <message>
+        <source>What opens the squelch and what is sent: Off (any signal), TONE (sends the Tone), TSQ (sends and waits for the TSQ tone), DCS (sends and waits for the DCS code).</source>
+        <translation>O que abre o squelch e o que é transmitido: Off (qualquer sinal), TONE (transmite o tom), TSQ (transmite o tom TSQ e o espera), DCS (transmite o código DCS e o espera).</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent on transmit with Squelch Type TONE, as many repeaters require.</source>
+        <translation>O tom CTCSS em Hz (67,0 a 250,3) transmitido com o tipo de squelch TONE, como muitas repetidoras exigem.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) sent and listened for with Squelch Type TSQ: only signals that carry it are heard.</source>
+        <translation>O tom CTCSS em Hz (67,0 a 250,3) transmitido e esperado com o tipo de squelch TSQ: só os sinais que o trazem são ouvidos.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) sent and listened for with Squelch Type DCS: only signals that carry it are heard.</source>
+        <translation>O código DCS (023 a 754) transmitido e esperado com o tipo de squelch DCS: só os sinais que o trazem são ouvidos.</translation>
+    </message>
+    <message>
+        <source>Busy channel lock-out: ON keeps the radio from transmitting while the channel is busy.</source>
+        <translation>Bloqueio de canal ocupado: ON impede o rádio de transmitir enquanto o canal está ocupado.</translation>
+    </message>
+    <message>
+        <source>The tone burst in Hz that the radio&apos;s tone-call key sends, to open a repeater: 1750, 2100, 1000 or 1450 Hz.</source>
+        <translation>A chamada por tom em Hz que a tecla de chamada do rádio envia para abrir uma repetidora: 1750, 2100, 1000 ou 1450 Hz.</translation>
+    </message>
+    <message>
+        <source>Channel bandwidth: WIDE for 25 kHz channels, NARROW for 12.5 kHz channels.</source>
+        <translation>Largura do canal: WIDE para canais de 25 kHz, NARROW para canais de 12,5 kHz.</translation>
+    </message>
+    <message>
+        <source>Ticked, the channel uses two-tone signalling with the bank of Bank Select. The banks are set on the 2Tone page.</source>
+        <translation>Marcado, o canal usa a sinalização de dois tons com o banco de Seleção de banco. Os bancos são ajustados na página Dois tons.</translation>
+    </message>
+    <message>
+        <source>The two-tone bank the channel uses, 1 to 16; only banks of type GET99 or MQC are listed.</source>
+        <translation>O banco de dois tons do canal, 1 a 16; só aparecem os bancos do tipo GET99 ou MQC.</translation>
+    </message>
+    <message>
+        <source>How the radio recognises a two-tone call meant for it: OR (either of its codes) or AND (both).</source>
+        <translation>Como o rádio reconhece uma chamada de dois tons dirigida a ele: OU (um de seus códigos) ou E (ambos).</translation>
+    </message>
+    <message>
+        <source>Which two-tone call the channel sends: Individual, Group or Super Group.</source>
+        <translation>Qual chamada de dois tons o canal transmite: Individual, Grupo ou Supergrupo.</translation>
+    </message>
+    <message>
+        <source>Ticked, scanning passes over this channel.</source>
+        <translation>Marcado, a varredura pula este canal.</translation>
+    </message>
+    <message>
+        <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
+        <translation>Marcado, as frequências de recepção e transmissão são trocadas: o rádio escuta a entrada da repetidora.</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>
@@ -540,6 +692,38 @@
         <source>ALL</source>
         <translation>Todos</translation>
     </message>
+    <message>
+        <source>How a scan that stopped on a busy channel goes on: Timer (after Scan Stop Time (Timer)) or Busy (when the signal ends, after Scan Stop Time (Busy)).</source>
+        <translation>Como uma varredura parada num canal ocupado continua: Temporizador (depois do Tempo de parada da varredura (temporizador)) ou Ocupado (quando o sinal termina, depois do Tempo de parada da varredura (ocupado)).</translation>
+    </message>
+    <message>
+        <source>With Scan Type Timer: how long the scan stays on a busy channel, 3 to 10 seconds.</source>
+        <translation>Com o tipo Temporizador: por quanto tempo a varredura fica num canal ocupado, 3 a 10 segundos.</translation>
+    </message>
+    <message>
+        <source>With Scan Type Busy: how long the scan waits after the signal ends, 1 to 10 seconds. OFF: it goes on at once.</source>
+        <translation>Com o tipo Ocupado: quanto a varredura espera depois que o sinal termina, 1 a 10 segundos. OFF: continua logo.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the CTCSS tone of a received signal: Fast or Slow.</source>
+        <translation>Com que rapidez o rádio procura o tom CTCSS de um sinal recebido: Rápida ou Lenta.</translation>
+    </message>
+    <message>
+        <source>How fast the radio searches for the DCS code of a received signal: Fast or Slow.</source>
+        <translation>Com que rapidez o rádio procura o código DCS de um sinal recebido: Rápida ou Lenta.</translation>
+    </message>
+    <message>
+        <source>ON: while scanning, the radio looks at the priority channel PR at regular intervals.</source>
+        <translation>ON: durante a varredura, o rádio verifica em intervalos regulares o canal prioritário PR.</translation>
+    </message>
+    <message>
+        <source>Which memory channels the scan visits: SKIP passes over the channels marked Skip CH, ALL visits every channel in use.</source>
+        <translation>Quais canais de memória a varredura visita: SKIP pula os canais marcados Pular na varredura, ALL visita cada canal em uso.</translation>
+    </message>
+    <message>
+        <source>How many memory channels make up one scan group: 10, 20, 30, 40 or 50 channels.</source>
+        <translation>Quantos canais de memória formam um grupo de varredura: 10, 20, 30, 40 ou 50 canais.</translation>
+    </message>
 </context>
 <context>
     <name>CStartup</name>
@@ -599,6 +783,42 @@
         <source>CH Disply</source>
         <translation>Exibição de CH</translation>
     </message>
+    <message>
+        <source>What the radio shows when it is switched on: VFO (free tuning), Memory (the memory channels) or CH Disply (channel numbers only).</source>
+        <translation>O que o rádio mostra ao ser ligado: VFO (sintonia livre), Memória (os canais de memória) ou Exibição de CH (só os números dos canais).</translation>
+    </message>
+    <message>
+        <source>Ticked, the start-up mode is locked: on the radio, the user cannot change between VFO and Memory or CH Disply.</source>
+        <translation>Marcado, o modo de inicialização fica bloqueado: no rádio não se pode trocar entre VFO e Memória ou Exibição de CH.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s CALL key calls up the CALL channel.</source>
+        <translation>Marcado, a tecla CALL do rádio chama o canal CALL.</translation>
+    </message>
+    <message>
+        <source>The channel the radio starts on in Memory or CH Disply mode: CALL, P1, P2, PR or a memory channel in use (0–499).</source>
+        <translation>O canal em que o rádio inicia no modo Memória ou Exibição de CH: CALL, P1, P2, PR ou um canal de memória em uso (0–499).</translation>
+    </message>
+    <message>
+        <source>ON locks the radio&apos;s keys, so that a key pressed by accident changes nothing.</source>
+        <translation>ON bloqueia as teclas do rádio, para que uma tecla apertada sem querer não mude nada.</translation>
+    </message>
+    <message>
+        <source>Squelch level, 0 (always open) to 15 (tightest): the loudspeaker stays silent until a signal is stronger than this.</source>
+        <translation>Nível do squelch, de 0 (sempre aberto) a 15 (o mais fechado): o alto-falante fica mudo até que um sinal seja mais forte.</translation>
+    </message>
+    <message>
+        <source>The signal strength on the S meter, 1 to 5, that opens the squelch when S Meter Squelch is ON(RSSI) in Function Setup.</source>
+        <translation>A intensidade do sinal no S-meter, de 1 a 5, que abre o squelch quando Squelch por S-meter está em ON(RSSI) em Configuração de funções.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s All Reset is allowed: it erases every memory channel (CH0–CH499, CALL, P1, P2, PR) and returns every setting to its factory value.</source>
+        <translation>Marcado, a Reinicialização total do rádio é permitida: apaga todos os canais de memória (CH0–CH499, CALL, P1, P2, PR) e volta cada ajuste ao valor de fábrica.</translation>
+    </message>
+    <message>
+        <source>Ticked, the radio&apos;s System Reset is allowed: it returns the settings to their factory values and keeps the memory channels.</source>
+        <translation>Marcado, a Reinicialização do sistema é permitida: volta os ajustes aos valores de fábrica e mantém os canais de memória.</translation>
+    </message>
 </context>
 <context>
     <name>CTwoTone</name>
@@ -649,6 +869,14 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1: the bank&apos;s two-tone signalling. GET99 sends four tones (A to D) out of 32 between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 and 2468.2 Hz; NON: the bank is not used.</source>
+        <translation>%1: a sinalização de dois tons do banco. GET99 transmite quatro tons (A a D) dentre 32 entre 517,5 e 967,5 Hz; MQC transmite três (A a C) dentre 80 entre 288,5 e 2468,2 Hz; NON: o banco não é usado.</translation>
+    </message>
+    <message>
+        <source>%1, %2: one tone of the bank&apos;s call, in Hz. The tones of a bank differ from each other.</source>
+        <translation>%1, %2: um tom da chamada do banco, em Hz. Os tons de um banco são diferentes entre si.</translation>
     </message>
 </context>
 <context>
@@ -735,6 +963,30 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The highest frequency the VFO tunes to, in whole MHz: 137 to 174, and above the lower limit.</source>
+        <translation>A frequência mais alta que o VFO sintoniza, em MHz inteiros: 137 a 174, e acima do limite inferior.</translation>
+    </message>
+    <message>
+        <source>The lowest frequency the VFO tunes to, in whole MHz: 136 to 173, and below the upper limit.</source>
+        <translation>A frequência mais baixa que o VFO sintoniza, em MHz inteiros: 136 a 173, e abaixo do limite superior.</translation>
+    </message>
+    <message>
+        <source>The VFO&apos;s tuning step: 5 to 50 kHz.</source>
+        <translation>O passo de sintonia do VFO: 5 a 50 kHz.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO sends on transmit (TONE). OFF: none. While set, the VFO row shows Def.</source>
+        <translation>O tom CTCSS em Hz (67,0 a 250,3) que o VFO transmite (TONE). OFF: nenhum. Enquanto definido, a linha do VFO mostra Def.</translation>
+    </message>
+    <message>
+        <source>The CTCSS tone in Hz (67.0 to 250.3) that the VFO&apos;s tone squelch (TSQ) sends and listens for. OFF: none.</source>
+        <translation>O tom CTCSS em Hz (67,0 a 250,3) que o subtom CTCSS (TSQ) do VFO transmite e espera. OFF: nenhum.</translation>
+    </message>
+    <message>
+        <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
+        <translation>O código DCS (023 a 754) que o VFO transmite e espera. OFF: nenhum.</translation>
     </message>
 </context>
 <context>

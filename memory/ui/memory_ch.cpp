@@ -5,6 +5,7 @@
 #include "memory/value_tables.h"
 #include "ui/channel_field_widgets.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 #include "ui/settings_dialog.h"
 #include "ui_memory_ch.h"
 
@@ -39,6 +40,7 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     FillLists();
     LoadRecord();
     ApplyEnablingRules();
+    DescribeControls(this);
     FixDialogSize(this);
 
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);

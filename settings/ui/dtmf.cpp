@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 #include "ui/text_filter.h"
 #include "ui_dtmf.h"
 
@@ -39,6 +40,7 @@ CDtmf::CDtmf(CEeprom& eeprom, QWidget* parent)
             ReplaceKeepingCaret(edit, UpperAndKeep(text, kDtmfCharacters));
         });
     }
+    DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
 }
 

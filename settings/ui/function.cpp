@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 #include "ui/text_filter.h"
 #include "ui/value_texts.h"
 #include "ui_function.h"
@@ -55,6 +56,7 @@ CFunction::CFunction(CEeprom& eeprom, QWidget* parent)
     connect(ui_->powerOnMessageEdit, &QLineEdit::textEdited, this, [this](const QString& text) {
         ReplaceKeepingCaret(ui_->powerOnMessageEdit, UpperAndKeep(text, kNameCharacterSet));
     });
+    DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
 }
 

@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 #include "ui_scan.h"
 
 CScan::CScan(CEeprom& eeprom, QWidget* parent)
@@ -21,6 +22,7 @@ CScan::CScan(CEeprom& eeprom, QWidget* parent)
     FillCombo(ui_->groupScanStepCombo, QStringList{"10", "20", "30", "40", "50"});
     for (const auto& [combo, field] : Fields())
         SelectIndex(combo, *field);
+    DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
 }
 

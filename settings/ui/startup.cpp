@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 #include "ui/value_texts.h"
 #include "ui_startup.h"
 
@@ -58,6 +59,7 @@ CStartup::CStartup(CEeprom& eeprom, QWidget* parent)
     SelectIndex(ui_->sMeterSquelchLevelCombo, s.sMeterSquelchLevel - 1);
     ui_->allResetCheck->setChecked(s.allReset == 1);
     ui_->systemResetCheck->setChecked(s.systemReset == 1);
+    DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
 }
 

@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "settings/two_tone_tones.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -59,6 +60,7 @@ CTwoTone::CTwoTone(CEeprom& eeprom, QWidget* parent) : SettingsDialog(eeprom, pa
         for (int c = 0; c < columns; ++c)
             ExcludeTones(k, c);
     }
+    DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
 }
 
@@ -86,6 +88,11 @@ void CTwoTone::BuildGrid() {
         row.type->setMinimumWidth(80);
         row.type->setObjectName(QStringLiteral("bank%1TypeCombo").arg(k + 1));
         row.type->setAccessibleName(tr("%1 Type").arg(bankName));
+        row.type->setToolTip(
+            tr("%1: the bank's two-tone signalling. GET99 sends four tones (A to D) out of 32 "
+               "between 517.5 and 967.5 Hz; MQC sends three (A to C) out of 80 between 288.5 "
+               "and 2468.2 Hz; NON: the bank is not used.")
+                .arg(bankName));
         label->setBuddy(row.type);
         grid->addWidget(row.type, k + 1, 1);
         connect(row.type, &QComboBox::activated, this, [this, k] { ChangeType(k); });
@@ -93,6 +100,9 @@ void CTwoTone::BuildGrid() {
             QComboBox* tone = new QComboBox;
             tone->setObjectName(QStringLiteral("bank%1Tone%2Combo").arg(k + 1).arg(QChar(u'A' + i)));
             tone->setAccessibleName(bankName + QLatin1Char(' ') + tr(kToneColumnTitles[i]));
+            tone->setToolTip(tr("%1, %2: one tone of the bank's call, in Hz. The tones of a bank differ from "
+                                "each other.")
+                                 .arg(bankName, tr(kToneColumnTitles[i])));
             tone->setMinimumWidth(80);
             grid->addWidget(tone, k + 1, 2 + i);
             connect(tone, &QComboBox::activated, this, [this, k, i] { ExcludeTones(k, i); });

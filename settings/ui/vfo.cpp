@@ -3,6 +3,7 @@
 #include "memory/eeprom.h"
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
+#include "ui/control_help.h"
 #include "ui/value_texts.h"
 #include "ui_vfo.h"
 
@@ -59,6 +60,7 @@ CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
     SelectIndex(ui_->toneDefaultCombo, s.toneDefault);
     SelectIndex(ui_->ctcssDefaultCombo, s.ctcssDefault);
     SelectIndex(ui_->dcsDefaultCombo, s.dcsDefault);
+    DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
 }
 

@@ -28,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -40,6 +41,7 @@
 #include <QTreeView>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -261,6 +263,8 @@ class TranslationFitTest : public QObject {
     void listsKeepTheirMeaningWhenTranslated();
     void translatedTreeCaptionsOpenTheirPages();
     void compareWindowTranslatesTermsNotData();
+    void tooltipsSpeakEveryLanguage_data();
+    void tooltipsSpeakEveryLanguage();
     void menusKeepDistinctAccessKeys_data();
     void menusKeepDistinctAccessKeys();
     void cleanup();
@@ -428,6 +432,46 @@ void TranslationFitTest::compareWindowTranslatesTermsNotData() {
                                              Lengthened(QStringLiteral("NARROW")))),
              qPrintable(dialog.Text()));
     QVERIFY2(dialog.Text().endsWith(QLatin1String("settings: beep ON -> OFF\n")), qPrintable(dialog.Text()));
+}
+
+void TranslationFitTest::tooltipsSpeakEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    for (const UiLanguage& language : kUiLanguages) {
+        if (std::string_view(language.code) != "en")
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+    }
+}
+
+// The tooltips of the Memory CH editor and the six settings dialogs are looked up where they are
+// made: none stays English in another language.
+void TranslationFitTest::tooltipsSpeakEveryLanguage() {
+    QFETCH(QString, language);
+    const QStringList dialogs{QStringLiteral("memory_ch"), QStringLiteral("startup"),
+                              QStringLiteral("function"),  QStringLiteral("vfo"),
+                              QStringLiteral("scan"),      QStringLiteral("dtmf"),
+                              QStringLiteral("two_tone")};
+    auto tooltips = [&dialogs] {
+        QMap<QString, QString> tips;
+        for (const Window& spec : Windows()) {
+            if (!dialogs.contains(QLatin1String(spec.name)))
+                continue;
+            Fixture f;
+            std::unique_ptr<QWidget> w = spec.make(f);
+            for (QWidget* child : w->findChildren<QWidget*>()) {
+                if (!child->objectName().isEmpty() && !child->toolTip().isEmpty())
+                    tips.insert(QLatin1String(spec.name) + QLatin1Char('/') + child->objectName(),
+                                child->toolTip());
+            }
+        }
+        return tips;
+    };
+    const QMap<QString, QString> english = tooltips();
+    QVERIFY(InstallUiLanguage(*qApp, language));
+    const QMap<QString, QString> translated = tooltips();
+    QCOMPARE(translated.keys(), english.keys());
+    for (auto it = english.cbegin(); it != english.cend(); ++it)
+        QVERIFY2(translated.value(it.key()) != it.value(),
+                 qPrintable(it.key() + QStringLiteral(": ") + it.value()));
 }
 
 void TranslationFitTest::menusKeepDistinctAccessKeys_data() {

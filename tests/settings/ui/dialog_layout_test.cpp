@@ -1,5 +1,6 @@
-// Every dialog shows its controls whole and names each of them for screen readers. With
-// TQ_SCREENSHOT_DIR set, each dialog is also saved there as a PNG for review.
+// Every dialog shows its controls whole, names each of them for screen readers and explains each
+// in a tooltip that screen readers read as its description. With TQ_SCREENSHOT_DIR set, each
+// dialog is also saved there as a PNG for review.
 #include "memory/ui/memory_ch.h"
 #include "settings/ui/dtmf.h"
 #include "settings/ui/function.h"
@@ -10,10 +11,12 @@
 #include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <memory>
@@ -23,6 +26,8 @@ class DialogLayoutTest : public QObject {
   private slots:
     void controlsAreWholeAndNamed_data();
     void controlsAreWholeAndNamed();
+    void controlsExplainThemselves_data() { controlsAreWholeAndNamed_data(); }
+    void controlsExplainThemselves();
 };
 
 using MakeDialog = std::function<QDialog*(CEeprom&)>;
@@ -102,6 +107,31 @@ void DialogLayoutTest::controlsAreWholeAndNamed() {
         QVERIFY(dialog->grab().save(dir + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()) +
                                     ".png"));
     }
+}
+
+void DialogLayoutTest::controlsExplainThemselves() {
+    QFETCH(MakeDialog, make);
+    DefaultModel model;
+    std::unique_ptr<QDialog> dialog(make(model.eeprom));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    int inputs = 0;
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+        const bool input = qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           (qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w));
+        if (!input || (w->parentWidget() && qobject_cast<QComboBox*>(w->parentWidget())))
+            continue;
+        ++inputs;
+        const QString name = w->objectName();
+        QVERIFY2(w->toolTip().size() > 20, qPrintable(name + QStringLiteral(" has no tooltip")));
+        QVERIFY2(w->accessibleDescription() == w->toolTip(),
+                 qPrintable(name + QStringLiteral(" has no accessible description")));
+        // What a screen reader is given, through the same interface AT-SPI reads.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Description), w->toolTip());
+    }
+    QVERIFY(inputs > 0);
 }
 
 QTEST_MAIN(DialogLayoutTest)

@@ -9,6 +9,11 @@
 
 namespace {
 
+// The program's own translator carries its language code, so that windows that show a file per
+// language (the user guide) find the language the texts speak.
+constexpr char kOwnTranslation[] = "uiTranslation";
+constexpr char kLanguageProperty[] = "uiLanguage";
+
 QString Normalized(QString code) {
     return code.replace(QLatin1Char('-'), QLatin1Char('_')).toLower();
 }
@@ -50,6 +55,8 @@ bool InstallUiLanguage(QCoreApplication& app, const QString& code) {
         delete own;
         return false;
     }
+    own->setObjectName(QLatin1String(kOwnTranslation));
+    own->setProperty(kLanguageProperty, code);
     QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -57,6 +64,12 @@ bool InstallUiLanguage(QCoreApplication& app, const QString& code) {
     else
         delete qt;
     return true;
+}
+
+QString InstalledUiLanguage(const QCoreApplication& app) {
+    const QList<QTranslator*> own =
+        app.findChildren<QTranslator*>(QLatin1String(kOwnTranslation), Qt::FindDirectChildrenOnly);
+    return own.isEmpty() ? QStringLiteral("en") : own.last()->property(kLanguageProperty).toString();
 }
 
 QString UiLanguageFor(const std::string& iniPath) {

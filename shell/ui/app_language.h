@@ -33,5 +33,9 @@ QString ChooseUiLanguage(const std::string& chosen, const QStringList& systemLan
 // which owns them. English installs nothing. False when the program has no translation of `code`.
 bool InstallUiLanguage(QCoreApplication& app, const QString& code);
 
+// The language whose translation InstallUiLanguage installed into `app` last, so the one the
+// windows speak; "en" when none is installed.
+QString InstalledUiLanguage(const QCoreApplication& app);
+
 // The language the INI file at `iniPath` and the system choose.
 QString UiLanguageFor(const std::string& iniPath);

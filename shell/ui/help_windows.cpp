@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -117,7 +118,14 @@ KeyboardShortcutsDialog::KeyboardShortcutsDialog(const std::vector<ShortcutEntry
     resize(std::min(width, 1000), std::min(height, 800));
 }
 
-UserGuideWindow::UserGuideWindow(QWidget* parent) : QDialog(parent) {
+QUrl UserGuideSource(const QString& language) {
+    const QString file = QStringLiteral("/guide/user-guide_%1.md");
+    const QString code =
+        QFile::exists(QLatin1Char(':') + file.arg(language)) ? language : QStringLiteral("en");
+    return QUrl(QStringLiteral("qrc:") + file.arg(code));
+}
+
+UserGuideWindow::UserGuideWindow(const QString& language, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("userGuideWindow"));
     setWindowTitle(tr("TQ-7440 User Guide"));
     setAccessibleName(windowTitle());
@@ -128,12 +136,12 @@ UserGuideWindow::UserGuideWindow(QWidget* parent) : QDialog(parent) {
     browser_->setObjectName(QStringLiteral("guideText"));
     browser_->setAccessibleName(windowTitle());
     browser_->setOpenExternalLinks(true);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/guide/user-guide.html")));
+    browser_->setSource(UserGuideSource(language), QTextDocument::MarkdownResource);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
     layout->addWidget(buttons);
-    resize(760, 640);
+    resize(840, 680); // the pictures (760 pixels wide) whole beside the text
 }

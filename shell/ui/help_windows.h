@@ -3,6 +3,7 @@
 // with the program.
 #include <QDialog>
 #include <QString>
+#include <QUrl>
 #include <vector>
 
 class QMenuBar;
@@ -28,11 +29,14 @@ class KeyboardShortcutsDialog : public QDialog {
     QTableView* table_;
 };
 
+// The guide in `language` (a code of kUiLanguages), or the English one for a language without.
+QUrl UserGuideSource(const QString& language);
+
 // A window of its own beside the main window, so that the guide stays open while the user works.
 class UserGuideWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit UserGuideWindow(QWidget* parent = nullptr);
+    explicit UserGuideWindow(const QString& language, QWidget* parent = nullptr);
     QTextBrowser* browser() const { return browser_; }
 
   private:

@@ -11,6 +11,7 @@
 #include "memory/default_image.h"
 #include "settings/ui/settings_snapshot.h"
 #include "shell/ui/about_dialog.h"
+#include "shell/ui/app_language.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
@@ -418,7 +419,7 @@ void CZenorDlg::OnKeyboardShortcuts() {
 void CZenorDlg::OnUserGuide() {
     // One guide window, brought forward when it is already open.
     if (!guide_)
-        guide_ = new UserGuideWindow(this);
+        guide_ = new UserGuideWindow(InstalledUiLanguage(*qApp), this);
     guide_->show();
     guide_->raise();
     guide_->activateWindow();

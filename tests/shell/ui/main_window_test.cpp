@@ -520,7 +520,8 @@ void MainWindowTest::helpWindowsOpen() {
     QVERIFY(!guide->isModal());
     QVERIFY(guide->isWindow());
     QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("Editing channels")));
-    QVERIFY(guide->browser()->toPlainText().contains(QStringLiteral("Serial ports and COM numbers")));
+    QVERIFY(
+        guide->browser()->toPlainText().contains(QStringLiteral("Troubleshooting the cable and the port")));
     window->OnUserGuide();
     QCOMPARE(window->findChildren<UserGuideWindow*>().size(), 1);
 }

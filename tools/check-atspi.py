@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Drives the tq7440 desktop application over AT-SPI, the way a screen reader does, and checks that
 every control of the Edit menu, the channel list's cell editors, the bulk edit dialog, the find
-bar, the status bar, the Set menu's settings pages, the Help menu's windows and the warning after
-a write the radio stored differently (with its compare window) is found by its
-visible name and does its job when operated.
+bar, the status bar, the Set menu's settings pages and the Memory CH editor (each control with its
+description), the Help menu's windows and the warning after a write the radio stored differently
+(with its compare window) is found by its visible name and does its job when operated.
 
 Run it through tools/check-atspi.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
 this script then starts the simulated radio and the application, reads the demo channel plan from
@@ -657,6 +657,24 @@ def check_keyboard(app, channels, focus):
             wait_for(lambda: not showing(popup), 3)
 
 
+def check_memory_ch(app, channels):
+    """Enter on a row opens the Memory CH editor, whose controls explain themselves."""
+    if app.window_id:
+        xdo("windowfocus", "--sync", app.window_id)
+    click(channels.cell(ch_row(0), "Frequency"))
+    pump(0.2)
+    xdo("key", "Return")
+    dialog = wait_for(lambda: app.window(name="Memory CH"), 5)
+    if not report(dialog is not None, "Enter on a channel opens the Memory CH editor"):
+        return
+    check_descriptions(dialog, "Memory CH")
+    name = by_name(dialog, "text", "CH Name")
+    report(name is not None and "A\u2013Z" in name.description, "CH Name says which characters the radio shows",
+           "" if name is None else name.description)
+    do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
+    report(bool(wait_for(lambda: app.window(name="Memory CH") is None, 5)), "Cancel closes the Memory CH editor")
+
+
 def screenshot(app, path):
     """The application's windows, cut from the screen."""
     boxes = []
@@ -701,6 +719,19 @@ def check_status_bar(app, before_read):
     report(bool(note), "status bar says how the read ended", bar.description)
 
 
+def check_descriptions(dialog, title):
+    """Every input control of a dialog explains itself: its tooltip is its description."""
+    controls = []
+    find(dialog, lambda a: controls.append(a) if role(a) in ("check box", "combo box", "text") and showing(a)
+         else False)
+    bare = [c.name for c in controls if len(c.description) < 20]
+    report(bool(controls) and not bare, f"each of the {len(controls)} controls of {title!r} has a description",
+           ", ".join(bare))
+    reset = by_name(dialog, "check box", "All Reset") if title == "Startup" else None
+    if reset is not None:
+        report("erases" in reset.description, "'All Reset' says what it erases", reset.description)
+
+
 def check_set_pages(app):
     """Each settings page from the Set menu, by its item's Press; Cancel closes it unchanged."""
     for item_name, title in SET_PAGES:
@@ -710,6 +741,7 @@ def check_set_pages(app):
         do_action(item, ("Press",), wait=False)
         dialog = wait_for(lambda: app.window(name=title), 5)
         if report(dialog is not None, f"Set \u2192 {item_name} opens the {title!r} dialog"):
+            check_descriptions(dialog, title)
             cancel = by_name(dialog, "push button", "Cancel")
             do_action(cancel, ("Press",), wait=False)
             report(bool(wait_for(lambda: app.window(name=title) is None, 5)), f"Cancel closes the {title!r} dialog")
@@ -825,6 +857,7 @@ def main():
                 check_find(app, channels, args.shots)
                 check_cell_editors(app, channels, focus, args.shots)
                 check_keyboard(app, channels, focus)
+                check_memory_ch(app, channels)
             check_edit_menu_opens(app, args.shots)
             check_set_pages(app)
             check_help(app, args.shots)

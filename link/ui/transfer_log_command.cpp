@@ -7,38 +7,38 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("TransferLog", text);
-}
-} // namespace
-
 bool SaveWireText(QWidget* parent, UserPrompts& prompts, const QString& caption, const QString& initialName,
                   const std::string& text) {
-    if (!prompts.Confirm(parent, Tr("The file holds the radio memory's bytes as they crossed the wire. "
-                                    "Nothing is sent anywhere: attach the file to your report yourself.")))
+    if (!prompts.Confirm(parent, QCoreApplication::translate(
+                                     "TransferLog", "The file holds the radio memory's bytes as they crossed "
+                                                    "the wire. Nothing is sent anywhere: attach the file to "
+                                                    "your report yourself.")))
         return false;
     const std::optional<QString> path = prompts.SaveFile(
-        parent, {caption, Tr("Text Files(*.txt *.log)"), QStringLiteral("txt"), initialName});
+        parent, {caption, QCoreApplication::translate("TransferLog", "Text Files(*.txt *.log)"),
+                 QStringLiteral("txt"), initialName});
     if (!path)
         return false;
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        prompts.Error(parent, Tr("The file could not be saved."),
+        prompts.Error(parent, QCoreApplication::translate("TransferLog", "The file could not be saved."),
                       *path + QStringLiteral(": ") + file.errorString());
         return false;
     }
-    ShowStatusNote(parent, Tr("Saved %1").arg(QFileInfo(*path).fileName()));
+    ShowStatusNote(parent,
+                   QCoreApplication::translate("TransferLog", "Saved %1").arg(QFileInfo(*path).fileName()));
     return true;
 }
 
 void SaveTransferLogCommand(QWidget* parent, UserPrompts& prompts, const TransferTrace& trace) {
     if (trace.Empty()) {
-        prompts.Information(parent, Tr("No read, write or update has run since the program started."));
+        prompts.Information(
+            parent, QCoreApplication::translate(
+                        "TransferLog", "No read, write or update has run since the program started."));
         return;
     }
-    SaveWireText(parent, prompts, Tr("Save Transfer Log"), QStringLiteral("tq7440-transfer.txt"),
-                 trace.Text());
+    SaveWireText(parent, prompts, QCoreApplication::translate("TransferLog", "Save Transfer Log"),
+                 QStringLiteral("tq7440-transfer.txt"), trace.Text());
 }

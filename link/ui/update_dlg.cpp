@@ -48,11 +48,10 @@ QString RefusalText(const FirmwareRead& read) {
     return QCoreApplication::translate("CUpdate", "Line %1: %2").arg(read.line).arg(reason);
 }
 
-// A value of the summary: selectable, and named for a screen reader by its row's label.
-QLabel* SummaryValue(const QString& name, const char* objectName, QWidget* parent) {
+// A value of the summary, selectable; ShowFile names it for a screen reader.
+QLabel* SummaryValue(const char* objectName, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(objectName));
-    label->setAccessibleName(name);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -96,7 +95,7 @@ CUpdate::CUpdate(CRelay& relay, FirmwareImage& firmware, std::string& firmwarePa
         {tr("CRC-32"), "crcLabel", &crc_},
     };
     for (const auto& row : rows) {
-        *row.value = SummaryValue(row.label, row.objectName, this);
+        *row.value = SummaryValue(row.objectName, this);
         auto* name = new QLabel(row.label + QLatin1Char(':'), this);
         name->setBuddy(*row.value);
         summary->addRow(name, *row.value);
@@ -127,16 +126,18 @@ void CUpdate::ShowFile(const FirmwareRead& read) {
     fileLabel_->setText(loaded ? tr("FILE : %1").arg(QString::fromStdString(firmwarePath_)) : NoFileText());
     summary_ = loaded ? SummarizeFirmware(read, firmware_) : FirmwareSummary{};
     const QLocale locale;
-    dataBytes_->setText(loaded ? locale.toString(static_cast<qulonglong>(summary_.dataBytes)) : QString());
-    addressRange_->setText(loaded ? QString::fromStdString(FirmwareHex32(summary_.firstAddress)) +
-                                        QStringLiteral(" \u2013 ") +
-                                        QString::fromStdString(FirmwareHex32(summary_.lastAddress))
-                                  : QString());
-    blocks_->setText(
-        loaded
-            ? tr("%1 (%n blocks)", nullptr, summary_.blockCount).arg(QString::fromStdString(summary_.blocks))
-            : QString());
-    crc_->setText(loaded ? QString::fromStdString(FirmwareHex32(summary_.crc32)) : QString());
+    // A screen reader reads each value with its row's name: "CRC-32: 0x1C291CA3".
+    auto show = [loaded](QLabel* label, const QString& name, const QString& value) {
+        label->setText(loaded ? value : QString());
+        label->setAccessibleName(loaded ? name + QStringLiteral(": ") + value : name);
+    };
+    show(dataBytes_, tr("Data bytes"), locale.toString(static_cast<qulonglong>(summary_.dataBytes)));
+    show(addressRange_, tr("Address range"),
+         QString::fromStdString(FirmwareHex32(summary_.firstAddress)) + QStringLiteral(" \u2013 ") +
+             QString::fromStdString(FirmwareHex32(summary_.lastAddress)));
+    show(blocks_, tr("Blocks sent"),
+         tr("%1 (%n blocks)", nullptr, summary_.blockCount).arg(QString::fromStdString(summary_.blocks)));
+    show(crc_, tr("CRC-32"), QString::fromStdString(FirmwareHex32(summary_.crc32)));
 }
 
 bool CUpdate::ConfirmUpdate() {

@@ -3,6 +3,7 @@
 // files that must be refused (each also checked against the simulated radio).
 #include "link/firmware_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>

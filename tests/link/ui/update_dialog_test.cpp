@@ -110,7 +110,7 @@ void UpdateDialogTest::readFileKeepsThePathOnlyWhenTheFileReads() {
     QCOMPARE(dialog.addressRangeLabel()->text(), QStringLiteral("0x00000000 \u2013 0x0000007F"));
     QCOMPARE(dialog.blocksLabel()->text(), QStringLiteral("0\u20131 (2 blocks)"));
     QCOMPARE(dialog.crcLabel()->text(), QStringLiteral("0x5C1E1A51"));
-    QCOMPARE(dialog.crcLabel()->accessibleName(), QStringLiteral("CRC-32"));
+    QCOMPARE(dialog.crcLabel()->accessibleName(), QStringLiteral("CRC-32: 0x5C1E1A51"));
 
     f.prompts.files = {std::nullopt}; // cancelled: nothing changes
     dialog.readFileButton()->click();

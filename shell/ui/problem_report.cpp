@@ -51,10 +51,10 @@ std::string PortSection(std::uint16_t comPort) {
 std::string ProblemReportText(std::uint16_t comPort, const std::string& iniPath, const TransferTrace& trace) {
     std::string text = "TQ-7440 problem report\n\n";
     text += std::string("Program: tq7440 ") + ProgramVersion() + "\n";
-    text += "Build: " + QSysInfo::buildAbi().toStdString() + ", compiler " + __VERSION__ + "\n";
+    text += "Build: " + QSysInfo::buildAbi().toStdString() + ", against Qt " + QT_VERSION_STR + "\n";
     text += "Operating system: " + QSysInfo::prettyProductName().toStdString() + ", kernel " +
             QSysInfo::kernelType().toStdString() + " " + QSysInfo::kernelVersion().toStdString() + "\n";
-    text += std::string("Qt: ") + qVersion() + " (built against " + QT_VERSION_STR + ")\n\n";
+    text += std::string("Qt: ") + qVersion() + " (" + QLibraryInfo::build() + ")\n\n";
     text += PortSection(comPort) + "\n";
     std::string ini;
     text += "INI file (as last saved): " + iniPath + "\n";

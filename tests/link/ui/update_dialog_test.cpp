@@ -232,6 +232,11 @@ void UpdateDialogTest::failedBlockStopsBeforeTheEndCommand() {
     for (QPushButton* b : {dialog.updateButton(), dialog.readFileButton(), dialog.exitButton()})
         QVERIFY(b->isEnabled());
     QCOMPARE(dialog.progressBar()->value(), 0);
+    // Enter after a failed update starts nothing either.
+    dialog.show();
+    dialog.updateButton()->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(f.prompts.Kinds(), (QStringList{"question", "error"}));
 
     // The next press starts again from the update start command.
     f.port.written.clear();

@@ -4,6 +4,7 @@
 #include "cli/terminal.h"
 #include "cli/verbs.h"
 #include "link/comm.h"
+#include "link/no_reply_advice.h"
 #include "link/open_diagnostics.h"
 
 #include <algorithm>
@@ -18,7 +19,8 @@ std::string LinkDetail(int code, const LinkTarget& target, const CRelay& relay) 
         return OpenFailureDetail(target.device, relay.LastOpenError());
     }
     if (code == kResultNoReply)
-        return target.device + ": no reply from the radio";
+        return NoReplyAdvice(relay.LastNoReply(), target.portName, target.device,
+                             UsbNameOfDevice(target.device));
     if (code == kResultLineError)
         return target.device + ": line error";
     return {};

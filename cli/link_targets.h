@@ -17,6 +17,7 @@ struct LinkArgs {
     std::string output;
     bool readFirst = false;
     bool dryRun = false;
+    std::string trace; // --trace FILE: the transfer log goes there
     std::vector<std::string> positional;
 };
 

@@ -7,6 +7,7 @@
 #include "files/backups.h"
 #include "files/config_location.h"
 #include "files/data_file.h"
+#include "files/safe_file.h"
 #include "link/comm.h"
 #include "link/firmware_update.h"
 #include "link/open_diagnostics.h"
@@ -15,9 +16,11 @@
 #include "link/verified_write.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
+#include "shell/version.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,7 +42,7 @@ std::optional<unsigned> ComNumberArgument(const std::string& text) {
 // Parses --port N | --device PATH (several when `many`) and the verb's own options; nullopt on a
 // wrong command line.
 std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool takesOutput, bool many = false,
-                                      bool takesWriteFlags = false) {
+                                      bool takesWriteFlags = false, bool takesDryRun = false) {
     LinkArgs la;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -64,8 +67,10 @@ std::optional<LinkArgs> ParseLinkArgs(const Args& args, bool takesBase, bool tak
             la.output = args[++i];
         } else if (a == "--read-first" && takesWriteFlags) {
             la.readFirst = true;
-        } else if (a == "--dry-run" && takesWriteFlags) {
+        } else if (a == "--dry-run" && (takesWriteFlags || takesDryRun)) {
             la.dryRun = true;
+        } else if (a == "--trace" && hasFile && la.trace.empty()) {
+            la.trace = args[++i];
         } else if (!IsFileName(a)) {
             return std::nullopt;
         } else {
@@ -166,6 +171,38 @@ bool PortGivenTwice(const std::vector<LinkTarget>& targets) {
     return false;
 }
 
+// The transfer log of --trace: kept while the transfer runs, written when it has ended, whatever
+// its outcome (a failed transfer is what the log is for). False after a line on stderr.
+class TraceFile {
+  public:
+    TraceFile(const LinkArgs& la, const char* verb) : path_(la.trace) {
+        if (path_.empty())
+            return;
+        std::string title = std::string("tq7440-cli ") + ProgramVersion() + " " + verb;
+        for (const LinkTarget& target : la.targets)
+            title += " " + target.portName + (target.device == target.portName ? "" : " " + target.device);
+        trace_.Restart(title);
+    }
+    // Attaches the log to `relay`; nothing when no --trace was given.
+    void Attach(CRelay& relay) {
+        if (!path_.empty())
+            relay.SetTrace(&trace_);
+    }
+    bool Save() const {
+        if (path_.empty())
+            return true;
+        if (int err = SaveFileContents(path_, trace_.Text()); err != 0) {
+            std::fprintf(stderr, "tq7440-cli: cannot write %s: %s\n", path_.c_str(), std::strerror(err));
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    std::string path_;
+    TransferTrace trace_;
+};
+
 // The result column of a radio whose transfer a stop signal cut short.
 constexpr const char* kStopped = "Stopped";
 
@@ -247,11 +284,14 @@ int ReadVerb(const Args& args) {
     const auto comm = MakeSerialPort();
     StoppablePort port(*comm);
     CRelay relay(port);
+    TraceFile trace(*la, "read");
+    trace.Attach(relay);
     int code;
     {
         ProgressBar bar(kTransferProgressMaximum);
         code = ReadFromRadio(relay, target.device, *buffers, std::ref(bar));
     }
+    const bool traced = trace.Save();
     if (int sig = StopSignal())
         return 128 + sig;
     if (code != kResultOk) {
@@ -266,12 +306,13 @@ int ReadVerb(const Args& args) {
         std::fprintf(stderr, "%s %s\n", la->output.c_str(), status.message().c_str());
         return 1;
     }
-    return 0;
+    return traced ? 0 : 1;
 }
 
 int WriteVerb(const Args& args) {
     auto la = ParseLinkArgs(args, false, false, true, true);
-    if (!la || la->positional.size() != 1 || (la->targets.size() > 1 && (la->readFirst || la->dryRun)))
+    if (!la || la->positional.size() != 1 ||
+        (la->targets.size() > 1 && (la->readFirst || la->dryRun || !la->trace.empty())))
         return UsageError();
     if (PortGivenTwice(la->targets))
         return 2;
@@ -284,6 +325,13 @@ int WriteVerb(const Args& args) {
     const auto comm = MakeSerialPort();
     StoppablePort port(*comm);
     CRelay relay(port);
+    TraceFile trace(*la, "write");
+    trace.Attach(relay);
+    // Saved however the write ends: the log of a failed write is the one that is wanted.
+    struct SaveAtEnd {
+        const TraceFile& trace;
+        ~SaveAtEnd() { trace.Save(); }
+    } saveAtEnd{trace};
     BackupTaken beforeWrite;
     if (la->readFirst || la->dryRun) {
         // What the write itself would refuse (the TQ-7440XE band) is refused before anything else.
@@ -343,16 +391,24 @@ int WriteVerb(const Args& args) {
 }
 
 int FlashVerb(const Args& args) {
-    auto la = ParseLinkArgs(args, false, false, true);
-    if (!la || la->positional.size() != 1)
+    auto la = ParseLinkArgs(args, false, false, true, false, true);
+    if (!la || la->positional.size() != 1 || (la->targets.size() > 1 && !la->trace.empty()))
         return UsageError();
     if (PortGivenTwice(la->targets))
         return 2;
+    const std::string& file = la->positional[0];
     auto firmware = std::make_unique<FirmwareImage>();
-    if (!ReadFirmwareFile(la->positional[0], *firmware)) {
-        PrintFailure("File read error.", la->positional[0]);
+    const FirmwareRead read = ReadFirmwareFile(file, *firmware);
+    if (!read) {
+        PrintFailure("File read error.", file + ": " + FirmwareRefusalText(read));
         return 1;
     }
+    // What will be flashed, before anything is sent; --dry-run stops here, with no port opened.
+    const std::string name = std::filesystem::path(file).filename().string();
+    if (!WriteStdout(FirmwareSummaryText(name, SummarizeFirmware(read, *firmware))))
+        return 1;
+    if (la->dryRun)
+        return 0;
     const int maximum = FirmwareProgressMaximum(FindLastBlock(*firmware));
     if (la->targets.size() > 1)
         return RunFleet(la->targets, maximum, false, [&](const LinkTarget& target, const ProgressFn& bar) {
@@ -376,12 +432,15 @@ int FlashVerb(const Args& args) {
     const auto comm = MakeSerialPort();
     StoppablePort port(*comm);
     CRelay relay(port);
+    TraceFile trace(*la, "flash");
+    trace.Attach(relay);
     int code;
     bool started = false;
     {
         ProgressBar bar(maximum);
         code = UpdateFirmware(relay, target.device, *firmware, std::ref(bar), &started);
     }
+    const bool traced = trace.Save();
     const int sig = StopSignal();
     if (code != kResultOk) {
         if (sig == 0)
@@ -390,5 +449,5 @@ int FlashVerb(const Args& args) {
             std::fprintf(stderr, "%s\n", kPartlyFlashed);
         return sig ? 128 + sig : 1;
     }
-    return sig ? 128 + sig : 0;
+    return sig ? 128 + sig : traced ? 0 : 1;
 }

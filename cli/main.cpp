@@ -16,17 +16,19 @@ const Verb kVerbs[] = {
     {"list", "list FILE.dat                 print the channel list, tab-separated", ListVerb},
     {"normalize", "normalize IN.dat OUT.dat      decode and encode IN, write OUT", NormalizeVerb},
     {"read",
-     "read (--port N | --device PATH) [--base B.dat] -o OUT.dat\n"
+     "read (--port N | --device PATH) [--base B.dat] [--trace LOG] -o OUT.dat\n"
      "                                read the radio into B (default image), write OUT",
      ReadVerb, true},
     {"write",
-     "write (--port N | --device PATH)... [--read-first | --dry-run] FILE.dat\n"
+     "write (--port N | --device PATH)... [--read-first | --dry-run] [--trace LOG] FILE.dat\n"
      "                                write FILE to the radio(s) and verify what they stored;\n"
      "                                --read-first shows what will change, --dry-run only that",
      WriteVerb, true},
     {"flash",
-     "flash (--port N | --device PATH)... FIRMWARE.hex\n"
-     "                                load new firmware into the radio",
+     "flash (--port N | --device PATH)... [--dry-run] [--trace LOG] FIRMWARE.hex\n"
+     "                                print what will be flashed, then load it into the radio;\n"
+     "                                --dry-run only prints it (no port is opened)\n"
+     "                                (--trace LOG: every frame of one radio's transfer to LOG)",
      FlashVerb, true},
     {"diff", "diff A.dat B.dat              print what differs from A to B (status 0 same, 1 differ)",
      DiffVerb},

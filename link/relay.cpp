@@ -45,8 +45,14 @@ CRelay::~CRelay() {
 
 bool CRelay::OpenPort(const std::string& device) {
     ClosePort();
-    if (port_.Open(device))
+    if (port_.Open(device)) {
+        if (trace_)
+            trace_->Note(0, "port " + device + " opened");
         return true;
+    }
+    if (trace_)
+        trace_->Note(0, "port " + device + " did not open (error " + std::to_string(port_.LastOpenError()) +
+                            ")");
     ClosePort();
     return false;
 }
@@ -117,11 +123,30 @@ void CRelay::ResetAssembler() {
     frameCount_ = 0;
 }
 
+void CRelay::TraceReceived(int count, const char* outcome) {
+    if (!trace_)
+        return;
+    TraceNoise();
+    std::vector<std::uint8_t> bytes(frame_.begin(), frame_.begin() + count);
+    bytes[0] = lastLead_;
+    trace_->Frame(attemptCount_ + 1, TransferTrace::Direction::Received, bytes, outcome);
+}
+
+void CRelay::TraceNoise() {
+    if (!trace_ || noise_.empty())
+        return;
+    trace_->Frame(attemptCount_ + 1, TransferTrace::Direction::Received, noise_, "noise dropped");
+    noise_.clear();
+}
+
 int CRelay::Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2) {
     if (frameCount_ == 0) {
         if (byte == lead1 || byte == lead2) {
+            TraceNoise();
             frame_[0] = byte;
             frameCount_ = 1;
+        } else if (trace_) {
+            noise_.push_back(byte);
         }
         return 0;
     }
@@ -135,26 +160,81 @@ int CRelay::Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2) 
         return 0;
     }
     // LF, or a frame that filled the buffer without one: back to idle either way.
+    const int count = frameCount_;
+    lastLead_ = frame_[0];
     ResetAssembler();
+    if (complete == 0) {
+        ++brokenFrames_;
+        TraceReceived(count, byte == kLf ? "other reply dropped" : "overlong frame dropped");
+    }
     return complete;
 }
+
+namespace {
+// The value of `n` digits from `digits`, or -1 when one of them is no digit.
+int DigitsValue(const std::uint8_t* digits, int n) {
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        const int d = CSupport::DigitValue(digits[i]);
+        if (d < 0)
+            return -1;
+        value = value * 16 + d;
+    }
+    return value;
+}
+} // namespace
 
 int CRelay::ReceiveRowReply(RadioImage& image, int row) {
     std::uint8_t byte = 0;
     if (int r = TakeByte(byte); r >= 0)
         return r;
     int count = Assemble(byte, kReplyRowRead, kReplyRowWrite);
+    if (count == 0)
+        return kResultPending;
     // A frame cut short would store bytes of an earlier frame left in the buffer: no reply.
-    if (count < kMinRowReplyLength)
+    if (count < kMinRowReplyLength) {
+        ++brokenFrames_;
+        TraceReceived(count, "short frame dropped");
         return kResultPending;
-    const int named = DigitValue(frame_[1]) * 256 + DigitValue(frame_[2]) * 16 + DigitValue(frame_[3]);
-    if (named != row || row < 0 || row >= static_cast<int>(kRowCount))
+    }
+    // Checked whole before a byte is stored: a broken frame is dropped as one cut short is.
+    std::array<std::uint8_t, kRowSize> bytes{};
+    const int named = DigitsValue(&frame_[1], 3);
+    bool broken = named < 0;
+    for (std::size_t j = 0; j < kRowSize && !broken; ++j) {
+        const int value = DigitsValue(&frame_[5 + 2 * j], 2);
+        broken = value < 0;
+        bytes[j] = static_cast<std::uint8_t>(value);
+    }
+    if (broken) {
+        ++brokenFrames_;
+        TraceReceived(count, "broken frame dropped");
         return kResultPending;
-    auto dest = imageRow(image, static_cast<std::size_t>(row));
-    for (std::size_t j = 0; j < kRowSize; ++j)
-        dest[j] =
-            static_cast<std::uint8_t>(DigitValue(frame_[5 + 2 * j]) * 16 + DigitValue(frame_[6 + 2 * j]));
+    }
+    if (named != row || row < 0 || row >= static_cast<int>(kRowCount)) {
+        ++wrongRows_;
+        TraceReceived(count, "stale row dropped");
+        return kResultPending;
+    }
+    TraceReceived(count, "accepted");
+    std::copy(bytes.begin(), bytes.end(), imageRow(image, static_cast<std::size_t>(row)).begin());
     return kResultOk;
+}
+
+namespace {
+const char* Outcome(int result) {
+    return result == kResultOk ? "accepted" : result == kResultBadStatus ? "bad status" : "status";
+}
+} // namespace
+
+bool CRelay::ShortReply(int count) {
+    if (count == 0)
+        return true;
+    if (count >= kMinReplyLength)
+        return false;
+    ++brokenFrames_;
+    TraceReceived(count, "short frame dropped");
+    return true;
 }
 
 int CRelay::ReceiveCommandReply() {
@@ -162,12 +242,13 @@ int CRelay::ReceiveCommandReply() {
     if (int r = TakeByte(byte); r >= 0)
         return r;
     int count = Assemble(byte, kReplyCommand, kReplyCommand);
-    if (count < kMinReplyLength)
+    if (ShortReply(count))
         return kResultPending;
     std::uint8_t d = frame_[1];
-    if (d >= '0' && d <= '9' && frame_[2] == d)
-        return kResultStatusBase + (d - '0');
-    return kResultBadStatus;
+    const int result =
+        d >= '0' && d <= '9' && frame_[2] == d ? kResultStatusBase + (d - '0') : kResultBadStatus;
+    TraceReceived(count, Outcome(result));
+    return result;
 }
 
 int CRelay::ReceiveBlockReply() {
@@ -175,9 +256,11 @@ int CRelay::ReceiveBlockReply() {
     if (int r = TakeByte(byte); r >= 0)
         return r;
     int count = Assemble(byte, kReplyBlock, kReplyBlock);
-    if (count < kMinReplyLength)
+    if (ShortReply(count))
         return kResultPending;
-    return (frame_[1] == '0' && frame_[2] == '0') ? kResultOk : kResultBadStatus;
+    const int result = (frame_[1] == '0' && frame_[2] == '0') ? kResultOk : kResultBadStatus;
+    TraceReceived(count, Outcome(result));
+    return result;
 }
 
 int CRelay::ReceiveUpdateReply() {
@@ -185,15 +268,19 @@ int CRelay::ReceiveUpdateReply() {
     if (int r = TakeByte(byte); r >= 0)
         return r;
     int count = Assemble(byte, kReplyUpdate, kReplyUpdate);
-    if (count < kMinReplyLength)
+    if (ShortReply(count))
         return kResultPending;
     bool ok = frame_[1] == frame_[2] && (frame_[1] == '0' || frame_[1] == '2');
-    return ok ? kResultOk : kResultBadStatus;
+    const int result = ok ? kResultOk : kResultBadStatus;
+    TraceReceived(count, Outcome(result));
+    return result;
 }
 
 template <typename Step>
 int CRelay::Exchange(const std::vector<std::uint8_t>& request, std::chrono::milliseconds timeout, Step step) {
     using clock = std::chrono::steady_clock;
+    brokenFrames_ = 0;
+    wrongRows_ = 0;
     for (attemptCount_ = 0; attemptCount_ < kAttempts; ++attemptCount_) {
         // Purging before the request, not after it, discards the same stale bytes but cannot
         // throw away a reply that comes back before the purge would have run (a fast radio, a
@@ -201,13 +288,20 @@ int CRelay::Exchange(const std::vector<std::uint8_t>& request, std::chrono::mill
         port_.PurgeInput();
         // A frame cut short in an earlier attempt must not be completed by this attempt's reply.
         ResetAssembler();
+        noise_.clear();
         port_.Write(request);
         port_.PurgeOutput();
+        if (trace_)
+            trace_->Frame(attemptCount_ + 1, TransferTrace::Direction::Sent, request);
         const auto deadline = clock::now() + timeout;
         std::size_t lateBytes = 0;
+        const char* ending = "time-out";
         for (;;) {
             if (port_.InputCount() == 0) {
-                if (port_.WaitInput(deadline) != WaitResult::Ready)
+                const WaitResult wait = port_.WaitInput(deadline);
+                if (wait == WaitResult::Failed)
+                    ending = "device failed";
+                if (wait != WaitResult::Ready)
                     break; // time-out, or a device failure counted like one
             } else if (clock::now() > deadline && ++lateBytes > kFrameBufferSize) {
                 // Bytes that were already waiting when the deadline passed (this process was
@@ -217,11 +311,30 @@ int CRelay::Exchange(const std::vector<std::uint8_t>& request, std::chrono::mill
             int r = step();
             if (r == kResultPending)
                 continue;
-            if (r == kResultNoReply)
+            if (r == kResultNoReply) {
+                ending = "read failed";
                 break;
+            }
+            if (r == kResultLineError && trace_)
+                trace_->Note(attemptCount_ + 1, "line error");
             return r;
         }
+        if (frameCount_ > 0)
+            ++brokenFrames_;
+        if (trace_) {
+            TraceNoise();
+            if (frameCount_ > 0) {
+                std::vector<std::uint8_t> partial(frame_.begin(), frame_.begin() + frameCount_);
+                trace_->Frame(attemptCount_ + 1, TransferTrace::Direction::Received, partial, "cut short");
+            }
+            trace_->Note(attemptCount_ + 1, ending);
+        }
     }
+    lastNoReply_ = brokenFrames_ > 0 ? NoReplyKind::BrokenFrames
+                   : wrongRows_ > 0  ? NoReplyKind::WrongRows
+                                     : NoReplyKind::Nothing;
+    if (trace_)
+        trace_->Note(kAttempts, "no accepted reply after 3 attempts");
     return kResultNoReply;
 }
 

@@ -4,6 +4,7 @@
 // The frame assembler (the Receive* steps) starts empty at every attempt, so that a reply cut short
 // in one attempt is never joined to the next one's.
 #include "link/firmware_file.h"
+#include "link/transfer_trace.h"
 #include "link/transport.h"
 #include "memory/image.h"
 
@@ -31,12 +32,26 @@ struct LinkTimeouts {
     std::chrono::milliseconds update{1000}; // update start and end commands
 };
 
-// The hexadecimal conversions of the wire: upper-case digits out, a lenient digit rule in.
+// The hexadecimal conversions of the wire: upper-case digits both ways.
 struct CSupport {
     static void ByteToDigits(std::uint8_t value, std::uint8_t* out);
     static void RowToDigits(int row, std::uint8_t* out);
-    // c - 0x37 from 'A' upwards, else c - 0x30; only upper-case digits decode correctly.
-    static int DigitValue(std::uint8_t c) { return c >= 0x41 ? c - 0x37 : c - 0x30; }
+    // 0..15 for '0'..'9' and 'A'..'F'; -1 for any other character, which makes its frame broken
+    // (a reply holding "G!" or "ff" must never be stored as some other byte).
+    static int DigitValue(std::uint8_t c) {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return -1;
+    }
+};
+
+// What the radio sent during the three attempts of an exchange that got no accepted reply.
+enum class NoReplyKind {
+    Nothing,      // no frame at all
+    BrokenFrames, // frames cut short, overlong, of another kind, or with a character that is no digit
+    WrongRows,    // row replies naming other rows than the one asked for
 };
 
 class CRelay : public CSupport {
@@ -52,9 +67,15 @@ class CRelay : public CSupport {
     bool OpenPort(const std::string& device);
     void ClosePort();
     int LastOpenError() const { return port_.LastOpenError(); }
+    // What the last exchange that ended in kResultNoReply heard.
+    NoReplyKind LastNoReply() const { return lastNoReply_; }
+    // Every frame from here on goes to `trace` (null: none). The trace must outlive the transfers.
+    void SetTrace(TransferTrace* trace) { trace_ = trace; }
+    TransferTrace* trace() const { return trace_; }
     const LinkTimeouts& timeouts() const { return timeouts_; }
 
-    // Rows 0..1091. Only a reply that names `row` counts; it is stored in `image` at that row.
+    // Rows 0..1091. Only a reply that names `row` and whose row and data are all digits counts;
+    // it is stored in `image` at that row.
     int ReadRow(RadioImage& image, int row);
     // Sends the image row; the radio's echo of that row is stored back over it.
     int WriteRow(RadioImage& image, int row);
@@ -88,6 +109,11 @@ class CRelay : public CSupport {
     // ended, else 0.
     int Assemble(std::uint8_t byte, std::uint8_t lead1, std::uint8_t lead2);
     void ResetAssembler();
+    // The received frame of `count` bytes that the assembler has just ended, to the trace.
+    void TraceReceived(int count, const char* outcome);
+    void TraceNoise();
+    // True for no frame, and for a frame too short to be the reply (dropped, to the trace).
+    bool ShortReply(int count);
     template <typename Step>
     int Exchange(const std::vector<std::uint8_t>& request, std::chrono::milliseconds timeout, Step step);
 
@@ -96,4 +122,10 @@ class CRelay : public CSupport {
     std::array<std::uint8_t, kFrameBufferSize> frame_{};
     int frameCount_ = 0;
     int attemptCount_ = 0;
+    std::uint8_t lastLead_ = 0; // position 0 of the frame the assembler ended last
+    int brokenFrames_ = 0;      // in the current exchange
+    int wrongRows_ = 0;
+    NoReplyKind lastNoReply_ = NoReplyKind::Nothing;
+    TransferTrace* trace_ = nullptr;
+    std::vector<std::uint8_t> noise_; // bytes dropped while idle, for the trace
 };

@@ -3,6 +3,7 @@
 #include "files/config_location.h"
 #include "files/data_file.h"
 #include "link/ports_posix.h"
+#include "link/transfer_trace.h"
 #include "memory/default_image.h"
 #include "shell/version.h"
 #include "sim/sim_radio.h"
@@ -39,6 +40,7 @@ struct Options {
     std::string imagePath;
     std::string savePath;
     std::string firmwarePath;
+    std::string requestsPath;
     std::optional<unsigned> com;
     std::chrono::milliseconds latency{0};
     bool pace = false;
@@ -52,7 +54,7 @@ void Usage() {
                  "         [--com N] [--status D] [--edition D] [--latency MS] [--pace]\n"
                  "         [--silent] [--drop N] [--bad-status-at N] [--noise] [--corrupt-at N]\n"
                  "         [--weak-row R[,R...]] [--late-reply R:MS] [--wrong-row R:OTHER]\n"
-                 "         [--exit-after-idle S]\n"
+                 "         [--bad-digit-row R[,R...]] [--requests-out FILE] [--exit-after-idle S]\n"
                  "       tq7440-radio-sim --version\n");
 }
 
@@ -113,11 +115,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.faults.silent = true;
         } else if (a == "--noise") {
             o.faults.noise = true;
-        } else if (a == "--image" || a == "--save" || a == "--firmware-out") {
+        } else if (a == "--image" || a == "--save" || a == "--firmware-out" || a == "--requests-out") {
             const char* v = value();
             if (!v)
                 return std::nullopt;
-            (a == "--image" ? o.imagePath : a == "--save" ? o.savePath : o.firmwarePath) = v;
+            (a == "--image"          ? o.imagePath
+             : a == "--save"         ? o.savePath
+             : a == "--firmware-out" ? o.firmwarePath
+                                     : o.requestsPath) = v;
         } else if (a == "--com" && (n = number(1, 256))) {
             o.com = static_cast<unsigned>(*n);
         } else if (a == "--status" && (n = number(0, 9))) {
@@ -135,6 +140,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         } else if (a == "--weak-row") {
             const char* v = value();
             if (!v || !ParseRowList(v, o.faults.weakRows))
+                return std::nullopt;
+        } else if (a == "--bad-digit-row") {
+            const char* v = value();
+            if (!v || !ParseRowList(v, o.faults.badDigitRows))
                 return std::nullopt;
         } else if (a == "--late-reply") {
             auto pair = ParseRowPair(value(), 0, 60000);
@@ -370,6 +379,15 @@ int main(int argc, char** argv) {
     if (!options->firmwarePath.empty() && !SaveFirmware(options->firmwarePath, radio.Firmware())) {
         std::fprintf(stderr, "tq7440-radio-sim: cannot write %s\n", options->firmwarePath.c_str());
         status = 1;
+    }
+    if (!options->requestsPath.empty()) {
+        std::string lines;
+        for (const auto& request : radio.Requests())
+            lines += ReadableFrame(request) + '\n';
+        if (SaveFileContents(options->requestsPath, lines) != 0) {
+            std::fprintf(stderr, "tq7440-radio-sim: cannot write %s\n", options->requestsPath.c_str());
+            status = 1;
+        }
     }
     close(slave);
     close(master);

@@ -47,6 +47,7 @@ bool SimRadio::Feed(std::uint8_t byte, std::vector<std::uint8_t>& reply) {
             request_.clear();
         return false;
     }
+    requests_.push_back(request_);
     bool answered = Answer(reply);
     lastRequestLength_ = request_.size();
     request_.clear();
@@ -110,6 +111,8 @@ bool SimRadio::Answer(std::vector<std::uint8_t>& reply) {
         }
         auto wrong = faults_.wrongRows.find(row);
         RowReply(lead == 0xF0 ? 0xF1 : 0xF3, wrong == faults_.wrongRows.end() ? row : wrong->second, out);
+        if (faults_.badDigitRows.count(row))
+            out[5] = 'G'; // a link's old digit rule would read it as 16: a wrong byte stored
     } else if (lead == 0xFA) {
         std::uint8_t digit = request_[1];
         if (digit == '4')

@@ -2,8 +2,9 @@
 """Drives the tq7440 desktop application over AT-SPI, the way a screen reader does, and checks that
 every control of the Edit menu, the channel list's cell editors, the bulk edit dialog, the find
 bar, the status bar, the Set menu's settings pages and the Memory CH editor (each control with its
-description), the Help menu's windows and the warning after a write the radio stored differently
-(with its compare window) is found by its visible name and does its job when operated.
+description), the Help menu's windows, the warning after a write the radio stored differently (with
+its compare window), FW Update with its summary and question, Save Transfer Log and Report a Problem
+is found by its visible name and does its job when operated.
 
 Run it through tools/check-atspi.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
 this script then starts the simulated radio and the application, reads the demo channel plan from
@@ -195,6 +196,12 @@ class App:
         })
         for key in ("TQ7440_CONFIG_DIR", "TQ7440_DATA_DIR", "HOME"):
             os.makedirs(self.env[key], exist_ok=True)
+        # A firmware file made by objcopy that FW Update opens with (the INI's last firmware file).
+        firmware = os.path.join(workdir, "objcopy.hex")
+        with open(os.path.join(ROOT, "tests/link/fixtures/objcopy.hex"), "rb") as src, open(firmware, "wb") as dst:
+            dst.write(src.read())
+        with open(os.path.join(self.env["TQ7440_CONFIG_DIR"], "TQ-7440.ini"), "w") as ini:
+            ini.write(f"[FILE]\nFW={firmware}\n")
         radio = os.path.join(workdir, "radio.dat")
         cli = os.path.join(bindir, "tq7440-cli")
         subprocess.run([cli, "new", radio], check=True, env=self.env, stdout=subprocess.DEVNULL)
@@ -813,6 +820,81 @@ def check_unverified_write(app, shots):
     report(bool(wait_for(lambda: app.window(name="Write Verification") is None, 5)), "Close closes it")
 
 
+def label_text(acc):
+    try:
+        ti = acc.queryText()
+        return ti.getText(0, ti.characterCount)
+    except (NotImplementedError, GLib.GError):
+        return acc.name
+
+
+def check_fw_update(app, shots):
+    """FW Update shows what the file would flash, asks (No first) before sending, and Enter after an
+    update closes the window instead of starting another."""
+    item = menu_item(app, "Program", "FW Update")
+    if not report(item is not None, "Program menu item 'FW Update' found"):
+        return
+    do_action(item, ("Press",), wait=False)
+    dialog = wait_for(lambda: app.window(name="Update Software"), 5)
+    if not report(dialog is not None, "FW Update opens 'Update Software'"):
+        return
+    expected = ["Data bytes: 300", "Address range: 0x08000000 \u2013 0x0800012B", "Blocks sent: 0\u20134 (5 blocks)",
+                "CRC-32: 0xDE0E57CE"]
+    found = [name for name in expected if by_name(dialog, "label", name) is not None]
+    report(found == expected, "the window shows data bytes, address range, blocks and CRC-32, each with its name",
+           str(found))
+    if shots:
+        screenshot(app, os.path.join(shots, "fw-update.png"))
+    button = by_name(dialog, "push button", "Update Software")
+    for answer in ("No", "Yes"):
+        do_action(button, ("Press",), wait=False)
+        ask = wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"), None), 5)
+        if not report(ask is not None, f"Update Software asks first (answered {answer})"):
+            return
+        text = " ".join(label_text(a) for a in [find(ask, lambda a: role(a) == "label" and "CRC-32" in label_text(a))]
+                        if a is not None)
+        report("objcopy.hex" in text and "0xDE0E57CE" in text, "the question names the file and its CRC-32", text)
+        if answer == "No" and shots:
+            screenshot(app, os.path.join(shots, "fw-update-question.png"))
+        do_action(by_name(ask, "push button", answer), ("Press",), wait=False)
+        wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"), None) is None, 5)
+    done = wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"
+                                  and find(w, lambda a: label_text(a) == "Update Software OK")), None), 60)
+    if not report(done is not None, "Yes flashes the file: 'Update Software OK'"):
+        return
+    do_action(by_name(done, "push button", "OK"), ("Press",), wait=False)
+    wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"), None) is None, 5)
+    pump(0.3)
+    # Without a window manager the keyboard focus goes back to the dialog's window only when told.
+    ids = subprocess.run(["xdotool", "search", "--pid", str(app.proc.pid), "--onlyvisible", "--name",
+                          "Update Software"], capture_output=True, text=True).stdout.split()
+    if ids:
+        xdo("windowfocus", "--sync", ids[-1])
+    xdo("key", "Return")
+    gone = wait_for(lambda: app.window(name="Update Software") is None, 5)
+    report(bool(gone) and next((w for w in app.windows() if role(w) == "alert"), None) is None,
+           "after the update Enter closes the window and starts nothing")
+
+
+def check_wire_files(app):
+    """Save Transfer Log… and Report a Problem… say first that the file holds the memory's bytes."""
+    for menu, name in (("Program", "Save Transfer Log\u2026"), ("Help", "Report a Problem\u2026")):
+        item = menu_item(app, menu, name)
+        if not report(item is not None and "Press" in action_names(item), f"{menu} menu item {name!r} found"):
+            continue
+        do_action(item, ("Press",), wait=False)
+        ask = wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"), None), 5)
+        text = "" if ask is None else " ".join(
+            label_text(a) for a in [find(ask, lambda a: role(a) == "label" and "crossed the wire" in label_text(a))]
+            if a is not None)
+        report("crossed the wire" in text, f"{name} says the file holds the memory's bytes as they crossed the wire",
+               text)
+        if ask is not None:
+            do_action(by_name(ask, "push button", "Cancel"), ("Press",), wait=False)
+            report(bool(wait_for(lambda: next((w for w in app.windows() if role(w) == "alert"), None) is None, 5)),
+                   f"Cancel closes {name}'s question")
+
+
 def check_edit_menu_opens(app, shots):
     menu = by_name(app.main(), "menu item", "Edit")
     do_action(menu, ("ShowMenu", "Press"), wait=False)
@@ -862,6 +944,8 @@ def main():
             check_set_pages(app)
             check_help(app, args.shots)
             check_unverified_write(app, args.shots)
+            check_wire_files(app)
+            check_fw_update(app, args.shots)
         except Exception as error:  # a crash of the checker counts as a failure, with its reason
             report(False, f"checker stopped: {type(error).__name__}: {error}")
         finally:

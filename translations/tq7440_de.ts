@@ -921,6 +921,46 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>Das Funkgerät enthält jetzt eine teilweise geschriebene Firmware. Erneutes Laden der Firmware stellt sie wieder her.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Datenbytes</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Adressbereich</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Gesendete Blöcke</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n Block)</numerusform>
+            <numerusform>%1 (%n Blöcke)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>%1 ins Funkgerät laden?
+
+CRC-32 %2, %n Datenbyte.</numerusform>
+            <numerusform>%1 ins Funkgerät laden?
+
+CRC-32 %2, %n Datenbytes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1202,14 @@
     <message>
         <source>Import CSV</source>
         <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>Übertragungs&amp;protokoll speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>&amp;Problem melden…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1625,65 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>die Zeile beginnt nicht mit &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>ein Zeichen, das keine Hexadezimalziffer ist</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>die Zeile ist länger als 255 Zeichen</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>die Länge der Zeile passt nicht zu ihrer Byteanzahl</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>die Prüfsumme stimmt nicht</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>ein Satztyp außer 00 bis 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>ein Adresssatz, der nicht zwei Bytes enthält</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>der erste Datensatz liegt nicht an der Basisadresse der Datei</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>eine Lücke nach dem vorigen Datensatz</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>der Datensatz überlappt den vorigen oder liegt vor ihm</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>die Daten reichen über Block 3039 hinaus (194.560 Bytes)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>ein Satz nach dem Dateiende-Satz</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>kein Datenbyte weicht von 0xFF ab</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1919,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Problem melden</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1990,22 @@ Möchten Sie fortfahren?</translation>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 hat kein Gerät. Wählen Sie den Port des Funkgeräts unter „COM-Port einstellen“ oder verknüpfen Sie %2 mit dem Gerät.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>Das Funkgerät hat in drei Versuchen nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>Das Funkgerät hat in drei Versuchen nur fehlerhafte Rahmen gesendet.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>Das Funkgerät hat in drei Versuchen mit anderen Zeilen als der angefragten geantwortet.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Prüfen Sie, ob das Funkgerät eingeschaltet und sein Programmierkabel fest eingesteckt ist, ob %1 der Anschluss des Kabels ist und ob kein anderes Programm ihn belegt.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2047,33 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>2Tone</source>
         <translation>Zweiton</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>Die Datei enthält die Bytes des Funkgerätespeichers, wie sie über die Leitung gingen. Nichts wird irgendwohin gesendet: Hängen Sie die Datei selbst an Ihre Meldung an.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>Textdateien(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>Seit dem Programmstart wurde nichts gelesen, geschrieben oder aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Übertragungsprotokoll speichern</translation>
     </message>
 </context>
 <context>

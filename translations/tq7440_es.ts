@@ -921,6 +921,46 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>La radio contiene ahora un firmware escrito parcialmente. Cargar de nuevo el firmware lo restablece.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Bytes de datos</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Rango de direcciones</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Bloques enviados</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n bloque)</numerusform>
+            <numerusform>%1 (%n bloques)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>¿Cargar %1 en la radio?
+
+CRC-32 %2, %n byte de datos.</numerusform>
+            <numerusform>¿Cargar %1 en la radio?
+
+CRC-32 %2, %n bytes de datos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1202,14 @@
     <message>
         <source>Import CSV</source>
         <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>Guardar el registro de &amp;transferencia…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>Informar de un &amp;problema…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1625,65 @@ No: los demás canales conservan su contenido.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>la línea no empieza por &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>un carácter que no es un dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>la línea tiene más de 255 caracteres</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>la longitud de la línea no coincide con su número de bytes</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>la suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>un tipo de registro distinto de 00 a 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>un registro de dirección que no contiene dos bytes</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>el primer registro de datos no está en la dirección base del archivo</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>un hueco tras el registro de datos anterior</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>el registro de datos se solapa con el anterior o va antes que él</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>los datos pasan del bloque 3039 (194.560 bytes)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>un registro después del registro de fin de archivo</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>ningún byte de datos es distinto de 0xFF</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1919,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Informar de un problema</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1990,22 @@ Do you wish continue?</source>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 no tiene dispositivo. Elija el puerto de la radio en «Configurar COM» o enlace %2 con el dispositivo.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>La radio no respondió nada en tres intentos.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>La radio solo envió tramas defectuosas en tres intentos.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>La radio respondió con otras filas que la pedida en tres intentos.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Compruebe que la radio está encendida y su cable de programación bien conectado, que %1 es el puerto que usa el cable y que ningún otro programa lo ocupa.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2047,33 @@ Do you wish continue?</source>
     <message>
         <source>2Tone</source>
         <translation>Dos tonos</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>El archivo contiene los bytes de la memoria de la radio tal como pasaron por la línea. No se envía nada a ningún sitio: adjunte usted mismo el archivo a su informe.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>Archivos de texto(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se pudo guardar el archivo.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>No se ha leído, escrito ni actualizado nada desde que se inició el programa.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Guardar el registro de transferencia</translation>
     </message>
 </context>
 <context>

@@ -921,6 +921,46 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>La radio contient maintenant un micrologiciel partiellement écrit. Charger à nouveau le micrologiciel le rétablit.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Octets de données</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Plage d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Blocs envoyés</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n bloc)</numerusform>
+            <numerusform>%1 (%n blocs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>Charger %1 dans la radio ?
+
+CRC-32 %2, %n octet de données.</numerusform>
+            <numerusform>Charger %1 dans la radio ?
+
+CRC-32 %2, %n octets de données.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1202,14 @@
     <message>
         <source>Import CSV</source>
         <translation>Importer un CSV</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>Enregistrer le &amp;journal de transfert…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>Signaler un pro&amp;blème…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1625,65 @@ Non : les autres canaux gardent leur contenu.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>la ligne ne commence pas par &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>un caractère qui n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>la ligne dépasse 255 caractères</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>la longueur de la ligne ne correspond pas à son nombre d&apos;octets</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>la somme de contrôle ne correspond pas</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>un type d&apos;enregistrement autre que 00 à 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>un enregistrement d&apos;adresse qui ne contient pas deux octets</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>le premier enregistrement de données n&apos;est pas à l&apos;adresse de base du fichier</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>un trou après l&apos;enregistrement de données précédent</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>l&apos;enregistrement de données chevauche le précédent ou le précède</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>les données dépassent le bloc 3039 (194 560 octets)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>un enregistrement après l&apos;enregistrement de fin de fichier</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>aucun octet de données ne diffère de 0xFF</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1919,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Signaler un problème</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1990,22 @@ Voulez-vous continuer ?</translation>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 n&apos;a aucun périphérique. Choisissez le port de la radio dans « Régler le port COM », ou liez %2 au périphérique.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>La radio n&apos;a rien répondu en trois essais.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>La radio n&apos;a envoyé que des trames défectueuses en trois essais.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>La radio a répondu avec d&apos;autres lignes que celle demandée en trois essais.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Vérifiez que la radio est allumée et son câble de programmation bien branché, que %1 est le port qu&apos;utilise le câble et qu&apos;aucun autre programme ne l&apos;occupe.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2047,33 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>2Tone</source>
         <translation>Deux tons</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>Le fichier contient les octets de la mémoire de la radio tels qu&apos;ils ont transité sur la ligne. Rien n&apos;est envoyé nulle part : joignez vous-même le fichier à votre rapport.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>Fichiers texte(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>Aucune lecture, écriture ni mise à jour depuis le démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Enregistrer le journal de transfert</translation>
     </message>
 </context>
 <context>

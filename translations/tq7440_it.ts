@@ -921,6 +921,46 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>La radio ora contiene un firmware scritto parzialmente. Caricare di nuovo il firmware lo ripristina.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Byte di dati</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Intervallo di indirizzi</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Blocchi inviati</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n blocco)</numerusform>
+            <numerusform>%1 (%n blocchi)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>Caricare %1 nella radio?
+
+CRC-32 %2, %n byte di dati.</numerusform>
+            <numerusform>Caricare %1 nella radio?
+
+CRC-32 %2, %n byte di dati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1202,14 @@
     <message>
         <source>Import CSV</source>
         <translation>Importa CSV</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>Salva il &amp;registro di trasferimento…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>Segnala un &amp;problema…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1625,65 @@ No: gli altri canali mantengono il loro contenuto.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>la riga non inizia con &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>un carattere che non è una cifra esadecimale</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>la riga supera i 255 caratteri</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>la lunghezza della riga non corrisponde al suo numero di byte</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>il checksum non corrisponde</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>un tipo di record diverso da 00 a 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>un record di indirizzo che non contiene due byte</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>il primo record di dati non è all&apos;indirizzo base del file</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>un vuoto dopo il record di dati precedente</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>il record di dati si sovrappone al precedente o lo precede</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>i dati vanno oltre il blocco 3039 (194.560 byte)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>un record dopo il record di fine file</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>nessun byte di dati è diverso da 0xFF</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1919,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Segnala un problema</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1990,22 @@ Continuare?</translation>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 non ha alcun dispositivo. Scegli la porta della radio in «Imposta COM» oppure collega %2 al dispositivo.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>La radio non ha risposto nulla in tre tentativi.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>La radio ha inviato solo frame difettosi in tre tentativi.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>La radio ha risposto con righe diverse da quella richiesta in tre tentativi.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Controlla che la radio sia accesa e il suo cavo di programmazione ben inserito, che %1 sia la porta usata dal cavo e che nessun altro programma la occupi.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2047,33 @@ Continuare?</translation>
     <message>
         <source>2Tone</source>
         <translation>Due toni</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>Il file contiene i byte della memoria della radio così come sono passati sulla linea. Nulla viene inviato da nessuna parte: allega tu stesso il file alla tua segnalazione.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>File di testo(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Impossibile salvare il file.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvato</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>Nessuna lettura, scrittura o aggiornamento dall&apos;avvio del programma.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Salva il registro di trasferimento</translation>
     </message>
 </context>
 <context>

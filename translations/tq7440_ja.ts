@@ -921,6 +921,42 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>無線機のファームウェアは途中まで書き込まれた状態です。ファームウェアをもう一度書き込むと元に戻ります。</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>データバイト数</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>アドレス範囲</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>送信ブロック</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n ブロック)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>%1 を無線機に書き込みますか?
+
+CRC-32 %2、データ %n バイト。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1198,14 @@
     <message>
         <source>Import CSV</source>
         <translation>CSVのインポート</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>転送ログを保存(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>問題を報告(&amp;R)…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1621,65 @@ No: the other channels keep their contents.</source>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>行が &apos;:&apos; で始まっていません</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>16進数字でない文字があります</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>行が255文字を超えています</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>行の長さがバイト数と一致しません</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>チェックサムが一致しません</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>00～05以外のレコードタイプです</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>2バイトを持たないアドレスレコードです</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>最初のデータレコードがファイルのベースアドレスにありません</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>前のデータレコードとの間に隙間があります</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>データレコードが前のレコードと重なっているか、その前にあります</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>データがブロック3039 (194,560バイト) を超えています</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>ファイル終了レコードの後にレコードがあります</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>0xFF以外のデータバイトがありません</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1915,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>問題を報告</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1986,22 @@ Do you wish continue?</source>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1にデバイスがありません。「COM設定」で無線機のポートを選択するか、%2をデバイスにリンクしてください。</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>無線機は3回の試行で何も応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>無線機は3回の試行で壊れたフレームしか送りませんでした。</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>無線機は3回の試行で要求と異なる行を応答しました。</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>無線機の電源が入っていてプログラミングケーブルがしっかり差し込まれていること、%1 がケーブルの使うポートであること、他のプログラムがそのポートを使っていないことを確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2043,33 @@ Do you wish continue?</source>
     <message>
         <source>2Tone</source>
         <translation>2トーン</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>このファイルには、回線を通った無線機のメモリーのバイトがそのまま含まれます。どこにも送信されません。ファイルはご自身で報告に添付してください。</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>テキストファイル(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>プログラムの起動後、読み込み・書き込み・更新は行われていません。</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>転送ログを保存</translation>
     </message>
 </context>
 <context>

@@ -921,6 +921,46 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>De radio bevat nu gedeeltelijk geschreven firmware. Opnieuw laden van de firmware herstelt deze.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Databytes</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Adresbereik</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Verzonden blokken</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n blok)</numerusform>
+            <numerusform>%1 (%n blokken)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>%1 in de radio laden?
+
+CRC-32 %2, %n databyte.</numerusform>
+            <numerusform>%1 in de radio laden?
+
+CRC-32 %2, %n databytes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1202,14 @@
     <message>
         <source>Import CSV</source>
         <translation>CSV importeren</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>&amp;Overdrachtslog opslaan…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>&amp;Probleem melden…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1625,65 @@ Nee: de overige kanalen houden hun inhoud.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>de regel begint niet met &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>een teken dat geen hexadecimaal cijfer is</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>de regel is langer dan 255 tekens</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>de lengte van de regel klopt niet met het aantal bytes</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>de controlesom klopt niet</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>een recordtype anders dan 00 tot 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>een adresrecord dat geen twee bytes bevat</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>het eerste datarecord staat niet op het basisadres van het bestand</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>een gat na het vorige datarecord</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>het datarecord overlapt het vorige of komt ervoor</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>de data reiken voorbij blok 3039 (194.560 bytes)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>een record na het einde-van-bestandrecord</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>geen databyte wijkt af van 0xFF</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1919,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Probleem melden</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1990,22 @@ Wilt u doorgaan?</translation>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 heeft geen apparaat. Kies de poort van de radio onder COM instellen, of koppel %2 aan het apparaat.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>De radio antwoordde niets in drie pogingen.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>De radio stuurde in drie pogingen alleen beschadigde frames.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>De radio antwoordde in drie pogingen met andere rijen dan de gevraagde.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Controleer of de radio aan staat en de programmeerkabel goed vastzit, of %1 de poort van de kabel is en of geen ander programma de poort bezet houdt.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2047,33 @@ Wilt u doorgaan?</translation>
     <message>
         <source>2Tone</source>
         <translation>Twee-toon</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>Het bestand bevat de bytes van het radiogeheugen zoals ze over de lijn gingen. Er wordt niets verzonden: voeg het bestand zelf bij uw melding.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>Tekstbestanden(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Het bestand kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 opgeslagen</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>Sinds de start van het programma is er niets gelezen, geschreven of bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Overdrachtslog opslaan</translation>
     </message>
 </context>
 <context>

@@ -921,6 +921,50 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>Radiotelefon zawiera teraz częściowo zapisane oprogramowanie układowe. Ponowne wczytanie oprogramowania układowego je przywraca.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Bajty danych</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Zakres adresów</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Wysłane bloki</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n blok)</numerusform>
+            <numerusform>%1 (%n bloki)</numerusform>
+            <numerusform>%1 (%n bloków)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>Wgrać %1 do radiotelefonu?
+
+CRC-32 %2, %n bajt danych.</numerusform>
+            <numerusform>Wgrać %1 do radiotelefonu?
+
+CRC-32 %2, %n bajty danych.</numerusform>
+            <numerusform>Wgrać %1 do radiotelefonu?
+
+CRC-32 %2, %n bajtów danych.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1206,14 @@
     <message>
         <source>Import CSV</source>
         <translation>Importuj CSV</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>Zapisz &amp;dziennik transmisji…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>&amp;Zgłoś problem…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1629,65 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>wiersz nie zaczyna się od &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>znak, który nie jest cyfrą szesnastkową</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>wiersz jest dłuższy niż 255 znaków</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>długość wiersza nie zgadza się z liczbą bajtów</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>suma kontrolna się nie zgadza</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>typ rekordu inny niż 00 do 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>rekord adresu, który nie zawiera dwóch bajtów</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>pierwszy rekord danych nie leży pod adresem bazowym pliku</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>luka po poprzednim rekordzie danych</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>rekord danych nakłada się na poprzedni lub leży przed nim</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>dane wykraczają poza blok 3039 (194 560 bajtów)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>rekord po rekordzie końca pliku</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>żaden bajt danych nie różni się od 0xFF</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1923,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1994,22 @@ Czy chcesz kontynuować?</translation>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 nie ma urządzenia. Wybierz port radiotelefonu w Ustaw port COM lub połącz %2 z urządzeniem.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>Radiotelefon nie odpowiedział w trzech próbach.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>Radiotelefon wysłał w trzech próbach tylko uszkodzone ramki.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>Radiotelefon odpowiedział w trzech próbach innymi wierszami niż żądany.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Sprawdź, czy radiotelefon jest włączony, a jego kabel programujący dobrze włożony, czy %1 to port używany przez kabel i czy żaden inny program go nie zajmuje.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2051,33 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>2Tone</source>
         <translation>Dwuton</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>Plik zawiera bajty pamięci radiotelefonu tak, jak przeszły przez łącze. Nic nie jest nigdzie wysyłane: dołącz plik do zgłoszenia samodzielnie.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>Pliki tekstowe(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano %1</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>Od uruchomienia programu nie było odczytu, zapisu ani aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Zapisz dziennik transmisji</translation>
     </message>
 </context>
 <context>

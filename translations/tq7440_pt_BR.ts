@@ -921,6 +921,46 @@
         <source>The radio now holds a partly written firmware. Loading the firmware again restores it.</source>
         <translation>O rádio agora contém um firmware parcialmente gravado. Carregar o firmware novamente o restaura.</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Data bytes</source>
+        <translation>Bytes de dados</translation>
+    </message>
+    <message>
+        <source>Address range</source>
+        <translation>Faixa de endereços</translation>
+    </message>
+    <message>
+        <source>Blocks sent</source>
+        <translation>Blocos enviados</translation>
+    </message>
+    <message>
+        <source>CRC-32</source>
+        <translation>CRC-32</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n blocks)</source>
+        <translation>
+            <numerusform>%1 (%n bloco)</numerusform>
+            <numerusform>%1 (%n blocos)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Flash %1 into the radio?
+
+CRC-32 %2, %n data bytes.</source>
+        <translation>
+            <numerusform>Carregar %1 no rádio?
+
+CRC-32 %2, %n byte de dados.</numerusform>
+            <numerusform>Carregar %1 no rádio?
+
+CRC-32 %2, %n bytes de dados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CVfo</name>
@@ -1162,6 +1202,14 @@
     <message>
         <source>Import CSV</source>
         <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Save Transfer &amp;Log…</source>
+        <translation>Salvar &amp;registro de transferência…</translation>
+    </message>
+    <message>
+        <source>&amp;Report a Problem…</source>
+        <translation>Relatar um &amp;problema…</translation>
     </message>
 </context>
 <context>
@@ -1577,6 +1625,65 @@ Não: os demais canais mantêm seu conteúdo.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareFault</name>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the line does not start with &apos;:&apos;</source>
+        <translation>a linha não começa com &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>a character that is not a hexadecimal digit</source>
+        <translation>um caractere que não é um dígito hexadecimal</translation>
+    </message>
+    <message>
+        <source>the line is longer than 255 characters</source>
+        <translation>a linha tem mais de 255 caracteres</translation>
+    </message>
+    <message>
+        <source>the line&apos;s length does not match its byte count</source>
+        <translation>o comprimento da linha não corresponde à sua contagem de bytes</translation>
+    </message>
+    <message>
+        <source>the checksum does not match</source>
+        <translation>a soma de verificação não confere</translation>
+    </message>
+    <message>
+        <source>a record type other than 00 to 05</source>
+        <translation>um tipo de registro diferente de 00 a 05</translation>
+    </message>
+    <message>
+        <source>an address record that does not hold two bytes</source>
+        <translation>um registro de endereço que não contém dois bytes</translation>
+    </message>
+    <message>
+        <source>the first data record is not at the file&apos;s base address</source>
+        <translation>o primeiro registro de dados não está no endereço base do arquivo</translation>
+    </message>
+    <message>
+        <source>a gap after the previous data record</source>
+        <translation>uma lacuna após o registro de dados anterior</translation>
+    </message>
+    <message>
+        <source>the data record overlaps or comes before the previous one</source>
+        <translation>o registro de dados se sobrepõe ao anterior ou vem antes dele</translation>
+    </message>
+    <message>
+        <source>the data reach past block 3039 (194,560 bytes)</source>
+        <translation>os dados passam do bloco 3039 (194.560 bytes)</translation>
+    </message>
+    <message>
+        <source>a record after the end-of-file record</source>
+        <translation>um registro após o registro de fim de arquivo</translation>
+    </message>
+    <message>
+        <source>no data byte differs from 0xFF</source>
+        <translation>nenhum byte de dados difere de 0xFF</translation>
+    </message>
+</context>
+<context>
     <name>ImportReportDlg</name>
     <message>
         <source>%1 %2 imported from %3; %4 %5 skipped, %6 %7.</source>
@@ -1812,6 +1919,13 @@ TQ-7440XE : 144MHz - 146MHz</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReport</name>
+    <message>
+        <source>Report a Problem</source>
+        <translation>Relatar um problema</translation>
+    </message>
+</context>
+<context>
     <name>RadioCommands</name>
     <message>
         <source>Read %1 rows from %2 in %3 s</source>
@@ -1876,6 +1990,22 @@ Deseja continuar?</translation>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 não tem dispositivo. Escolha a porta do rádio em Configurar COM ou vincule %2 ao dispositivo.</translation>
     </message>
+    <message>
+        <source>The radio answered nothing within three tries.</source>
+        <translation>O rádio não respondeu nada em três tentativas.</translation>
+    </message>
+    <message>
+        <source>The radio sent only broken frames within three tries.</source>
+        <translation>O rádio enviou apenas quadros defeituosos em três tentativas.</translation>
+    </message>
+    <message>
+        <source>The radio answered with other rows than the one asked for within three tries.</source>
+        <translation>O rádio respondeu com outras linhas que não a pedida em três tentativas.</translation>
+    </message>
+    <message>
+        <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
+        <translation>Verifique se o rádio está ligado e seu cabo de programação bem encaixado, se %1 é a porta que o cabo usa e se nenhum outro programa a ocupa.</translation>
+    </message>
 </context>
 <context>
     <name>RecoveryKeeper</name>
@@ -1917,6 +2047,33 @@ Deseja continuar?</translation>
     <message>
         <source>2Tone</source>
         <translation>Dois tons</translation>
+    </message>
+</context>
+<context>
+    <name>TransferLog</name>
+    <message>
+        <source>The file holds the radio memory&apos;s bytes as they crossed the wire. Nothing is sent anywhere: attach the file to your report yourself.</source>
+        <translation>O arquivo contém os bytes da memória do rádio como passaram pela linha. Nada é enviado a lugar nenhum: anexe você mesmo o arquivo ao seu relato.</translation>
+    </message>
+    <message>
+        <source>Text Files(*.txt *.log)</source>
+        <translation>Arquivos de texto(*.txt *.log)</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Não foi possível salvar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 salvo</translation>
+    </message>
+    <message>
+        <source>No read, write or update has run since the program started.</source>
+        <translation>Nenhuma leitura, gravação ou atualização desde o início do programa.</translation>
+    </message>
+    <message>
+        <source>Save Transfer Log</source>
+        <translation>Salvar registro de transferência</translation>
     </message>
 </context>
 <context>

@@ -156,8 +156,10 @@ void CCommunication::OnFinished(int result) {
         prompts_.Error(this, LinkText(TransferMessage(result)),
                        OpenErrorDetail(port_, relay_.LastOpenError()));
     } else if (result != kResultOk) {
-        const QString detail =
-            mode_ == kWrite && report_.started ? PartlyWrittenText(backupTaken_) : QString();
+        QString detail = result == kResultNoReply ? NoReplyDetail(port_, relay_.LastNoReply()) : QString();
+        if (mode_ == kWrite && report_.started)
+            detail +=
+                (detail.isEmpty() ? QString() : QStringLiteral("\n\n")) + PartlyWrittenText(backupTaken_);
         prompts_.Error(this, LinkText(TransferMessage(result)), detail);
     }
     End(result);
@@ -167,6 +169,7 @@ void CCommunication::OnReadFirstFinished(int result) {
     if (result != kResultOk) {
         prompts_.Error(this, LinkText(TransferMessage(result)),
                        result == kResultOpenError ? OpenErrorDetail(port_, relay_.LastOpenError())
+                       : result == kResultNoReply ? NoReplyDetail(port_, relay_.LastNoReply())
                                                   : QString());
         End(result);
         return;

@@ -42,6 +42,7 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
                                                              "Read data from radio.\nDo you wish continue?")))
         return false;
     const RadioPort port = ResolveRadioPort(comPort);
+    link.trace.Restart("read " + port.name() + " " + port.device);
     CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, port, prompts, parent);
     QElapsedTimer clock;
     clock.start();
@@ -65,6 +66,7 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     // The write keeps the rows the radio echoed; what was sent is what Undo brings back.
     auto sent = std::make_unique<RadioImage>(eeprom.image());
     const RadioPort port = ResolveRadioPort(comPort);
+    link.trace.Restart("write " + port.name() + " " + port.device);
     CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, port, prompts, parent);
     if (link.safe.readBeforeWrite)
         window.SetReadFirst([&window, &pages](const RadioImage& radio, const RadioImage& toBeWritten) {

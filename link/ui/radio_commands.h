@@ -22,12 +22,18 @@ struct SafeTransfers {
     bool backupWarningShown = false; // a backup that failed is told once per run
 };
 
-// The serial port, the protocol on it, and the firmware image kept between FW Updates.
+// The serial port, the protocol on it, the firmware image kept between FW Updates, and the
+// transfer log of the last read, write or update.
 struct RadioLink {
     std::unique_ptr<SerialTransport> port = MakeSerialPort();
     CRelay relay{*port};
     FirmwareImage firmware = EmptyFirmware();
     SafeTransfers safe;
+    TransferTrace trace;
+
+    RadioLink() { relay.SetTrace(&trace); }
+    RadioLink(const RadioLink&) = delete;
+    RadioLink& operator=(const RadioLink&) = delete;
 
     static FirmwareImage EmptyFirmware() {
         FirmwareImage image;

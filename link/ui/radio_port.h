@@ -1,6 +1,8 @@
 #pragma once
 // The device behind the COM port number, resolved when a transfer starts, and the explanation
 // shown under "Comm Open Error" when it will not open.
+#include "link/relay.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -17,3 +19,7 @@ RadioPort ResolveRadioPort(std::uint16_t comPort);
 
 // The port, the device and why it failed (busy, no such device, the group that owns it ...).
 QString OpenErrorDetail(const RadioPort& port, int sysError);
+
+// The detail under "Comm Timeout Error": what the radio sent in three tries, and what to check
+// (the radio, its cable, the port with its device and USB name, another program holding it).
+QString NoReplyDetail(const RadioPort& port, NoReplyKind kind);

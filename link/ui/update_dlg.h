@@ -1,7 +1,8 @@
 #pragma once
 // CUpdate: the "Update Software" dialog. It reads a firmware file (Intel HEX) into the firmware
-// image, remembers the file's path for the next run, and sends the image to the radio on a worker
-// thread while its buttons are disabled and its progress bar moves.
+// image, shows what it would flash (data bytes, addresses, blocks, CRC-32), remembers the file's
+// path for the next run, and, once the user has said yes, sends the image to the radio on a worker
+// thread while its buttons are disabled and its progress bar moves. Enter never starts an update.
 #include "link/firmware_file.h"
 #include "link/relay.h"
 #include "link/ui/radio_port.h"
@@ -26,6 +27,12 @@ class CUpdate : public QDialog {
             UserPrompts& prompts, QWidget* parent = nullptr);
 
     QLabel* fileLabel() const { return fileLabel_; }
+    // The summary of the file read: data bytes, address range, blocks sent, CRC-32; empty with
+    // "FILE : Non".
+    QLabel* dataBytesLabel() const { return dataBytes_; }
+    QLabel* addressRangeLabel() const { return addressRange_; }
+    QLabel* blocksLabel() const { return blocks_; }
+    QLabel* crcLabel() const { return crc_; }
     QProgressBar* progressBar() const { return progress_; }
     QPushButton* updateButton() const { return updateButton_; }
     QPushButton* readFileButton() const { return readFileButton_; }
@@ -46,7 +53,9 @@ class CUpdate : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void ShowFile(bool loaded);
+    void ShowFile(const FirmwareRead& read);
+    // Yes to "Flash ... CRC-32 ...?", No by default.
+    bool ConfirmUpdate();
     bool FileLoaded() const;
     void SetButtonsEnabled(bool enabled);
     void OnProgress(int position);
@@ -58,6 +67,11 @@ class CUpdate : public QDialog {
     std::uint16_t comPort_;
     UserPrompts& prompts_;
     QLabel* fileLabel_ = nullptr;
+    QLabel* dataBytes_ = nullptr;
+    QLabel* addressRange_ = nullptr;
+    QLabel* blocks_ = nullptr;
+    QLabel* crc_ = nullptr;
+    FirmwareSummary summary_;
     QProgressBar* progress_ = nullptr;
     QPushButton* updateButton_ = nullptr;
     QPushButton* readFileButton_ = nullptr;

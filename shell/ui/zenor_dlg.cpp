@@ -8,6 +8,7 @@
 #include "editing/ui/find_bar.h"
 #include "files/app_ini.h"
 #include "link/ui/radio_port.h"
+#include "link/ui/transfer_log_command.h"
 #include "memory/default_image.h"
 #include "settings/ui/settings_snapshot.h"
 #include "shell/ui/about_dialog.h"
@@ -15,6 +16,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
+#include "shell/ui/problem_report.h"
 #include "ui/local_paths.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
@@ -192,6 +194,9 @@ void CZenorDlg::CreateMenus() {
     AddItem(program, tr("Bac&kups\u2026"), "backupsAction", this, &CZenorDlg::OnBackups);
     program->addSeparator();
     AddItem(program, tr("&FW Update"), "fwUpdateAction", this, &CZenorDlg::OnFwUpdate);
+    program->addSeparator();
+    AddItem(program, tr("Save Transfer &Log\u2026"), "saveTransferLogAction", this,
+            [this] { SaveTransferLogCommand(this, prompts_, radioLink.trace); });
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     AddItem(help, tr("&User Guide"), "userGuideAction", this, &CZenorDlg::OnUserGuide,
@@ -199,6 +204,8 @@ void CZenorDlg::CreateMenus() {
     AddItem(help, tr("&Keyboard Shortcuts"), "keyboardShortcutsAction", this,
             &CZenorDlg::OnKeyboardShortcuts);
     AddLanguageMenu(help, prompts_, iniPath_, this);
+    AddItem(help, tr("&Report a Problem\u2026"), "reportProblemAction", this,
+            [this] { ReportProblemCommand(this, prompts_, comPort, iniPath_, radioLink.trace); });
     help->addSeparator();
     AddItem(help, tr("&About TQ-7440"), "aboutAction", this, &CZenorDlg::OnAbout);
 }

@@ -1,5 +1,6 @@
 // tq7440-cli read, write, flash and ports against tq7440-radio-sim over real ptys.
 #include "files/data_file.h"
+#include "firmware_cases.h"
 #include "link/comm_posix.h"
 #include "memory/default_image.h"
 #include "memory/memory_map.h"
@@ -32,6 +33,16 @@ struct CliTest : ::testing::Test {
         unsetenv("TQ7440_DATA_DIR");
     }
 };
+
+// The second line under "Comm Timeout Error" for a radio on `port` (given as --device).
+std::string Advice(const std::string& heard, const std::string& port) {
+    return heard + " Check that the radio is switched on and its programming cable seated, that " + port +
+           " is the port the cable uses, and that no other program holds it.\n";
+}
+const std::string kSilent = "The radio answered nothing within three tries.";
+const std::string kBroken = "The radio sent only broken frames within three tries.";
+const std::string kWrongRows =
+    "The radio answered with other rows than the one asked for within three tries.";
 
 } // namespace
 
@@ -89,8 +100,7 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
         bool machineDependentEnd = false; // what this machine has follows
         std::string alsoContains;
     } cases[] = {
-        {{"read", "--device", silent.pty()},
-         "Comm Timeout Error\n" + silent.pty() + ": no reply from the radio\n"},
+        {{"read", "--device", silent.pty()}, "Comm Timeout Error\n" + Advice(kSilent, silent.pty())},
         {{"read", "--device", "/dev/tq7440-missing"},
          "Comm Open Error\n/dev/tq7440-missing: no such device. ",
          true},
@@ -102,9 +112,9 @@ TEST_F(CliTest, FailuresPrintTheMessageAndWriteNothing) {
         {{"write", "--device", xe.pty(), dir.file("in.dat")},
          "Frequency is not appropriate\nTQ-7440XE : 144MHz - 146MHz\n"},
         {{"flash", "--device", xe.pty(), dir.file("bad.hex")},
-         "File read error.\n" + (dir.file("bad.hex")) + "\n"},
+         "File read error.\n" + dir.file("bad.hex") + ": line 1: the checksum does not match\n"},
         {{"flash", "--device", xe.pty(), dir.file("empty.hex")},
-         "File read error.\n" + (dir.file("empty.hex")) + "\n"},
+         "File read error.\n" + dir.file("empty.hex") + ": no data byte differs from 0xFF\n"},
     };
     for (auto c : cases) {
         if (c.args[0] == "read") {
@@ -161,7 +171,7 @@ TEST_F(CliTest, ALateOrWrongRowReplyNeverShiftsARead) {
             ASSERT_TRUE(out);
             EXPECT_TRUE(*out == *radio);
         } else {
-            EXPECT_EQ(run.err, "Comm Timeout Error\n" + sim.pty() + ": no reply from the radio\n");
+            EXPECT_EQ(run.err, "Comm Timeout Error\n" + Advice(kWrongRows, sim.pty()));
             EXPECT_FALSE(fs::exists(dir.file("out.dat")));
         }
         fs::remove(dir.file("out.dat"));
@@ -243,15 +253,20 @@ TEST_F(CliTest, PortsToAFullStdout) {
 }
 
 TEST_F(CliTest, Flash) {
-    // 40 bytes in three records, an extended address record among them.
+    // 40 bytes in three records, an extended address record (base 0) among them.
     std::ofstream(dir.file("fw.hex")) << ":10000000000102030405060708090A0B0C0D0E0F78\r\n"
-                                         ":020000040001F9\r\n"
+                                         ":020000040000FA\r\n"
                                          ":10001000101112131415161718191A1B1C1D1E1F68\r\n"
                                          ":080020002021222324252627BC\r\n"
                                          ":00000001FF\r\n";
+    // What will be flashed, before anything is sent.
+    const std::string summary = "File: fw.hex\nData bytes: 40\nAddress range: 0x00000000\u20130x00000027\n"
+                                "Blocks: 0\u201363, 128\u20133039 (2976 blocks)\nCRC-32: 0x" +
+                                std::string("0DA62E3C") + "\n";
     SimProcess sim({"--firmware-out", dir.file("fw.bin")});
     RunResult run = Cli({"flash", "--device", sim.pty(), dir.file("fw.hex")});
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, summary);
     ASSERT_EQ(sim.Stop(), 0);
     std::ifstream in(dir.file("fw.bin"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -371,4 +386,91 @@ TEST_F(CliTest, InterruptedReadLeavesNothingAndFreesThePort) {
         CComm again;
         EXPECT_TRUE(again.Open(sim.pty()));
     }
+}
+
+// A refused firmware file never reaches the radio: not even the update start command is sent.
+TEST_F(CliTest, ARefusedFirmwareFileSendsNothing) {
+    for (const fwcase::Refused& c : fwcase::RefusedFiles()) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir.file("fw.hex"), std::ios::binary) << c.text;
+        SimProcess sim({"--requests-out", dir.file("requests.txt")});
+        RunResult run = Cli({"flash", "--device", sim.pty(), dir.file("fw.hex")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "File read error.\n" + dir.file("fw.hex") + ": " + FirmwareRefusalText([&] {
+                               auto image = std::make_unique<FirmwareImage>();
+                               return ParseFirmwareHex(c.text, *image);
+                           }()) +
+                               "\n");
+        EXPECT_EQ(run.out, "");
+        ASSERT_EQ(sim.Stop(), 0);
+        EXPECT_EQ(tqtest::ReadFile(dir.file("requests.txt")), "");
+    }
+}
+
+// --dry-run prints the summary and opens no port: a missing device is no error, and the
+// simulator hears nothing.
+TEST_F(CliTest, FlashDryRunOpensNoPort) {
+    std::ofstream(dir.file("fw.hex")) << ":0400000001020304F2\r\n:00000001FF\r\n";
+    const std::string summary = "File: fw.hex\nData bytes: 4\nAddress range: 0x00000000\u20130x00000003\n"
+                                "Blocks: 0\u201363, 128\u20133039 (2976 blocks)\nCRC-32: 0xB63CFBCD\n";
+    RunResult missing = Cli({"flash", "--dry-run", "--device", "/dev/tq7440-missing", dir.file("fw.hex")});
+    EXPECT_EQ(missing.status, 0) << missing.err;
+    EXPECT_EQ(missing.out, summary);
+    SimProcess sim({"--requests-out", dir.file("requests.txt")});
+    RunResult run = Cli({"flash", "--device", sim.pty(), "--dry-run", dir.file("fw.hex")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, summary);
+    ASSERT_EQ(sim.Stop(), 0);
+    EXPECT_EQ(tqtest::ReadFile(dir.file("requests.txt")), "");
+}
+
+// A radio whose row 40 reply holds a character that is no hexadecimal digit: the read fails, and
+// neither OUT nor a backup is written.
+TEST_F(CliTest, ARowReplyWithANonDigitIsNeverStored) {
+    SimProcess sim({"--bad-digit-row", "40"});
+    RunResult run = Cli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Comm Timeout Error\n" + Advice(kBroken, sim.pty()));
+    EXPECT_FALSE(fs::exists(dir.file("out.dat")));
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path();
+}
+
+// --trace: each frame sent and received with its outcome; a dropped reply shows as a time-out
+// and the retry that was accepted.
+TEST_F(CliTest, TraceLogsEveryFrame) {
+    SimProcess sim({"--drop", "3"});
+    RunResult run =
+        Cli({"read", "--device", sim.pty(), "--trace", dir.file("read.log"), "-o", dir.file("out.dat")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string log = tqtest::ReadFile(dir.file("read.log"));
+    EXPECT_EQ(log.rfind("# tq7440-cli " + std::string(ProgramVersion()) + " read " + sim.pty() + "\n", 0), 0u)
+        << log;
+    const std::string parts[] = {
+        "port " + sim.pty() + " opened",
+        "1 sent  \\xF00030\\x0D\\x0A\n",
+        "1 --    time-out\n",
+        "2 sent  \\xF00030\\x0D\\x0A\n",
+        "2 recv  \\xF10030",
+        "\\x0D\\x0A  accepted\n",
+        "1 sent  \\xF00040\\x0D\\x0A\n",
+        "1 sent  \\xF04430\\x0D\\x0A\n",
+    };
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::size_t found = log.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\n" << log.substr(0, 2000);
+        at = found + part.size();
+    }
+    // The log is written for a failed transfer too.
+    SimProcess silent({"--silent"});
+    EXPECT_EQ(
+        Cli({"read", "--device", silent.pty(), "--trace", dir.file("silent.log"), "-o", dir.file("x.dat")})
+            .status,
+        1);
+    EXPECT_NE(tqtest::ReadFile(dir.file("silent.log")).find("no accepted reply after 3 attempts"),
+              std::string::npos);
+    // One radio's transfer only.
+    EXPECT_EQ(Cli({"flash", "--device", "a", "--device", "b", "--trace", dir.file("t.log"), "fw.hex"}).status,
+              2);
 }

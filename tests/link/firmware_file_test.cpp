@@ -1,44 +1,23 @@
-// The Intel HEX reader, the last block and the order of blocks sent.
+// The Intel HEX reader, the summary of what it read, the last block and the order of blocks sent.
+#include "firmware_cases.h"
 #include "link/firmware_file.h"
 #include "support/files.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+
+using namespace fwcase;
 
 namespace {
 
 using tqtest::TempDir;
 using tqtest::WriteFile;
 
-// A data record (type 00) of the given bytes, with its checksum.
-std::string DataRecord(const std::vector<int>& bytes, int type = 0, int address = 0) {
-    char buf[16];
-    int sum = static_cast<int>(bytes.size()) + (address >> 8) + (address & 0xFF) + type;
-    std::string line;
-    std::snprintf(buf, sizeof buf, ":%02X%04X%02X", static_cast<int>(bytes.size()), address, type);
-    line = buf;
-    for (int b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X", b);
-        line += buf;
-        sum += b;
-    }
-    std::snprintf(buf, sizeof buf, "%02X", (0x100 - (sum & 0xFF)) & 0xFF);
-    return line + buf + "\r\n";
-}
-
-std::vector<int> Range(int first, int count) {
-    std::vector<int> v;
-    for (int i = 0; i < count; ++i)
-        v.push_back((first + i) & 0xFF);
-    return v;
-}
-
-const std::string kEof = ":00000001FF\r\n";
-
 struct FirmwareFileTest : ::testing::Test {
     std::unique_ptr<FirmwareImage> image = std::make_unique<FirmwareImage>();
-    bool Parse(const std::string& text) { return ParseFirmwareHex(text, *image); }
+    FirmwareRead Parse(const std::string& text) { return ParseFirmwareHex(text, *image); }
     bool AllFfFrom(std::size_t pos) const {
         return std::all_of(image->begin() + static_cast<std::ptrdiff_t>(pos), image->end(),
                            [](std::uint8_t b) { return b == 0xFF; });
@@ -47,62 +26,101 @@ struct FirmwareFileTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(FirmwareFileTest, AddressRecordsDoNotMoveTheWritePosition) {
-    std::string hex = DataRecord(Range(0x10, 16), 0, 0x0000) + DataRecord({0x00, 0x01}, 4) +
-                      DataRecord({0x12, 0x00}, 2) + DataRecord(Range(0x20, 16), 0, 0x8000) + kEof;
-    ASSERT_TRUE(Parse(hex));
-    for (int i = 0; i < 32; ++i)
-        EXPECT_EQ((*image)[i], 0x10 + i);
-    EXPECT_TRUE(AllFfFrom(32));
-}
-
-TEST_F(FirmwareFileTest, EndRecordEndsTheFile) {
-    ASSERT_TRUE(Parse(DataRecord({0x42}) + kEof + DataRecord(Range(0, 16))));
-    EXPECT_EQ((*image)[0], 0x42);
-    EXPECT_TRUE(AllFfFrom(1));
-    ASSERT_TRUE(Parse(DataRecord({0x43})));
-    EXPECT_EQ((*image)[0], 0x43);
-}
-
-// Flashing an all-0xFF image would erase the radio's firmware.
-TEST_F(FirmwareFileTest, FileWithNoDataIsRefused) {
-    const std::string cases[] = {"", kEof, kEof + DataRecord(Range(0, 16)), DataRecord({}) + kEof,
-                                 DataRecord({0x00, 0x01}, 4) + kEof};
-    for (const auto& text : cases)
-        EXPECT_FALSE(Parse(text)) << text;
-}
-
-TEST_F(FirmwareFileTest, RefusedFiles) {
-    std::string good = DataRecord(Range(0, 16));
-    std::string badSum = good;
-    badSum[badSum.size() - 3] ^= 1;
-    std::string lower = DataRecord({0xAB, 0xCD});
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::string longLine = ":" + std::string(300, '0') + "\r\n"; // LL 00, but over 255 characters
-    const std::string cases[] = {
-        good + badSum + kEof,                               // checksum
-        good + lower + kEof,                                // lower-case digits fail the checksum
-        good + ":10000000" + std::string(20, '0') + "\r\n", // shorter than its byte count needs
-        good + "\r\n" + kEof,                               // blank line
-        good + longLine + kEof,
-    };
-    for (const auto& text : cases) {
-        EXPECT_FALSE(Parse(text)) << text;
-        // The records before the bad one are kept, over 0xFF.
-        EXPECT_EQ((*image)[15], 15);
-        EXPECT_TRUE(AllFfFrom(16));
+TEST_F(FirmwareFileTest, RefusesFilesWhoseAddressesOrRecordsAreWrong) {
+    for (const Refused& c : RefusedFiles()) {
+        const FirmwareRead read = Parse(c.text);
+        EXPECT_FALSE(read) << c.name;
+        EXPECT_EQ(read.fault, c.fault) << c.name;
+        EXPECT_EQ(read.line, c.line) << c.name;
     }
 }
 
-TEST_F(FirmwareFileTest, DataBeyondTheImageIsRefused) {
-    std::string record = DataRecord(Range(0, 32));
-    std::string text;
-    for (std::size_t n = 0; n < kFirmwareSize / 32; ++n)
-        text += record;
-    ASSERT_TRUE(Parse(text + kEof));
-    EXPECT_EQ((*image)[kFirmwareSize - 1], 31);
-    EXPECT_FALSE(Parse(text + DataRecord({0x42}) + kEof));
+TEST_F(FirmwareFileTest, RefusalNamesTheLineAndTheReason) {
+    const FirmwareRead gap = Parse(Record(Range(0, 16)) + Record(Range(0, 16), 0, 0x1000));
+    EXPECT_EQ(FirmwareRefusalText(gap), "line 2: a gap after the previous data record");
+    EXPECT_EQ(FirmwareRefusalText(Parse(kEof)), "no data byte differs from 0xFF");
+}
+
+TEST_F(FirmwareFileTest, AcceptedFilesPlaceTheirBytesInOrder) {
+    std::string lower = Record({0x1A, 0xBC}) + Record({0xDE}, 0, 2);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return std::tolower(c); });
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<int> bytes;
+        std::uint32_t first;
+    } cases[] = {
+        // Base 0x0800 (type 04), a start address (type 05) that places nothing.
+        {"type-04 base",
+         Base(0x0800) + Record(Range(0x10, 16)) + Record({0x08, 0x00, 0x01, 0x00}, 5) +
+             Record(Range(0x20, 4), 0, 0x0010) + kEof,
+         [] {
+             auto v = Range(0x10, 16);
+             for (int b : Range(0x20, 4))
+                 v.push_back(b);
+             return v;
+         }(),
+         0x08000000},
+        {"segment base",
+         Record({0x10, 0x00}, 2) + Record({0x55}) + Record({0x03, 0x00, 0x00, 0x00}, 3) + kEof,
+         {0x55},
+         0x10000},
+        // Lower-case digits are read as the same values as upper-case ones: 0x1A, never 0x3A.
+        {"lower case", lower, {0x1A, 0xBC, 0xDE}, 0},
+        {"blank lines at the end", Record({0x42}) + kEof + "\r\n\n\r\n", {0x42}, 0},
+        {"no end record", Record({0x43}), {0x43}, 0},
+    };
+    for (const auto& c : cases) {
+        const FirmwareRead read = Parse(c.text);
+        ASSERT_TRUE(read) << c.name << ": " << FirmwareRefusalText(read);
+        EXPECT_EQ(read.dataBytes, c.bytes.size()) << c.name;
+        EXPECT_EQ(read.firstAddress, c.first) << c.name;
+        for (std::size_t i = 0; i < c.bytes.size(); ++i)
+            EXPECT_EQ((*image)[i], c.bytes[i]) << c.name << " byte " << i;
+        EXPECT_TRUE(AllFfFrom(c.bytes.size())) << c.name;
+    }
+}
+
+TEST_F(FirmwareFileTest, DataUpToBlock3039AreAcceptedAcross64KiBBases) {
+    const FirmwareRead read = Parse(Contiguous(kFirmwareSendableSize) + kEof);
+    ASSERT_TRUE(read) << FirmwareRefusalText(read);
+    EXPECT_EQ(read.dataBytes, kFirmwareSendableSize);
+    EXPECT_EQ((*image)[0x10000], 0x01);
+    EXPECT_EQ((*image)[kFirmwareSendableSize - 1], 0x00);
+    EXPECT_EQ(FindLastBlock(*image), kFirmwareLastSendableBlock);
+}
+
+// Made with `objcopy -I binary -O ihex --change-addresses 0x08000000` from the 300 bytes
+// (i * 7 + 3) mod 256; zlib's crc32 of those bytes is 0xDE0E57CE.
+TEST_F(FirmwareFileTest, ReadsAFileMadeByObjcopy) {
+    const FirmwareRead read = ReadFirmwareFile(TQ_TEST_DIR "/fixtures/objcopy.hex", *image);
+    ASSERT_TRUE(read) << FirmwareRefusalText(read);
+    ASSERT_EQ(read.dataBytes, 300u);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ((*image)[i], (i * 7 + 3) & 0xFF) << i;
+    EXPECT_TRUE(AllFfFrom(300));
+    const FirmwareSummary summary = SummarizeFirmware(read, *image);
+    EXPECT_EQ(summary.crc32, 0xDE0E57CEu);
+    EXPECT_EQ(summary.firstAddress, 0x08000000u);
+    EXPECT_EQ(summary.lastAddress, 0x0800012Bu);
+    EXPECT_EQ(summary.blockCount, 5);
+    EXPECT_EQ(FirmwareSummaryText("objcopy.hex", summary),
+              "File: objcopy.hex\nData bytes: 300\nAddress range: 0x08000000\u20130x0800012B\n"
+              "Blocks: 0\u20134 (5 blocks)\nCRC-32: 0xDE0E57CE\n");
+}
+
+TEST(FirmwareSummary, BlocksAndCrc) {
+    const std::string check = "123456789";
+    EXPECT_EQ(Crc32(std::span(reinterpret_cast<const std::uint8_t*>(check.data()), check.size())),
+              0xCBF43926u);
+    auto image = std::make_unique<FirmwareImage>();
+    const FirmwareRead read = ParseFirmwareHex(Contiguous(130 * 64 + 10), *image);
+    ASSERT_TRUE(read);
+    const FirmwareSummary summary = SummarizeFirmware(read, *image);
+    EXPECT_EQ(summary.blocks, "0\u201363, 128\u2013130");
+    EXPECT_EQ(summary.blockCount, 67);
+    EXPECT_EQ(summary.dataBytes, 130u * 64 + 10);
+    EXPECT_EQ(summary.lastAddress, 130u * 64 + 9);
 }
 
 TEST_F(FirmwareFileTest, UnreadableFilesLeaveTheImage) {
@@ -110,17 +128,18 @@ TEST_F(FirmwareFileTest, UnreadableFilesLeaveTheImage) {
     // Over 4 MiB, though every line is a good record: no firmware file is that large.
     std::string big;
     while (big.size() <= kFirmwareMaxFileSize)
-        big += DataRecord({});
-    WriteFile(dir.file("big.hex"), big + DataRecord({1}) + kEof);
+        big += Record({});
+    WriteFile(dir.file("big.hex"), big + Record({1}) + kEof);
     const std::string paths[] = {"/nonexistent/firmware.hex", "/dev/zero", "/dev/null", dir.path(),
                                  dir.file("big.hex")};
     for (const auto& path : paths) {
         image->fill(0x5A);
         EXPECT_FALSE(ReadFirmwareFile(path, *image)) << path;
-        if (path != "/dev/null")
+        if (path != "/dev/null") {
             EXPECT_EQ((*image)[0], 0x5A) << path;
+        }
     }
-    WriteFile(dir.file("fw.hex"), DataRecord({7}) + kEof);
+    WriteFile(dir.file("fw.hex"), Record({7}) + kEof);
     EXPECT_TRUE(ReadFirmwareFile(dir.file("fw.hex"), *image));
     EXPECT_EQ((*image)[0], 7);
 }

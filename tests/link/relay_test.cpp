@@ -108,15 +108,14 @@ TEST_F(RelayFixture, RowReplyStoresTheWorkedExample) {
 
 // A reply naming another row is a stale answer to an earlier request: dropped, and the wait goes on.
 TEST_F(RelayFixture, OnlyAReplyNamingTheRequestedRowCounts) {
-    // Asked for row 5, the radio first sends row 4's late reply, then row 5 with lower-case digits
-    // ("0a" reads as 42).
+    // Asked for row 5, the radio first sends row 4's late reply, then row 5.
     AnswerWith(port, Concat({Frame(0xF1, "0040" + std::string(32, '1')),
-                             Frame(0xF3, "0050" + std::string(30, '0') + "0a")}));
+                             Frame(0xF3, "0050" + std::string(30, '0') + "2A")}));
     EXPECT_EQ(relay.ReadRow(*image, 5), kResultOk);
     EXPECT_EQ(port.requests.size(), 1u);
     EXPECT_EQ((*image)[4 * 16], 0xEE);
     EXPECT_EQ((*image)[5 * 16], 0x00);
-    EXPECT_EQ((*image)[5 * 16 + 15], 42);
+    EXPECT_EQ((*image)[5 * 16 + 15], 0x2A);
 
     // A radio that only ever names another row: no reply after three attempts, for a read and for
     // a write's echo alike, and nothing stored.
@@ -128,6 +127,80 @@ TEST_F(RelayFixture, OnlyAReplyNamingTheRequestedRowCounts) {
     }
     EXPECT_EQ((*image)[6 * 16], 0xEE);
     EXPECT_EQ((*image)[7 * 16], 0xEE);
+    EXPECT_EQ(relay.LastNoReply(), NoReplyKind::WrongRows);
+}
+
+// Every digit of a row reply must be 0-9 or A-F: "G!" is not 0xF1 nor "ff" 0x1F. Such a frame is
+// dropped like one cut short, for a read and for a write's echo.
+TEST_F(RelayFixture, RowReplyWithANonDigitIsABrokenFrame) {
+    const std::string good = std::string(30, '0') + "5A";
+    const std::string cases[] = {
+        "0050" + std::string(30, '0') + "G!",
+        "0050" + std::string(30, '0') + "ff",
+        "0050" + std::string(30, '0') + "5a",
+        "00500" + std::string(31, ' '),
+        "00g0" + good,
+        "0 50" + good,
+    };
+    for (const std::string& body : cases) {
+        for (bool write : {false, true}) {
+            image->fill(0xEE);
+            AnswerWith(port, Frame(0xF1, body));
+            port.requests.clear();
+            EXPECT_EQ(write ? relay.WriteRow(*image, 5) : relay.ReadRow(*image, 5), kResultNoReply) << body;
+            EXPECT_EQ(port.requests.size(), 3u);
+            EXPECT_EQ(relay.LastNoReply(), NoReplyKind::BrokenFrames);
+            EXPECT_EQ((*image)[5 * 16 + 15], 0xEE) << body;
+        }
+    }
+    // A good frame after a broken one in the same attempt is taken.
+    AnswerWith(port, Concat({Frame(0xF1, cases[0]), Frame(0xF1, "0050" + good)}));
+    port.requests.clear();
+    EXPECT_EQ(relay.ReadRow(*image, 5), kResultOk);
+    EXPECT_EQ(port.requests.size(), 1u);
+    EXPECT_EQ((*image)[5 * 16 + 15], 0x5A);
+    // Silence is told apart from broken frames.
+    port.respond = nullptr;
+    EXPECT_EQ(relay.ReadRow(*image, 5), kResultNoReply);
+    EXPECT_EQ(relay.LastNoReply(), NoReplyKind::Nothing);
+}
+
+// The transfer log: every request, every frame with its outcome, every time-out.
+TEST_F(RelayFixture, TraceHoldsEveryFrameAndOutcome) {
+    TransferTrace trace;
+    trace.Restart("read test");
+    relay.SetTrace(&trace);
+    int call = 0;
+    port.respond = [&](const Bytes&, FakePort& p) {
+        ++call;
+        if (call == 1)
+            p.Queue(Concat({WireBytes({0x00}), Frame(0xF1, "0040" + std::string(32, '1'))}));
+        else if (call == 2)
+            p.Queue(Frame(0xF1, "0050" + std::string(30, '0') + "G!"));
+        else
+            p.Queue(Frame(0xF1, "0050" + std::string(32, '0')));
+    };
+    relay.ReadRow(*image, 5);
+    relay.SetTrace(nullptr);
+    const std::string& text = trace.Text();
+    const std::vector<std::string> expected = {
+        "# read test",
+        "1 sent  \\xF00050\\x0D\\x0A",
+        "1 recv  \\x00  noise dropped",
+        "1 recv  \\xF10040" + std::string(32, '1') + "\\x0D\\x0A  stale row dropped",
+        "1 --    time-out",
+        "2 sent  \\xF00050\\x0D\\x0A",
+        "2 recv  \\xF10050" + std::string(30, '0') + "G!\\x0D\\x0A  broken frame dropped",
+        "2 --    time-out",
+        "3 sent  ",
+        "3 recv  \\xF10050" + std::string(32, '0') + "\\x0D\\x0A  accepted",
+    };
+    std::size_t at = 0;
+    for (const std::string& part : expected) {
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\nin\n" << text;
+        at = found + part.size();
+    }
 }
 
 TEST_F(RelayFixture, WriteRowStoresTheEcho) {

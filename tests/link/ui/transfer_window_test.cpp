@@ -6,7 +6,9 @@
 #include "link/ui/communication_dlg.h"
 #include "link/ui/radio_port.h"
 #include "memory/memory_map.h"
+#include "shell/version.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -27,6 +29,7 @@ class TransferWindowTest : public QObject {
   private slots:
     void readFillsTheListAndForgetsTheFile();
     void readFromASilentRadioRestoresTheImage();
+    void transferLogAndProblemReport();
     void readAsksAboutUnsavedEditsFirst_data();
     void readAsksAboutUnsavedEditsFirst();
     void cancelledConfirmationSendsNothing_data();
@@ -86,10 +89,56 @@ void TransferWindowTest::readFromASilentRadioRestoresTheImage() {
     QCOMPARE(prompts.Kinds(), (QStringList{"confirm", "error"}));
     QCOMPARE(prompts.shown[1].text, QStringLiteral("Comm Timeout Error"));
     QCOMPARE(prompts.shown[1].title, QStringLiteral("ERR MESSAGE"));
+    // The detail says what the radio sent and what to check, naming the port and its device.
+    QVERIFY2(
+        prompts.shown[1].detail.startsWith(QStringLiteral("The radio answered nothing within three tries. "
+                                                          "Check that the radio is switched on")),
+        qPrintable(prompts.shown[1].detail));
+    QVERIFY(prompts.shown[1].detail.contains(QStringLiteral("COM1 (") + QString::fromStdString(sim->pty())));
     QVERIFY(window->buffers.image == SampleImage());
     QCOMPARE(window->eeprom.channels[5].frequency, 145.5);
     QCOMPARE(Cell(*window, 5, 2), QStringLiteral("145.5000"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Vexmor_TQ-7440 - Untitled.dat"));
+}
+
+// Program -> Save Transfer Log… and Help -> Report a Problem… save what a helper needs, after
+// saying that the file holds the memory's bytes; nothing before the first transfer.
+void TransferWindowTest::transferLogAndProblemReport() {
+    ConfigFolder config;
+    config.folder.WriteText("TQ-7440.ini", "[Initialize]\nCOM_PORT=1\n");
+    auto sim = StartSim(1, {"--drop", "2"});
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, config.folder);
+    window->findChild<QAction*>("saveTransferLogAction")->trigger();
+    QCOMPARE(prompts.Kinds(), QStringList{"information"});
+    QCOMPARE(prompts.shown[0].text,
+             QStringLiteral("No read, write or update has run since the program started."));
+
+    prompts.answers = {UserPrompts::Answer::Yes};
+    window->OnReadFromRadio();
+    const QString logPath = QString::fromStdString(config.Path("transfer.txt"));
+    prompts.answers = {UserPrompts::Answer::Yes};
+    prompts.files = {logPath};
+    window->findChild<QAction*>("saveTransferLogAction")->trigger();
+    QCOMPARE(prompts.Kinds(), (QStringList{"information", "confirm", "confirm", "save"}));
+    QVERIFY(prompts.shown[2].text.contains(QStringLiteral("bytes as they crossed the wire")));
+    const QByteArray log = config.folder.ReadText("transfer.txt");
+    QVERIFY2(log.startsWith("# read COM1 " + QByteArray::fromStdString(sim->pty()) + "\n"),
+             log.left(200).constData());
+    QVERIFY(log.contains("1 --    time-out\n"));
+    QVERIFY(log.contains("2 sent  \\xF00020\\x0D\\x0A\n"));
+    QVERIFY(log.contains("\\x0D\\x0A  accepted\n"));
+
+    prompts.answers = {UserPrompts::Answer::Yes};
+    prompts.files = {QString::fromStdString(config.Path("report.txt"))};
+    window->findChild<QAction*>("reportProblemAction")->trigger();
+    QCOMPARE(prompts.Kinds().mid(4), (QStringList{"confirm", "save"}));
+    const QByteArray report = config.folder.ReadText("report.txt");
+    for (const QByteArray& part :
+         {QByteArray("Program: tq7440 ") + ProgramVersion() + "\n", QByteArray("Operating system: "),
+          QByteArray("Qt: ") + qVersion(), "COM port: COM1 -> " + QByteArray::fromStdString(sim->pty()),
+          QByteArray("INI file (as last saved): "), QByteArray("  COM_PORT=1\n"), log})
+        QVERIFY2(report.contains(part), part.constData());
 }
 
 void TransferWindowTest::readAsksAboutUnsavedEditsFirst_data() {

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -60,8 +61,10 @@ class UpdateDialogTest : public QObject {
     void opensWithTheRememberedFile();
     void readFileKeepsThePathOnlyWhenTheFileReads();
     void updateWithoutAFileAsksForOne();
+    void updateAsksFirst();
     void updateSendsTheFirmware();
     void failedBlockStopsBeforeTheEndCommand();
+    void timeOutSaysWhatToCheck();
 };
 
 void UpdateDialogTest::opensWithTheRememberedFile_data() {
@@ -102,6 +105,12 @@ void UpdateDialogTest::readFileKeepsThePathOnlyWhenTheFileReads() {
     QCOMPARE(f.prompts.shown.back().suffix, QStringLiteral("hex"));
     QCOMPARE(remembered, f.path);
     QCOMPARE(dialog.fileLabel()->text(), QStringLiteral("FILE : ") + QString::fromStdString(f.path));
+    // What will be flashed; zlib's crc32 of the 128 bytes is 0x5C1E1A51.
+    QCOMPARE(dialog.dataBytesLabel()->text(), QStringLiteral("128"));
+    QCOMPARE(dialog.addressRangeLabel()->text(), QStringLiteral("0x00000000 \u2013 0x0000007F"));
+    QCOMPARE(dialog.blocksLabel()->text(), QStringLiteral("0\u20131 (2 blocks)"));
+    QCOMPARE(dialog.crcLabel()->text(), QStringLiteral("0x5C1E1A51"));
+    QCOMPARE(dialog.crcLabel()->accessibleName(), QStringLiteral("CRC-32: 0x5C1E1A51"));
 
     f.prompts.files = {std::nullopt}; // cancelled: nothing changes
     dialog.readFileButton()->click();
@@ -110,10 +119,28 @@ void UpdateDialogTest::readFileKeepsThePathOnlyWhenTheFileReads() {
 
     f.prompts.files = {QString::fromStdString(f.config.Path("bad.hex"))};
     dialog.readFileButton()->click();
-    QCOMPARE(f.prompts.Kinds(), (QStringList{"open", "open", "open", "notice"}));
+    QCOMPARE(f.prompts.Kinds(), (QStringList{"open", "open", "open", "error"}));
     QCOMPARE(f.prompts.shown.back().text, QStringLiteral("File read error."));
+    QCOMPARE(f.prompts.shown.back().detail, QStringLiteral("Line 1: the checksum does not match"));
+    QCOMPARE(f.prompts.shown.back().title, QStringLiteral("TQ-7440"));
     QCOMPARE(dialog.fileLabel()->text(), QStringLiteral("FILE : Non"));
+    QCOMPARE(dialog.crcLabel()->text(), QString());
     QCOMPARE(remembered, f.path);
+}
+
+// Update Software asks first, naming the file and its CRC, with No as the default; No sends nothing.
+void UpdateDialogTest::updateAsksFirst() {
+    UpdateFixture f;
+    auto sim = StartSim(1);
+    CUpdate dialog(f.relay, f.firmware, f.path, 1, f.prompts);
+    f.prompts.answers = {UserPrompts::Answer::No};
+    dialog.updateButton()->click();
+    QCOMPARE(f.prompts.Kinds(), QStringList{"question"});
+    QVERIFY(f.prompts.shown[0].text.contains(QStringLiteral("fw.hex")));
+    QVERIFY(f.prompts.shown[0].text.contains(QStringLiteral("CRC-32 0x5C1E1A51")));
+    QCOMPARE(f.prompts.shown[0].byDefault, UserPrompts::Answer::No);
+    QVERIFY(!dialog.updating());
+    QVERIFY(f.port.written.empty());
 }
 
 void UpdateDialogTest::updateWithoutAFileAsksForOne() {
@@ -143,6 +170,7 @@ void UpdateDialogTest::updateSendsTheFirmware() {
     connect(dialog.progressBar(), &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
     QSignalSpy finished(&dialog, &CUpdate::updateFinished);
 
+    f.prompts.answers = {UserPrompts::Answer::Yes};
     dialog.updateButton()->click();
     QVERIFY(dialog.updating());
     for (QPushButton* b : {dialog.updateButton(), dialog.readFileButton(), dialog.exitButton()})
@@ -154,11 +182,21 @@ void UpdateDialogTest::updateSendsTheFirmware() {
     QVERIFY(finished.wait(10000));
 
     QCOMPARE(finished.at(0).at(0).toInt(), 0);
-    QCOMPARE(f.prompts.Kinds(), QStringList{"information"});
-    QCOMPARE(f.prompts.shown[0].text, QStringLiteral("Update Software OK"));
+    QCOMPARE(f.prompts.Kinds(), (QStringList{"question", "information"}));
+    QCOMPARE(f.prompts.shown[1].text, QStringLiteral("Update Software OK"));
     for (QPushButton* b : {dialog.updateButton(), dialog.readFileButton(), dialog.exitButton()})
         QVERIFY(b->isEnabled());
     QCOMPARE(dialog.focusWidget(), dialog.exitButton());
+    // Enter never starts another update, whichever button has the focus.
+    const std::size_t requests = f.port.written.size();
+    for (QPushButton* b : {dialog.exitButton(), dialog.updateButton()}) {
+        dialog.show();
+        b->setFocus();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.updating());
+    }
+    QCOMPARE(f.prompts.Kinds(), (QStringList{"question", "information"}));
+    QCOMPARE(f.port.written.size(), requests);
     QCOMPARE(dialog.progressBar()->maximum(), 3);
     QCOMPARE(positions, (QList<int>{1, 2, 3, 0}));   // start, after each block, end phase, idle
     QCOMPARE(f.prompts.barAtMessage, QList<int>{3}); // the result shows over the full bar
@@ -176,15 +214,16 @@ void UpdateDialogTest::failedBlockStopsBeforeTheEndCommand() {
     CUpdate dialog(f.relay, f.firmware, f.path, 1, f.prompts);
     f.prompts.bar = dialog.progressBar();
     QSignalSpy finished(&dialog, &CUpdate::updateFinished);
+    f.prompts.answers = {UserPrompts::Answer::Yes, UserPrompts::Answer::Yes};
     dialog.updateButton()->click();
     QVERIFY(finished.wait(10000));
 
-    QCOMPARE(f.prompts.Kinds(), QStringList{"error"});
+    QCOMPARE(f.prompts.Kinds(), (QStringList{"question", "error"}));
     QCOMPARE(f.prompts.barAtMessage, QList<int>{1}); // where block 0 left it: block 1 was refused
-    QCOMPARE(f.prompts.shown[0].text, QStringLiteral("Comm Data Error"));
-    QCOMPARE(f.prompts.shown[0].title, QStringLiteral("ERR MESSAGE"));
+    QCOMPARE(f.prompts.shown[1].text, QStringLiteral("Comm Data Error"));
+    QCOMPARE(f.prompts.shown[1].title, QStringLiteral("ERR MESSAGE"));
     // The radio took the start command: it now holds a partly written firmware, and the box says so.
-    QCOMPARE(f.prompts.shown[0].detail,
+    QCOMPARE(f.prompts.shown[1].detail,
              QStringLiteral(
                  "The radio now holds a partly written firmware. Loading the firmware again restores it."));
     QVERIFY(f.port.Sent(0xFD, '0'));
@@ -193,6 +232,11 @@ void UpdateDialogTest::failedBlockStopsBeforeTheEndCommand() {
     for (QPushButton* b : {dialog.updateButton(), dialog.readFileButton(), dialog.exitButton()})
         QVERIFY(b->isEnabled());
     QCOMPARE(dialog.progressBar()->value(), 0);
+    // Enter after a failed update starts nothing either.
+    dialog.show();
+    dialog.updateButton()->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(f.prompts.Kinds(), (QStringList{"question", "error"}));
 
     // The next press starts again from the update start command.
     f.port.written.clear();
@@ -200,6 +244,24 @@ void UpdateDialogTest::failedBlockStopsBeforeTheEndCommand() {
     QVERIFY(finished.wait(10000));
     QVERIFY(!f.port.written.empty());
     QCOMPARE(f.port.written.front()[0], std::uint8_t{0xFD});
+}
+
+// "Comm Timeout Error" keeps its text; the detail says what the radio sent and names the port.
+void UpdateDialogTest::timeOutSaysWhatToCheck() {
+    UpdateFixture f;
+    auto sim = StartSim(1, {"--silent"});
+    CUpdate dialog(f.relay, f.firmware, f.path, 1, f.prompts);
+    QSignalSpy finished(&dialog, &CUpdate::updateFinished);
+    f.prompts.answers = {UserPrompts::Answer::Yes};
+    dialog.updateButton()->click();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(f.prompts.shown[1].text, QStringLiteral("Comm Timeout Error"));
+    QCOMPARE(
+        f.prompts.shown[1].detail,
+        QStringLiteral("The radio answered nothing within three tries. Check that the radio is switched on "
+                       "and its programming cable seated, that COM1 (%1) is the port the cable uses, and "
+                       "that no other program holds it.")
+            .arg(QString::fromStdString(sim->pty())));
 }
 
 QTEST_MAIN(UpdateDialogTest)

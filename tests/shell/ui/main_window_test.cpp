@@ -133,8 +133,9 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
             "Sort Selected By Fre&quency|Sort Selected By &Name|-|&Find|Find Ne&xt|Find Pre&vious",
             "&Set: Set &COM|-|&Startup\u2026|&Function Setup\u2026|&VFO Setup\u2026|Sca&n Setup\u2026|"
             "&DTMF\u2026|&2Tone\u2026",
-            "&Program: &Read From Radio|&Write To Radio|Read &Before Write|Bac&kups\u2026|-|&FW Update",
-            "&Help: &User Guide|&Keyboard Shortcuts|&Language|-|&About TQ-7440"}));
+            "&Program: &Read From Radio|&Write To Radio|Read &Before Write|Bac&kups\u2026|-|&FW Update|-|"
+            "Save Transfer &Log\u2026",
+            "&Help: &User Guide|&Keyboard Shortcuts|&Language|&Report a Problem\u2026|-|&About TQ-7440"}));
 }
 
 // The key a menu item answers to, found through the menus as the user meets them.

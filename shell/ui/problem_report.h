@@ -1,0 +1,17 @@
+#pragma once
+// Help -> Report a Problem…: one text file with what a helper asks first: the program's version and
+// build, the operating system and Qt, the chosen COM port with its details as Set COM shows them,
+// the INI file's keys and the last transfer log. It is saved where the user says, never sent.
+#include "link/transfer_trace.h"
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+class UserPrompts;
+
+// The report's text.
+std::string ProblemReportText(std::uint16_t comPort, const std::string& iniPath, const TransferTrace& trace);
+
+void ReportProblemCommand(QWidget* parent, UserPrompts& prompts, std::uint16_t comPort,
+                          const std::string& iniPath, const TransferTrace& trace);

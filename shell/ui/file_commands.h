@@ -17,7 +17,8 @@ class FileCommands {
     // 1 when the file named by lastFilePath was loaded into the image (names set), else 0 (names
     // cleared). Shows nothing.
     int LoadLastFile();
-    // 1 continue with the pending command, 0 abort it.
+    // 1 continue with the pending command, 0 abort it (also when Yes was answered and the save
+    // was cancelled or failed).
     int QuerySaveChanges();
     // 1 saved, 0 failed (the error has been shown), 2 cancelled.
     int SaveDataFileAs();

@@ -118,7 +118,7 @@ TEST(InputLimits, LargerInputsAreRefusedAtOnce) {
     }
     const RunResult d = Cli({"diff", "/dev/zero", dir / "base.dat"});
     EXPECT_EQ(d.status, 2);
-    EXPECT_EQ(d.err, "tq7440-cli: /dev/zero line 1 has fewer than 16 fields\n");
+    EXPECT_EQ(d.err, "tq7440-cli: /dev/zero line 1 has 0 values\n");
 }
 
 TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
@@ -202,6 +202,55 @@ TEST(DemoPlan, ImportsWithoutAReportLine) {
     }
     EXPECT_GE(inUse, 35);
     EXPECT_LE(inUse, 45);
+}
+
+} // namespace
+
+namespace {
+
+// An output that names an input (also through a link) would destroy it before it was read whole.
+TEST(ExchangeVerbs, AnOutputThatIsAnInputIsRefusedWithOneLine) {
+    TempDir dir;
+    const std::string base = WriteRandomImage(dir, "base.dat", 7);
+    WriteFile(dir / "plan.csv", "Location,Frequency\n1,146.520000\n");
+    WriteFile(dir / "doc.json", R"({"channels": []})");
+    ASSERT_EQ(Cli({"export-csv", base, base}).status, 1); // the rule these follow
+    const std::string csv = ReadFile(dir / "plan.csv");
+    const std::string json = ReadFile(dir / "doc.json");
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"import-csv", dir / "plan.csv", base, dir / "plan.csv"}, dir / "plan.csv"},
+        {{"load", dir / "doc.json", dir / "doc.json"}, dir / "doc.json"},
+        {{"load", dir / "doc.json", dir / "./doc.json", "--base", base}, dir / "./doc.json"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Cli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[0];
+        EXPECT_EQ(r.err, "tq7440-cli: " + c.named + " is the input file\n");
+    }
+    EXPECT_EQ(ReadFile(dir / "plan.csv"), csv);
+    EXPECT_EQ(ReadFile(dir / "doc.json"), json);
+    // The base may still be updated in place.
+    EXPECT_EQ(Cli({"import-csv", dir / "plan.csv", base, base}).status, 0);
+}
+
+// A name with a line feed or an escape sequence must not split or colour the message line.
+TEST(ExchangeVerbs, FileNamesInMessagesAreEscaped) {
+    TempDir dir;
+    const std::string odd = dir / "a\nb\x1b[31m.dat";
+    WriteFile(odd, "not a data file\n");
+    const std::string shown = dir / "a\\nb\\x1b[31m.dat";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"dump", odd},
+                                                 {"export-csv", odd, dir / "o.csv"},
+                                                 {"import-csv", dir / "missing\t.csv", odd, dir / "o.dat"}}) {
+        const RunResult r = Cli(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+    EXPECT_NE(Cli({"dump", odd}).err.find(shown), std::string::npos);
 }
 
 } // namespace

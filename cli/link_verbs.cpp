@@ -324,7 +324,8 @@ int WriteVerb(const Args& args) {
         ProgressBar bar(kTransferProgressMaximum);
         report = WriteOne(target, relay, source->eeprom, std::ref(bar), written);
     }
-    if (!written.warning.empty())
+    // A folder that is not used is said once, not for each backup.
+    if (!written.warning.empty() && written.warning != beforeWrite.warning)
         PrintWarning(written.warning);
     const int sig = StopSignal();
     if (report.result != kResultOk) {

@@ -54,6 +54,11 @@ void RecoveryKeeper::Write() {
     writer_.start([this, text = std::move(text)] {
         if (!lock_) {
             int error = CreatePrivateFolder(folder_);
+            if (const FolderTrust trust = CheckPrivateFolder(folder_);
+                error == 0 && trust != FolderTrust::Trusted) {
+                ReportUntrusted(trust);
+                return;
+            }
             if (error == 0)
                 lock_ = RecoveryLock::TryTake(RecoveryLockPath(folder_, id_), &error);
             // Without its lock a copy would look left behind to another instance: better none.
@@ -62,8 +67,8 @@ void RecoveryKeeper::Write() {
                 return;
             }
         }
-        // A failed write keeps the previous copy.
-        if (const int error = SaveFileContents(copyPath_, text.toStdString()); error != 0)
+        // A failed write keeps the previous copy. The copy is the user's alone, as backups are.
+        if (const int error = SaveFileContents(copyPath_, text.toStdString(), 0600); error != 0)
             ReportFailure(error);
     });
 }
@@ -77,12 +82,29 @@ void RecoveryKeeper::ReportFailure(int error) {
                              QString::fromStdString(std::system_category().message(error))));
 }
 
+void RecoveryKeeper::ReportUntrusted(FolderTrust trust) {
+    if (failureReported_.exchange(true))
+        return;
+    const QString folder = QString::fromStdString(folder_);
+    emit CopyFailed(
+        trust == FolderTrust::OtherOwner
+            ? tr("Unsaved changes are not protected against a crash: the recovery folder %1 is not "
+                 "used, it belongs to another user.")
+                  .arg(folder)
+            : tr("Unsaved changes are not protected against a crash: the recovery folder %1 is not "
+                 "used, others may write to it.")
+                  .arg(folder));
+}
+
 void RecoveryKeeper::QueueRemove() {
     copyQueued_ = false;
     writer_.start([path = QString::fromStdString(copyPath_)] { QFile::remove(path); });
 }
 
 std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidget* parent) {
+    // Copies in a folder another user may write could have been planted there.
+    if (CheckPrivateFolder(folder_) != FolderTrust::Trusted)
+        return std::nullopt;
     for (LeftCopy& copy : FindLeftCopies(folder_)) {
         if (!copy.readable) {
             const QString text = tr("A recovery copy that cannot be read was found: %1. Remove it?")

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <ctime>
 #include <system_error>
 
@@ -120,8 +121,17 @@ std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidg
                                  .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const QString file = copy.info.filePath.empty() ? QString::fromLatin1(kUntitled)
                                                         : QString::fromStdString(copy.info.filePath);
+        // The file was saved again after the copy was made (by this or another program): the user
+        // decides knowing that the copy does not hold those later changes.
+        const QFileInfo onDisk(file);
+        const bool changedSince = !copy.info.filePath.empty() && onDisk.exists() &&
+                                  onDisk.lastModified().toSecsSinceEpoch() > copy.info.writtenAt;
         const QString text =
-            tr("Changes that were not saved were found from %1 (%2). Restore them?").arg(when, file);
+            changedSince
+                ? tr("Changes that were not saved were found from %1 (%2). The file has changed on "
+                     "disk since then, and the changes do not hold what it holds now. Restore them?")
+                      .arg(when, file)
+                : tr("Changes that were not saved were found from %1 (%2). Restore them?").arg(when, file);
         switch (prompts.YesNo(parent, text)) {
         case UserPrompts::Answer::Yes:
             return std::move(copy);

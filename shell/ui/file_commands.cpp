@@ -17,6 +17,16 @@ QString FileErrorDetail(const std::string& path, const DataFileStatus& status) {
 
 } // namespace
 
+UserPrompts::Answer FileCommands::AskChangedOnDisk() {
+    return prompts_.Choice(parent_,
+                           QCoreApplication::translate(
+                               "FileCommands", "%1 has changed on disk since it was opened or last saved "
+                                               "(by another program, or another TQ-7440). Overwrite it?")
+                               .arg(FromLocal(files_.filePath)),
+                           QCoreApplication::translate("FileCommands", "&Overwrite"),
+                           QCoreApplication::translate("FileCommands", "Save &As\u2026"));
+}
+
 FileCommands::FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,
                            QWidget* parent)
     : buffers_(buffers), eeprom_(eeprom), files_(files), prompts_(prompts), parent_(parent) {}
@@ -28,6 +38,7 @@ int FileCommands::LoadLastFile() {
         1) {
         files_.filePath = files_.lastFilePath;
         files_.fileName = BaseName(files_.lastFilePath);
+        files_.TakeStamp();
         return 1;
     }
     // Forgotten, so that the next start does not look for it again.
@@ -62,10 +73,21 @@ int FileCommands::SaveDataFileAs() {
     dialog.defaultSuffix = QStringLiteral("dat");
     if (!files_.fileName.empty() && files_.readOnly == 0)
         dialog.initialName = FromLocal(files_.fileName);
-    const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
-    if (!chosen)
-        return 2;
-    const std::string path = LocalPath(*chosen);
+    std::string path;
+    for (;;) {
+        const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
+        if (!chosen)
+            return 2;
+        path = LocalPath(*chosen);
+        // The same file, changed since: the dialog's own question did not say so.
+        if (path != files_.filePath || !files_.ChangedOnDisk())
+            break;
+        const UserPrompts::Answer answer = AskChangedOnDisk();
+        if (answer == UserPrompts::Answer::Yes)
+            break;
+        if (answer == UserPrompts::Answer::Cancel)
+            return 2;
+    }
     eeprom_.EncodeImage();
     DataFileStatus status;
     if (WriteDataFile(path, buffers_.image, &status) != 1) {
@@ -106,7 +128,13 @@ bool FileCommands::Open() {
 }
 
 bool FileCommands::Save() {
-    if (!files_.filePath.empty() && files_.readOnly != 1) {
+    UserPrompts::Answer changed = UserPrompts::Answer::Yes;
+    if (!files_.filePath.empty() && files_.readOnly != 1 && files_.ChangedOnDisk()) {
+        changed = AskChangedOnDisk();
+        if (changed == UserPrompts::Answer::Cancel)
+            return false;
+    }
+    if (!files_.filePath.empty() && files_.readOnly != 1 && changed == UserPrompts::Answer::Yes) {
         eeprom_.EncodeImage();
         DataFileStatus status;
         if (WriteDataFile(files_.filePath, buffers_.image, &status) != 1) {
@@ -114,6 +142,7 @@ bool FileCommands::Save() {
                            FileErrorDetail(files_.filePath, status));
             return false;
         }
+        files_.TakeStamp();
     } else if (SaveDataFileAs() != 1) {
         return false;
     }

@@ -38,6 +38,8 @@ class FileCommandsTest : public QObject {
     void readOnlyFileIsShownAndSavedUnderANewName();
     void questionBeforeOpen_data();
     void questionBeforeOpen();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked_data();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked();
     void yesThenNoSaveStopsEveryCommand_data();
     void yesThenNoSaveStopsEveryCommand();
 };
@@ -306,6 +308,60 @@ void FileCommandsTest::questionBeforeOpen() {
     if (!opened)
         QVERIFY(window->buffers.saved == saved);
     QCOMPARE(window->windowTitle(), Title(title.toLatin1().constData()));
+    QVERIFY(prompts.Drained());
+}
+
+void FileCommandsTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("Save, overwrite") << false << Answer::Yes << QStringList{"choice"} << true;
+    QTest::newRow("Save, another name") << false << Answer::No << QStringList{"choice", "save"} << false;
+    QTest::newRow("Save, cancel") << false << Answer::Cancel << QStringList{"choice"} << false;
+    QTest::newRow("Save As the same file, overwrite")
+        << true << Answer::Yes << QStringList{"save", "choice"} << true;
+    QTest::newRow("Save As the same file, cancel")
+        << true << Answer::Cancel << QStringList{"save", "choice"} << false;
+}
+
+// A second TQ-7440 saves the file this window has open; this window's save must not silently undo it.
+void FileCommandsTest::aFileChangedOnDiskIsNotOverwrittenUnasked() {
+    QFETCH(bool, saveAs);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, overwritten);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    auto second = MakeWindow(prompts, folder);
+    Edit(*second, 20);
+    QVERIFY(second->fileCommands().Save());
+    const QByteArray theirs = folder.ReadText("s.dat");
+    Edit(*window);
+    const QString path = QString::fromStdString(folder.Path("s.dat"));
+    const QString other = QString::fromStdString(folder.Path("other.dat"));
+    prompts.answers = {answer};
+    if (saveAs)
+        prompts.files = {path};
+    else if (answer == Answer::No)
+        prompts.files = {other};
+    saveAs ? window->OnSaveAs() : window->OnSave();
+    QCOMPARE(prompts.Kinds(), kinds);
+    const QString& asked = prompts.shown[saveAs ? 1 : 0].text;
+    QCOMPARE(asked, path + " has changed on disk since it was opened or last saved (by another program, or "
+                           "another TQ-7440). Overwrite it?");
+    QCOMPARE(prompts.shown[saveAs ? 1 : 0].detail, QStringLiteral("&Overwrite|Save &As\u2026"));
+    const QByteArray ours = QByteArray::fromStdString(FormatDataFile(window->buffers.image));
+    QCOMPARE(folder.ReadText("s.dat"), overwritten ? ours : theirs);
+    QCOMPARE(QFile::exists(other), answer == Answer::No);
+    QCOMPARE(window->buffers.modified(), !overwritten && answer != Answer::No);
+    // Once written, the file is as this window left it: the next save asks nothing.
+    if (overwritten) {
+        Edit(*window, 13);
+        window->OnSave();
+        QCOMPARE(prompts.Kinds(), kinds);
+    }
     QVERIFY(prompts.Drained());
 }
 

@@ -85,6 +85,7 @@ int ImportCsvVerb(const Args& args) {
     }
     for (const CsvReportLine& line : result.report)
         std::fprintf(stderr, "%s\n", line.text().c_str());
+    std::fprintf(stderr, "%s\n", CsvImportSummary(result).c_str());
     ApplyAfter(result.change, model->eeprom.channels, model->eeprom.settings);
     model->eeprom.EncodeImage();
     return WriteImageFile(files[2], model->image);

@@ -128,7 +128,9 @@ TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
     ASSERT_EQ(Cli({"export-csv", source, dir / "plan.csv"}).status, 0);
     const RunResult imported = Cli({"import-csv", dir / "plan.csv", base, dir / "out.dat", "--replace"});
     ASSERT_EQ(imported.status, 0);
-    EXPECT_EQ(imported.err, "");
+    // Only the summary: no row needed a word.
+    EXPECT_EQ(imported.err.find("line "), std::string::npos) << imported.err;
+    EXPECT_TRUE(imported.err.ends_with(" imported, 0 rows skipped, 0 warnings\n")) << imported.err;
     // The plan exported again is the same text: every exported channel came back, nothing else is in use.
     ASSERT_EQ(Cli({"export-csv", dir / "out.dat", dir / "again.csv"}).status, 0);
     EXPECT_EQ(ReadFile(dir / "again.csv"), ReadFile(dir / "plan.csv"));
@@ -140,7 +142,8 @@ TEST(CsvVerbs, ExitStatusAndReport) {
     WriteFile(dir / "skips.csv", "Location,Frequency\n1,146.52\n2,200\n");
     const RunResult skips = Cli({"import-csv", dir / "skips.csv", dir / "base.dat", dir / "out.dat"});
     EXPECT_EQ(skips.status, 0);
-    EXPECT_EQ(skips.err, "line 3 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz\n");
+    EXPECT_EQ(skips.err, "line 3 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz\n"
+                         "1 channel imported, 1 row skipped, 0 warnings\n");
     EXPECT_TRUE(FileExists(dir / "out.dat"));
 
     WriteFile(dir / "noheader.csv", "Name,Frequency\nA,146.52\n");
@@ -178,13 +181,13 @@ TEST(CsvVerbs, ImportLeavesNothingThatNormalizeChanges) {
     EXPECT_EQ(d.status, 0);
 }
 
-TEST(DemoPlan, ImportsWithoutAReportLine) {
+TEST(DemoPlan, ImportsWithNothingButTheSummary) {
     TempDir dir;
     ASSERT_EQ(Cli({"new", dir / "radio.dat"}).status, 0);
     const RunResult r = Cli({"import-csv", TQ_TEST_DIR "/../../resources/demo/channels.csv",
                              dir / "radio.dat", dir / "radio.dat"});
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "40 channels imported, 0 rows skipped, 0 warnings\n");
     RadioImage image{};
     int readOnly = 0;
     ASSERT_EQ(LoadDataFile(dir / "radio.dat", image, readOnly), 1);

@@ -150,9 +150,25 @@ std::vector<Listed> listBackups(const std::string& folder) {
 // back must not make the backup just taken, or the last one of a radio, look like the oldest.
 // Backups modified in the future are set to now once, so that they age from here on instead of
 // outranking every fresh backup for as long as the clock stays behind.
+// A backup is written under a temporary name (files/private_files.h); one that a crash or a power
+// cut left there more than an hour ago will never be renamed.
+void removeStaleTemporaries(const std::string& folder, fs::file_time_type now) {
+    std::error_code ec;
+    for (fs::directory_iterator it(Utf8Path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8String(it->path().filename());
+        std::error_code ec2;
+        if ((!name.starts_with(".tq7440.") && !name.ends_with(".dat.partial")) ||
+            it->symlink_status(ec2).type() != fs::file_type::regular)
+            continue;
+        if (const auto modified = it->last_write_time(ec2); !ec2 && now - modified > std::chrono::hours(1))
+            fs::remove(it->path(), ec2);
+    }
+}
+
 void prune(const std::string& folder, const std::string& written) {
-    std::vector<Listed> listed = listBackups(folder);
     const auto now = fs::file_time_type::clock::now();
+    removeStaleTemporaries(folder, now);
+    std::vector<Listed> listed = listBackups(folder);
     std::error_code ec;
     for (Listed& l : listed) {
         if (l.modified <= now)
@@ -245,6 +261,9 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
 
 std::vector<BackupEntry> ListBackups(const std::string& folder) {
     std::vector<BackupEntry> out;
+    // What another user may have planted is not offered to be opened or written to a radio.
+    if (CheckPrivateFolder(folder) != FolderTrust::Trusted)
+        return out;
     for (Listed& listed : listBackups(folder))
         out.push_back(std::move(listed.entry));
     return out;

@@ -46,11 +46,12 @@ struct BackupResult {
 // Writes the image as a new backup under a name nothing else has, then removes all but the 200
 // modified last. Whatever the clock did, the backup just written and the newest backup of each
 // kind for each port are never removed, and backups modified in the future (while the clock was
-// ahead) count as modified now. A folder another user owns or may write is not used.
+// ahead) count as modified now. A folder another user owns or may write is not used. Temporary
+// files that a crash left in the folder over an hour ago are removed.
 BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::string& portName,
                         const std::string& folder = BackupFolder(),
                         std::chrono::system_clock::time_point when = std::chrono::system_clock::now());
 
 // The backups in `folder`, the one modified last first; other entries, and anything but a
-// regular file, are ignored.
+// regular file, are ignored. None from a folder another user owns or may write.
 std::vector<BackupEntry> ListBackups(const std::string& folder = BackupFolder());

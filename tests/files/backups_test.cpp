@@ -201,6 +201,22 @@ TEST(Backups, AFolderOfAnotherUserOrWritableByOthersIsNotUsed) {
         EXPECT_EQ(r.error, folder + " is not used for backups: it belongs to another user");
     }
     EXPECT_TRUE(fs::is_empty(folder));
+    // Nor are backups planted there listed, to be opened or written to a radio.
+    tqtest::WriteFile(folder + "/20260101-000000-000Z-read-COM1.dat", FormatDataFile(DefaultImage()));
+    EXPECT_TRUE(ListBackups(folder).empty());
+}
+
+// What a killed backup left under its temporary name goes with the next backup, once it is old.
+TEST(Backups, TemporariesACrashLeftAreRemovedOnceOld) {
+    TempDir dir;
+    for (const char* name : {".tq7440.old", ".tq7440.recent", "x.dat.partial"})
+        tqtest::WriteFile(dir.file(name), "part");
+    SetModified(dir.file(".tq7440.old"), -hours(2));
+    SetModified(dir.file("x.dat.partial"), -hours(2));
+    ASSERT_TRUE(SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path()).saved);
+    const std::vector<std::string> left = dir.entries();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], ".tq7440.recent");
 }
 
 // Two radios whose devices share a file name, backed up at the same moment, keep both backups;

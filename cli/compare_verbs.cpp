@@ -34,6 +34,6 @@ int BackupsVerb(const Args& args) {
         return UsageError();
     std::string out;
     for (const BackupEntry& e : ListBackups())
-        out += e.path + '\t' + e.kind + '\t' + e.port + '\t' + e.time + '\n';
+        out += ShownName(e.path) + '\t' + e.kind + '\t' + ShownName(e.port) + '\t' + e.time + '\n';
     return WriteStdout(out) ? 0 : 1;
 }

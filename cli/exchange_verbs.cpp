@@ -8,7 +8,6 @@
 #include "memory/eeprom.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 namespace {
@@ -33,7 +32,7 @@ bool ReadText(const std::string& path, std::string& text) {
     DataFileStatus status;
     if (ReadTextFile(path, text, &status))
         return true;
-    std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+    std::fprintf(stderr, "tq7440-cli: %s %s\n", ShownName(path).c_str(), status.message().c_str());
     return false;
 }
 
@@ -47,15 +46,12 @@ int ExportCsvVerb(const Args& given) {
     auto model = LoadModel(files[0]);
     if (!model)
         return 1;
-    std::error_code ec;
-    if (std::filesystem::equivalent(files[0], files[1], ec) && !ec) {
-        std::fprintf(stderr, "tq7440-cli: %s is the input file\n", files[1].c_str());
+    if (OutputIsInput(files[1], files[0]))
         return 1;
-    }
     const StopDeferred finishFirst;
     DataFileStatus status;
     if (!WriteTextFile(files[1], ExportCsv(model->eeprom.channels), &status)) {
-        std::fprintf(stderr, "tq7440-cli: %s %s\n", files[1].c_str(), status.message().c_str());
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", ShownName(files[1]).c_str(), status.message().c_str());
         return 1;
     }
     return 0;
@@ -74,6 +70,8 @@ int ImportCsvVerb(const Args& args) {
     if (!operands || operands->size() != 3)
         return UsageError();
     const Args& files = *operands;
+    if (OutputIsInput(files[2], files[0]))
+        return 1;
     std::string text;
     if (!ReadText(files[0], text))
         return 1;
@@ -82,11 +80,12 @@ int ImportCsvVerb(const Args& args) {
         return 1;
     const CsvImport result = ImportCsv(text, model->eeprom.channels, replace);
     if (!result.read) {
-        std::fprintf(stderr, "tq7440-cli: %s: %s\n", files[0].c_str(), result.error.c_str());
+        std::fprintf(stderr, "tq7440-cli: %s: %s\n", ShownName(files[0]).c_str(), result.error.c_str());
         return 1;
     }
     for (const CsvReportLine& line : result.report)
         std::fprintf(stderr, "%s\n", line.text().c_str());
+    std::fprintf(stderr, "%s\n", CsvImportSummary(result).c_str());
     ApplyAfter(result.change, model->eeprom.channels, model->eeprom.settings);
     model->eeprom.EncodeImage();
     return WriteImageFile(files[2], model->image);
@@ -108,6 +107,8 @@ int LoadVerb(const Args& args) {
     if (!operands || operands->size() != 2)
         return UsageError();
     const Args& files = *operands;
+    if (OutputIsInput(files[1], files[0]))
+        return 1;
     std::string text;
     if (!ReadText(files[0], text))
         return 1;
@@ -116,7 +117,7 @@ int LoadVerb(const Args& args) {
         return 1;
     const std::string error = LoadModelJson(text, model->eeprom);
     if (!error.empty()) {
-        std::fprintf(stderr, "tq7440-cli: %s: %s\n", files[0].c_str(), error.c_str());
+        std::fprintf(stderr, "tq7440-cli: %s: %s\n", ShownName(files[0]).c_str(), error.c_str());
         return 1;
     }
     model->eeprom.EncodeImage();

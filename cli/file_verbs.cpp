@@ -4,20 +4,42 @@
 #include "cli/verbs.h"
 #include "exchange/model_json.h"
 #include "files/data_file.h"
+#include "link/foreign_text.h"
 #include "memory/default_image.h"
 #include "memory/eeprom.h"
 #include "memory/memory_fields.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+std::string ShownName(const std::string& path) {
+    return PrintableText(path);
+}
+
+bool OutputIsInput(const std::string& output, const std::string& input) {
+    std::error_code ec;
+    if (input.empty() || !std::filesystem::equivalent(input, output, ec) || ec)
+        return false;
+    std::fprintf(stderr, "tq7440-cli: %s is the input file\n", ShownName(output).c_str());
+    return true;
+}
+
+void WarnOfUnusualForm(const std::string& path, const DataFileStatus& status) {
+    if (status.unusualLine != 0)
+        std::fprintf(stderr, "tq7440-cli: warning: %s %s\n", ShownName(path).c_str(),
+                     status.warning().c_str());
+}
 
 bool LoadImageFile(const std::string& path, RadioImage& image) {
     int readOnly = 0;
     DataFileStatus status;
-    if (LoadDataFile(path, image, readOnly, &status))
+    if (LoadDataFile(path, image, readOnly, &status)) {
+        WarnOfUnusualForm(path, status);
         return true;
-    std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+    }
+    std::fprintf(stderr, "tq7440-cli: %s %s\n", ShownName(path).c_str(), status.message().c_str());
     return false;
 }
 
@@ -25,7 +47,7 @@ int WriteImageFile(const std::string& path, const RadioImage& image) {
     const StopDeferred finishFirst;
     DataFileStatus status;
     if (!WriteDataFile(path, image, &status)) {
-        std::fprintf(stderr, "tq7440-cli: %s %s\n", path.c_str(), status.message().c_str());
+        std::fprintf(stderr, "tq7440-cli: %s %s\n", ShownName(path).c_str(), status.message().c_str());
         return 1;
     }
     return 0;

@@ -121,9 +121,11 @@ void PrintFailure(const char* message, const std::string& detail) {
 bool LoadImage(const std::string& path, RadioImage& image) {
     int readOnly = 0;
     DataFileStatus status;
-    if (LoadDataFile(path, image, readOnly, &status))
+    if (LoadDataFile(path, image, readOnly, &status)) {
+        WarnOfUnusualForm(path, status);
         return true;
-    std::fprintf(stderr, "File Read Error\n%s %s\n", path.c_str(), status.message().c_str());
+    }
+    std::fprintf(stderr, "File Read Error\n%s %s\n", ShownName(path).c_str(), status.message().c_str());
     return false;
 }
 
@@ -140,7 +142,7 @@ struct BackupTaken {
 BackupTaken SaveBackupOrWarning(const RadioImage& image, BackupKind kind, const LinkTarget& target) {
     BackupResult saved = SaveBackup(image, kind, target.portName);
     if (!saved.saved)
-        return {{}, "backup not saved: " + saved.error};
+        return {{}, "backup not saved: " + ShownName(saved.error)};
     return {saved.path, {}};
 }
 
@@ -303,7 +305,7 @@ int ReadVerb(const Args& args) {
         PrintWarning(backup.warning);
     DataFileStatus status;
     if (!WriteDataFile(la->output, buffers->image, &status)) {
-        std::fprintf(stderr, "%s %s\n", la->output.c_str(), status.message().c_str());
+        std::fprintf(stderr, "%s %s\n", ShownName(la->output).c_str(), status.message().c_str());
         return 1;
     }
     return traced ? 0 : 1;
@@ -370,7 +372,8 @@ int WriteVerb(const Args& args) {
         ProgressBar bar(kTransferProgressMaximum);
         report = WriteOne(target, relay, source->eeprom, std::ref(bar), written);
     }
-    if (!written.warning.empty())
+    // A folder that is not used is said once, not for each backup.
+    if (!written.warning.empty() && written.warning != beforeWrite.warning)
         PrintWarning(written.warning);
     const int sig = StopSignal();
     if (report.result != kResultOk) {
@@ -378,7 +381,7 @@ int WriteVerb(const Args& args) {
             PrintFailure(TransferMessage(report.result), LinkDetail(report.result, target, relay));
         if (report.started) {
             const std::string& backup = beforeWrite.path.empty() ? written.path : beforeWrite.path;
-            std::fprintf(stderr, "%s\n", PartlyWrittenDetail(backup).c_str());
+            std::fprintf(stderr, "%s\n", PartlyWrittenDetail(ShownName(backup)).c_str());
         }
         return sig ? 128 + sig : 1;
     }

@@ -36,8 +36,10 @@ struct Verb {
 
 // One line per difference.
 std::string DifferencesText(const std::vector<struct MemoryDifference>& differences);
-// A data file into `image`, or false after a line on stderr naming the file and the reason.
+// A data file into `image`, or false after a line on stderr naming the file and the reason. A
+// file not in the written form loads with a warning line naming its first such line.
 bool LoadImageFile(const std::string& path, RadioImage& image);
+void WarnOfUnusualForm(const std::string& path, const struct DataFileStatus& status);
 // 0 when written, 1 after a line on stderr.
 int WriteImageFile(const std::string& path, const RadioImage& image);
 
@@ -49,6 +51,13 @@ int UsageError();
 std::optional<Args> FileOperands(const Args& args);
 // A file name given as an option's value must not look like an option either.
 bool IsFileName(const std::string& arg);
+
+// A file name as messages show it: control characters and bytes that are not UTF-8 escaped, so
+// that a name never splits or colours a line.
+std::string ShownName(const std::string& path);
+// True after one line on stderr when `output` is the file `input` (also by another name): the
+// input would be lost before it was read whole.
+bool OutputIsInput(const std::string& output, const std::string& input);
 
 // Writes `text` to stdout and flushes it; on failure prints one line naming the error.
 bool WriteStdout(const std::string& text);

@@ -7,9 +7,11 @@
 #include "memory/step_alignment.h"
 #include "memory/value_tables.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -103,6 +105,24 @@ std::optional<std::uint8_t> DcsIndex(std::string_view text) {
     return std::nullopt;
 }
 
+// "5", "5W", "0.5 w": a power in watts.
+std::optional<double> Watts(std::string_view power) {
+    power = Trim(power);
+    if (!power.empty() && (power.back() == 'w' || power.back() == 'W'))
+        power.remove_suffix(1);
+    const auto w = Number(power);
+    return w && *w >= 0 ? w : std::nullopt;
+}
+
+std::string WattsText(double w) {
+    std::string text = Format("%.3f", w);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text + " W";
+}
+
 std::string StepText(double kHz) {
     return Format("%.2f", kHz);
 }
@@ -182,6 +202,8 @@ class RowReader {
 
     std::string skipReason;
     std::vector<std::string> warnings;
+    // The highest power in watts that the file gives, when it gives any.
+    std::optional<double> highestWatts;
 
   private:
     bool Skip(std::string reason) {
@@ -191,6 +213,7 @@ class RowReader {
     bool ReadFrequencies(ChannelRecord& r);
     bool ReadStep(ChannelRecord& r);
     void ReadSquelch(ChannelRecord& r);
+    void ReadCross(ChannelRecord& r);
     void ReadPower(ChannelRecord& r);
     void ReadComment(ChannelRecord& r);
 
@@ -207,13 +230,21 @@ class RowReader {
 
 bool RowReader::ReadFrequencies(ChannelRecord& r) {
     const std::string freqText = Get("frequency");
+    if (freqText.empty())
+        return Skip("Frequency is empty");
     const auto freq = Number(freqText);
     if (!freq)
         return Skip("Frequency \"" + freqText + "\" is not a number");
-    const std::int64_t rxHz = Hz(*freq);
-    if (rxHz < Hz(kLowestFrequency) || rxHz > Hz(kHighestFrequency))
+    // Compared as given: a value just outside the band is never rounded into it.
+    constexpr double kHalfMillihertz = 5e-4;
+    if (*freq * 1e6 < Hz(kLowestFrequency) - kHalfMillihertz ||
+        *freq * 1e6 > Hz(kHighestFrequency) + kHalfMillihertz)
         return Skip("Frequency " + freqText + " is outside 136.000-173.995 MHz");
+    const std::int64_t rxHz = Hz(*freq);
     r.frequency = HzToMHz(static_cast<std::uint32_t>(rxHz));
+    // The radio keeps whole hertz.
+    if (std::fabs(*freq * 1e6 - static_cast<double>(rxHz)) > kHalfMillihertz)
+        warnings.push_back("Frequency " + freqText + " is stored as " + Format("%.6f", r.frequency) + " MHz");
 
     const std::string duplex = Lower(Get("duplex"));
     const std::string offsetText = Get("offset");
@@ -263,10 +294,25 @@ bool RowReader::ReadStep(ChannelRecord& r) {
     if (!kHz)
         return Skip("TStep \"" + text + "\" is not a number");
     for (std::size_t i = 0; i < kStepTable.size(); ++i) {
-        if (std::fabs(kStepTable[i].kHz - *kHz) < 1e-6) {
-            r.step = static_cast<std::uint8_t>(i);
+        if (std::fabs(kStepTable[i].kHz - *kHz) >= 1e-6)
+            continue;
+        r.step = static_cast<std::uint8_t>(i);
+        // A step whose grid misses the frequency or the offset would move them at the radio's
+        // first turn of the dial: the nearest step that holds both, where there is one. A row of
+        // our own export (its comment lists our fields) is what a radio held, and stays so.
+        const int step = static_cast<int>(i);
+        const bool ourExport = Get("comment").rfind(std::string(kCommentKeys[0]) + '=', 0) == 0;
+        if (ourExport || (IsOnStepGrid(r.frequency, step) && IsOnStepGrid(r.offset, step)))
             return true;
-        }
+        const int holding = NearestStep(*kHz, {r.frequency, r.offset});
+        if (holding < 0)
+            return true;
+        r.step = static_cast<std::uint8_t>(holding);
+        warnings.push_back("TStep " + text + " kHz does not hold " +
+                           (IsOnStepGrid(r.frequency, step) ? "the offset" : "the frequency") + ": " +
+                           StepText(kStepTable[holding].kHz) +
+                           " kHz taken, the nearest step that holds both");
+        return true;
     }
     // The nearest step, preferring those that hold the frequency and the offset.
     int chosen = NearestStep(*kHz, {r.frequency, r.offset});
@@ -291,6 +337,8 @@ void RowReader::ReadSquelch(ChannelRecord& r) {
         r.squelchType = 2;
     } else if (tone == "dtcs") {
         r.squelchType = 3;
+    } else if (tone == "cross") {
+        ReadCross(r);
     } else {
         r.squelchType = 0;
         warnings.push_back("Tone \"" + Get("tone") + "\" is not supported: squelch type Off");
@@ -327,6 +375,33 @@ void RowReader::ReadSquelch(ChannelRecord& r) {
         warnings.push_back("DtcsPolarity " + polarity + " is not supported: NN used");
 }
 
+// A cross mode sets transmit and receive squelch apart, which this radio cannot: what it sends
+// is kept (the tone, or the DCS code, which then squelches receive too), and only a mode that
+// sends nothing becomes Off.
+void RowReader::ReadCross(ChannelRecord& r) {
+    std::string mode = Get("crossmode");
+    if (mode.empty())
+        mode = "Tone->Tone"; // the column's default
+    const std::string lower = Lower(mode);
+    const auto arrow = lower.find("->");
+    const std::string send = arrow == std::string::npos ? lower : lower.substr(0, arrow);
+    const std::string receive = arrow == std::string::npos ? "" : lower.substr(arrow + 2);
+    if (send == "tone") {
+        r.squelchType = 1;
+        warnings.push_back("Cross " + mode +
+                           ": the transmit tone is kept as squelch type Tone; receive squelch is open");
+    } else if (send == "dtcs" && receive.empty()) {
+        r.squelchType = 3;
+    } else if (send == "dtcs") {
+        r.squelchType = 3;
+        warnings.push_back("Cross " + mode +
+                           ": the DCS code is kept as squelch type DCS, which squelches receive with it");
+    } else {
+        r.squelchType = 0;
+        warnings.push_back("Cross " + mode + " cannot be set on this radio: squelch type Off");
+    }
+}
+
 void RowReader::ReadPower(ChannelRecord& r) {
     const std::string text = Get("power");
     const std::string power = Lower(text);
@@ -340,11 +415,9 @@ void RowReader::ReadPower(ChannelRecord& r) {
         r.power = 0;
         return;
     }
-    std::string_view watts = power;
-    if (!watts.empty() && watts.back() == 'w')
-        watts.remove_suffix(1);
-    if (const auto w = Number(watts)) {
-        r.power = *w < 5.0 ? 0 : 1;
+    if (const auto w = Watts(power)) {
+        // Read against the file's own levels: its highest is HI, every lower one LO.
+        r.power = highestWatts && *w < *highestWatts ? 0 : 1;
         return;
     }
     warnings.push_back("Power \"" + text + "\" is not understood: HI");
@@ -395,7 +468,8 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
         }
     }
     if (!located) {
-        Skip("Location \"" + locationText + "\" is not a channel number 0-499");
+        Skip(locationText.empty() ? std::string("Location is empty")
+                                  : "Location \"" + locationText + "\" is not a channel number 0-499");
         return std::nullopt;
     }
 
@@ -452,8 +526,11 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
 std::string CsvReportLine::text() const {
     // A field's control characters shown as \xNN, so that a NUL never cuts the line short and a
     // line end never splits it.
-    const std::string raw = "line " + std::to_string(line) + " (Location " + location +
-                            "): " + (skipped ? "skipped: " : "") + message;
+    const std::string where = fileWide           ? ""
+                              : location.empty() ? " (no Location)"
+                                                 : " (Location " + location + ")";
+    const std::string raw =
+        "line " + std::to_string(line) + where + ": " + (skipped ? "skipped: " : "") + message;
     std::string out;
     for (char c : raw) {
         const auto b = static_cast<unsigned char>(c);
@@ -463,6 +540,18 @@ std::string CsvReportLine::text() const {
             out += c;
     }
     return out;
+}
+
+std::string CsvImportSummary(const CsvImport& result) {
+    int skipped = 0;
+    for (const CsvReportLine& l : result.report)
+        skipped += l.skipped ? 1 : 0;
+    const int warnings = static_cast<int>(result.report.size()) - skipped;
+    auto counted = [](int n, const char* one, const char* many) {
+        return std::to_string(n) + ' ' + (n == 1 ? one : many);
+    };
+    return counted(result.imported, "channel", "channels") + " imported, " + counted(skipped, "row", "rows") +
+           " skipped, " + counted(warnings, "warning", "warnings");
 }
 
 std::string CsvComment(const ChannelRecord& channel) {
@@ -497,8 +586,18 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
     }
     std::map<std::string, std::size_t> columns;
     const CsvRecord& header = records.front();
-    for (std::size_t i = 0; i < header.fields.size(); ++i)
-        columns.emplace(Lower(Trim(header.fields[i])), i); // the first of two equal names counts
+    std::vector<CsvReportLine> headerReport;
+    for (std::size_t i = 0; i < header.fields.size(); ++i) {
+        const std::string name = Lower(Trim(header.fields[i]));
+        const auto [at, added] = columns.emplace(name, i); // the first of two equal names counts
+        if (!added && !name.empty())
+            headerReport.push_back({header.line, "", false,
+                                    "the header names " + std::string(Trim(header.fields[i])) +
+                                        " twice (columns " + std::to_string(at->second + 1) + " and " +
+                                        std::to_string(i + 1) + "): column " +
+                                        std::to_string(at->second + 1) + " is read",
+                                    true});
+    }
     for (const char* required : {"location", "frequency"}) {
         if (!columns.count(required)) {
             result.error = std::string("the header on line ") + std::to_string(header.line) + " has no " +
@@ -507,6 +606,29 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
         }
     }
     result.read = true;
+    result.report = std::move(headerReport);
+
+    // Powers in watts mean what they mean next to the file's other levels.
+    std::vector<double> levels;
+    {
+        const auto power = columns.find("power");
+        for (std::size_t k = 1; power != columns.end() && k < records.size(); ++k) {
+            const std::vector<std::string>& fields = records[k].fields;
+            if (power->second < fields.size())
+                if (const auto w = Watts(Lower(fields[power->second])))
+                    levels.push_back(*w);
+        }
+        std::sort(levels.begin(), levels.end(), std::greater<>());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    }
+    if (!levels.empty()) {
+        std::string how = "Power in watts read against the file's levels: " + WattsText(levels[0]) + " as HI";
+        for (std::size_t i = 1; i < levels.size(); ++i)
+            how += (i == 1 ? ", " : " and ") + WattsText(levels[i]);
+        if (levels.size() > 1)
+            how += " as LO";
+        result.report.push_back({header.line, "", false, how, true});
+    }
 
     ChannelTable after = channels;
     std::array<int, kMemoryChannels> setByLine{};
@@ -515,6 +637,8 @@ CsvImport ImportCsv(std::string_view text, const ChannelTable& channels, bool re
     for (std::size_t k = 1; k < records.size(); ++k) {
         const CsvRecord& record = records[k];
         RowReader row(record, header, columns);
+        if (!levels.empty())
+            row.highestWatts = levels.front();
         const std::string locationText = row.Get("location");
         int location = -1;
         const std::optional<ChannelRecord> channel = row.Read(location);

@@ -17,12 +17,14 @@ std::string ExportCsv(const ChannelTable& channels);
 // The fields without a column of their own, as "bclo=0 toneCall=0 ... txType=0".
 std::string CsvComment(const ChannelRecord& channel);
 
-// A skipped row or a warning: "line N (Location L): skipped: REASON" or "line N (Location L): REASON".
+// A skipped row or a warning: "line N (Location L): skipped: REASON" or "line N (Location L): REASON"
+// ("(no Location)" for a row without one); one about the whole file: "line N: REASON".
 struct CsvReportLine {
     int line = 0;
     std::string location; // the row's Location text
     bool skipped = false;
     std::string message;
+    bool fileWide = false; // the header, or how the file's powers were read
     std::string text() const;
 };
 
@@ -33,6 +35,9 @@ struct CsvImport {
     MemoryChange change;               // every channel whose record differs, in channel order
     int imported = 0;                  // channels that a row set
 };
+
+// "3 channels imported, 1 row skipped, 2 warnings": the report's last line.
+std::string CsvImportSummary(const CsvImport& result);
 
 // Reads a channel plan onto `channels` (which it does not change). Each usable row sets the
 // memory channel at its Location, starting from the editor's new-channel values; with `replace`

@@ -24,8 +24,9 @@ std::uint16_t ParseComPort(std::string_view text) {
     std::uint64_t value = 0;
     for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
         value = value * 10 + static_cast<unsigned>(text[i] - '0');
-    if (negative)
-        value = ~value + 1;
+    // A number no port has means the first port, never another one by wrapping around.
+    if (value > 0xFFFF || (negative && value != 0))
+        return 1;
     return static_cast<std::uint16_t>(value);
 }
 

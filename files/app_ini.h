@@ -15,8 +15,8 @@ struct AppIniValues {
 };
 
 // Reads the first 15 characters the way the C library's atoi reads a number (leading blanks, an
-// optional sign, the digits up to the first other character; none give 0) and keeps the result
-// modulo 65,536, so "70000" gives 4464 and "-1" 65535.
+// optional sign, the digits up to the first other character; none give 0). A number outside
+// 0..65535 ("65601", "-1") gives 1, COM1.
 std::uint16_t ParseComPort(std::string_view text);
 
 // Missing file or keys give the defaults above.

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -117,6 +118,12 @@ std::optional<Listed> parseName(const fs::path& path) {
     return std::nullopt;
 }
 
+void sortNewestFirst(std::vector<Listed>& listed) {
+    std::sort(listed.begin(), listed.end(), [](const Listed& a, const Listed& b) {
+        return std::tie(a.modified, a.stamp, a.counter) > std::tie(b.modified, b.stamp, b.counter);
+    });
+}
+
 // The backups in `folder`, newest first: by modification time, which orders old local-time names
 // and new UTC names alike; names only break ties. Only regular files count: a folder, a FIFO or a
 // link of a matching name is neither listed nor ever removed.
@@ -135,24 +142,57 @@ std::vector<Listed> listBackups(const std::string& folder) {
             continue; // removed in between
         out.push_back(std::move(*listed));
     }
-    std::sort(out.begin(), out.end(), [](const Listed& a, const Listed& b) {
-        return std::tie(a.modified, a.stamp, a.counter) > std::tie(b.modified, b.stamp, b.counter);
-    });
+    sortNewestFirst(out);
     return out;
 }
 
-// Keeps the newest, and always `written`: a clock set back must not make the backup just taken
-// look like the oldest.
-void prune(const std::string& folder, const std::string& written) {
-    std::size_t kept = 1;
+// Keeps the newest, and always `written` and the newest of each kind for each port: a clock set
+// back must not make the backup just taken, or the last one of a radio, look like the oldest.
+// Backups modified in the future are set to now once, so that they age from here on instead of
+// outranking every fresh backup for as long as the clock stays behind.
+// A backup is written under a temporary name (files/private_files.h); one that a crash or a power
+// cut left there more than an hour ago will never be renamed.
+void removeStaleTemporaries(const std::string& folder, fs::file_time_type now) {
     std::error_code ec;
-    for (const Listed& listed : listBackups(folder)) {
-        if (listed.entry.path == written)
+    for (fs::directory_iterator it(Utf8Path(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8String(it->path().filename());
+        std::error_code ec2;
+        if ((!name.starts_with(".tq7440.") && !name.ends_with(".dat.partial")) ||
+            it->symlink_status(ec2).type() != fs::file_type::regular)
             continue;
-        if (kept < kBackupsKept)
-            ++kept;
+        if (const auto modified = it->last_write_time(ec2); !ec2 && now - modified > std::chrono::hours(1))
+            fs::remove(it->path(), ec2);
+    }
+}
+
+void prune(const std::string& folder, const std::string& written) {
+    const auto now = fs::file_time_type::clock::now();
+    removeStaleTemporaries(folder, now);
+    std::vector<Listed> listed = listBackups(folder);
+    std::error_code ec;
+    for (Listed& l : listed) {
+        if (l.modified <= now)
+            continue;
+        fs::last_write_time(Utf8Path(l.entry.path), now, ec);
+        l.modified = now;
+    }
+    sortNewestFirst(listed);
+    // The kept ones first, so that the rest fill only what they leave of the quota.
+    std::set<std::pair<std::string, std::string>> newestSeen;
+    std::vector<bool> kept(listed.size());
+    std::size_t keptCount = 0;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        const BackupEntry& e = listed[i].entry;
+        kept[i] = newestSeen.emplace(e.kind, e.port).second || e.path == written;
+        keptCount += kept[i] ? 1 : 0;
+    }
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        if (kept[i])
+            continue;
+        if (keptCount < kBackupsKept)
+            ++keptCount;
         else
-            fs::remove(Utf8Path(listed.entry.path), ec); // another transfer may have pruned it already
+            fs::remove(Utf8Path(listed[i].entry.path), ec); // another transfer may have pruned it already
     }
 }
 
@@ -189,6 +229,13 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
         result.sysError = err;
         return result;
     }
+    if (const FolderTrust trust = CheckPrivateFolder(folder); trust != FolderTrust::Trusted) {
+        result.error = folder + " is not used for backups: " + FolderTrustReason(trust);
+        result.failure = BackupResult::Failure::Untrusted;
+        result.failedPath = folder;
+        result.trust = trust;
+        return result;
+    }
     const std::string suffix = std::string(BackupKindName(kind)) + '-' + BackupPortName(portName) + ".dat";
     const std::string name = stamp(when);
     const std::string content = FormatDataFile(image);
@@ -214,6 +261,9 @@ BackupResult SaveBackup(const RadioImage& image, BackupKind kind, const std::str
 
 std::vector<BackupEntry> ListBackups(const std::string& folder) {
     std::vector<BackupEntry> out;
+    // What another user may have planted is not offered to be opened or written to a radio.
+    if (CheckPrivateFolder(folder) != FolderTrust::Trusted)
+        return out;
     for (Listed& listed : listBackups(folder))
         out.push_back(std::move(listed.entry));
     return out;

@@ -29,7 +29,10 @@ bool SameText(std::string_view a, std::string_view b) {
 bool IniFile::Load(const std::string& path) {
     lines_.clear();
     std::string text;
-    if (ReadFileContents(path, text, std::string::npos) != 0)
+    // Only a regular file, read without waiting and only so far: a FIFO, a device or /dev/zero
+    // standing in for it gives the defaults.
+    if (ReadFileContents(path, text, kMaxIniFileBytes, FileKinds::RegularOnly) != 0 ||
+        text.size() > kMaxIniFileBytes)
         return false;
     Parse(text);
     return true;
@@ -108,6 +111,10 @@ bool IniFile::Save(const std::string& path) const {
     const std::filesystem::path target = Utf8Path(path);
     if (target.has_parent_path())
         std::filesystem::create_directories(target.parent_path(), ec);
+    // What stands there and is no file (a FIFO, a device) is left alone, as Load leaves it.
+    const auto kind = std::filesystem::status(target, ec).type();
+    if (!ec && kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found)
+        return false;
     // The data files' writer: a link is followed and the file keeps its mode, owner and group.
     return SaveFileContents(path, Text()) == 0;
 }

@@ -1,6 +1,8 @@
 #include "files/private_files.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -39,8 +41,26 @@ int CreatePrivateFolder(const std::string& folder) {
     return 0;
 }
 
+FolderTrust CheckPrivateFolder(const std::string& folder) {
+    struct stat st {};
+    // What cannot be looked at is refused by the step that uses it, with its own reason.
+    if (::stat(folder.c_str(), &st) != 0)
+        return FolderTrust::Trusted;
+    // By user id, not by access: root may write anywhere, and that proves nothing.
+    if (st.st_uid != ::geteuid())
+        return FolderTrust::OtherOwner;
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return FolderTrust::OthersMayWrite;
+    return FolderTrust::Trusted;
+}
+
 int CreateNewFile(const std::string& path, const std::string& content) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const fs::path target(path);
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    // Written under a temporary name and renamed when whole, so that a crash or a power cut never
+    // leaves part of a file under the name.
+    std::string temporary = (dir / ".tq7440.XXXXXX").string();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // mode 0600
     if (fd < 0)
         return errno;
     int err = 0;
@@ -55,12 +75,18 @@ int CreateNewFile(const std::string& path, const std::string& content) {
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
-    if (err != 0) {
-        // A backup cut short must not be taken for a whole one.
-        ::unlink(path.c_str());
-        return err;
+    // The name is taken only when nothing has it: a link there is neither followed nor replaced.
+    if (err == 0 && ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) != 0) {
+        err = errno;
+        // A file system without the no-replace rename: a hard link fails on any entry as well.
+        if ((err == EINVAL || err == ENOSYS) && ::link(temporary.c_str(), path.c_str()) == 0)
+            err = 0;
+        else if (err == EINVAL || err == ENOSYS)
+            err = errno;
     }
-    const fs::path dir = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
+    ::unlink(temporary.c_str()); // gone after the rename; after a link, the second name
+    if (err != 0)
+        return err;
     if (const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);

@@ -45,11 +45,20 @@ int CreatePrivateFolder(const std::string& folder) {
     return 0;
 }
 
+// The per-user folders carry an access list for this user alone, which no other (non-
+// administrator) user can change; the owner and the access list are not looked at.
+FolderTrust CheckPrivateFolder(const std::string& /*folder*/) {
+    return FolderTrust::Trusted;
+}
+
 int CreateNewFile(const std::string& path, const std::string& content) {
     const std::wstring wide = Utf16(path);
+    // Written under a temporary name and moved when whole, so that a crash or a power cut never
+    // leaves part of a file under the name.
+    const std::wstring temporary = wide + L".partial";
     // CREATE_NEW fails on any existing entry, a link included, so nothing is followed or replaced.
     HANDLE h =
-        CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return ErrnoFromWin32(GetLastError());
     int err = 0;
@@ -65,9 +74,11 @@ int CreateNewFile(const std::string& path, const std::string& content) {
     if (err == 0 && !FlushFileBuffers(h))
         err = ErrnoFromWin32(GetLastError());
     CloseHandle(h);
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name is taken.
+    if (err == 0 && !MoveFileExW(temporary.c_str(), wide.c_str(), MOVEFILE_WRITE_THROUGH))
+        err = ErrnoFromWin32(GetLastError());
     if (err != 0) {
-        // A backup cut short must not be taken for a whole one.
-        DeleteFileW(wide.c_str());
+        DeleteFileW(temporary.c_str());
         return err;
     }
     return 0;

@@ -1,10 +1,13 @@
 #include "files/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,9 +66,31 @@ int ResolveWriteTarget(const std::string& path, WriteTarget& target) {
     return 0;
 }
 
-// Writes `text` into the file as it stands: no temporary file, no rename. 0 or an errno.
+bool pwriteAll(int fd, std::string_view data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Opens without waiting: a FIFO that no one reads is refused (ENXIO) rather than hanging the
+// save; the writes themselves then block as usual.
+int OpenForWriting(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), O_CLOEXEC | O_NOCTTY | O_NONBLOCK | flags);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Writes `text` into a stream or device as it stands: no temporary file, no rename. 0 or an errno.
 int WriteInPlace(const std::string& path, const std::string& text, int flags) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | flags);
+    int fd = OpenForWriting(path, O_WRONLY | flags);
     if (fd < 0)
         return errno;
     struct stat st {};
@@ -79,6 +104,62 @@ int WriteInPlace(const std::string& path, const std::string& text, int flags) {
     if (::close(fd) != 0 && err == 0)
         err = errno;
     return err;
+}
+
+// Writes `text` over the regular file that cannot be replaced, so that it holds either its old
+// bytes or the new ones, never a part: the space is reserved first, the new bytes go over the
+// old, the file is cut to its new length last, and a write that fails part-way puts back the old
+// bytes it covered. 0 or an errno.
+int OverwriteInPlace(const std::string& path, const std::string& text) {
+    bool canRestore = true;
+    int fd = OpenForWriting(path, O_RDWR);
+    if (fd < 0 && errno == EACCES) {
+        canRestore = false; // a file the user may write but not read
+        fd = OpenForWriting(path, O_WRONLY);
+    }
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return WriteInPlace(path, text, 0); // replaced by a stream in between
+    }
+    const auto closeWith = [fd](int err) {
+        ::close(fd);
+        return err;
+    };
+    const off_t newSize = static_cast<off_t>(text.size());
+    // A file size limit would stop the write part-way.
+    if (struct rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                               static_cast<rlim_t>(newSize) > limit.rlim_cur)
+        return closeWith(EFBIG);
+    // A file system that cannot reserve space (EOPNOTSUPP) is written all the same: a failure
+    // part-way is then undone below.
+    if (newSize > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS)
+        return closeWith(errno);
+    std::string old;
+    if (canRestore) {
+        old.resize(static_cast<std::size_t>(std::min(st.st_size, newSize)));
+        std::size_t got = 0;
+        while (got < old.size()) {
+            const ssize_t n = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return closeWith(n == 0 ? EIO : errno);
+            got += static_cast<std::size_t>(n);
+        }
+    }
+    if (!pwriteAll(fd, text)) {
+        const int err = errno ? errno : EIO;
+        if (canRestore && pwriteAll(fd, old) && ::ftruncate(fd, st.st_size) == 0)
+            ::fsync(fd);
+        return closeWith(err);
+    }
+    if ((st.st_size > newSize && ::ftruncate(fd, newSize) != 0) || ::fsync(fd) != 0)
+        return closeWith(errno);
+    return ::close(fd) == 0 ? 0 : errno;
 }
 
 // The folder refuses new entries (the temporary file or the rename), while the file itself may
@@ -111,7 +192,8 @@ void RemoveStaleTemporaries(const fs::path& dir) {
 
 // Crash-safe replacement: a temporary file in the same folder, written, synced and renamed over
 // the target. `old` is the target's status when it exists. 0 or an errno.
-int ReplaceFile(const std::string& path, const std::string& text, const struct stat* old) {
+int ReplaceFile(const std::string& path, const std::string& text, const struct stat* old,
+                unsigned newFileMode) {
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     RemoveStaleTemporaries(dir);
@@ -120,7 +202,7 @@ int ReplaceFile(const std::string& path, const std::string& text, const struct s
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         int err = errno;
-        return (old && FolderRefused(err)) ? WriteInPlace(path, text, O_TRUNC) : err;
+        return (old && FolderRefused(err)) ? OverwriteInPlace(path, text) : err;
     }
     mode_t mode = 0;
     if (old) {
@@ -133,12 +215,12 @@ int ReplaceFile(const std::string& path, const std::string& text, const struct s
         if (!sameOwner && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
             ::close(fd);
             ::unlink(tmpl.c_str());
-            return WriteInPlace(path, text, O_TRUNC);
+            return OverwriteInPlace(path, text);
         }
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        mode = static_cast<mode_t>(newFileMode) & 0777 & ~mask;
     }
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     int err = ok ? 0 : (errno ? errno : EIO);
@@ -152,7 +234,7 @@ int ReplaceFile(const std::string& path, const std::string& text, const struct s
     }
     if (!ok) {
         ::unlink(tmpl.c_str());
-        return (old && FolderRefused(err)) ? WriteInPlace(path, text, O_TRUNC) : err;
+        return (old && FolderRefused(err)) ? OverwriteInPlace(path, text) : err;
     }
     // Make the rename itself durable.
     if (int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
@@ -163,14 +245,19 @@ int ReplaceFile(const std::string& path, const std::string& text, const struct s
 }
 } // namespace
 
-int ReadFileContents(const std::string& path, std::string& content, std::size_t enough) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int ReadFileContents(const std::string& path, std::string& content, std::size_t enough, FileKinds kinds) {
+    const bool regularOnly = kinds == FileKinds::RegularOnly;
+    struct stat st {};
+    // Looked at before the open, so that a device is not even opened (a serial port would raise
+    // its lines), and again after it, for what was put there in between.
+    if (regularOnly && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (regularOnly ? O_NONBLOCK | O_NOCTTY : 0));
     if (fd < 0)
         return errno;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) == 0 && (S_ISDIR(st.st_mode) || (regularOnly && !S_ISREG(st.st_mode)))) {
         ::close(fd);
-        return EISDIR;
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     }
     char buf[65536];
     for (;;) {
@@ -202,7 +289,7 @@ bool IsFileReadOnly(const std::string& path) {
     return ::access(path.c_str(), W_OK) != 0;
 }
 
-int SaveFileContents(const std::string& path, const std::string& content) {
+int SaveFileContents(const std::string& path, const std::string& content, unsigned newFileMode) {
     WriteTarget target;
     int err = ResolveWriteTarget(path, target);
     if (err != 0)
@@ -218,5 +305,5 @@ int SaveFileContents(const std::string& path, const std::string& content) {
         return WriteInPlace(target.path, content, O_APPEND);
     if (exists && !S_ISREG(st.st_mode))
         return WriteInPlace(target.path, content, 0); // a device or FIFO: there is nothing to replace
-    return ReplaceFile(target.path, content, exists ? &st : nullptr);
+    return ReplaceFile(target.path, content, exists ? &st : nullptr, newFileMode);
 }

@@ -137,7 +137,7 @@ int ReplaceTarget(const std::wstring& path, const std::string& text, bool exists
 
 } // namespace
 
-int ReadFileContents(const std::string& path, std::string& content, std::size_t enough) {
+int ReadFileContents(const std::string& path, std::string& content, std::size_t enough, FileKinds kinds) {
     const std::wstring wide = Utf16(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
@@ -146,6 +146,11 @@ int ReadFileContents(const std::string& path, std::string& content, std::size_t 
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return LastErrno();
+    // A pipe or a device (CON, NUL, COM1) is no file the application opens by itself.
+    if (kinds == FileKinds::RegularOnly && GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return EINVAL;
+    }
     char buf[65536];
     int err = 0;
     for (;;) {
@@ -182,7 +187,9 @@ bool IsFileReadOnly(const std::string& path) {
     return false;
 }
 
-int SaveFileContents(const std::string& path, const std::string& content) {
+// Windows gives a new file the folder's inherited access, the user's own in the per-user folders;
+// the mode has no counterpart.
+int SaveFileContents(const std::string& path, const std::string& content, unsigned /*newFileMode*/) {
     if (path.empty())
         return EISDIR;
     // ReplaceFileW wants whole paths (Wine's refuses a relative one with ERROR_DIRECTORY).

@@ -206,7 +206,7 @@ class App:
         cli = os.path.join(bindir, "tq7440-cli")
         subprocess.run([cli, "new", radio], check=True, env=self.env, stdout=subprocess.DEVNULL)
         subprocess.run([cli, "import-csv", os.path.join(ROOT, "resources/demo/channels.csv"), radio, radio],
-                       check=True, env=self.env, stdout=subprocess.DEVNULL)
+                       check=True, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # One 2Tone bank defined, so that the bulk edit's 2Tone fields are unlocked.
         plan = json.loads(subprocess.run([cli, "dump", radio], check=True, env=self.env, capture_output=True,
                                          text=True).stdout)
@@ -908,6 +908,47 @@ def check_edit_menu_opens(app, shots):
         report(bool(wait_for(lambda: not showing(popup), 2)), "Escape closes the Edit menu")
 
 
+def check_changed_on_disk(binary):
+    """Save over a file another program changed: the question names its three buttons."""
+    with tempfile.TemporaryDirectory(prefix="tq7440-atspi-") as workdir:
+        radio = os.path.join(workdir, "radio.dat")
+        os.makedirs(os.path.join(workdir, "config"))
+        with open(os.path.join(workdir, "config", "TQ-7440.ini"), "w") as f:
+            f.write(f"[FILE]\nTQ-7440={radio}\n")
+        app = App(binary, workdir)
+        try:
+            # Another program writes the file the window has open.
+            time.sleep(0.05)
+            cli = os.path.join(os.path.dirname(binary), "tq7440-cli")
+            subprocess.run([cli, "normalize", radio, radio], check=True, env=app.env, stdout=subprocess.DEVNULL)
+            for button in ("Cancel", "Overwrite"):
+                do_action(menu_item(app, "File", "Save"), ("Press",), wait=False)
+                alert = wait_for(lambda: app.window(role_name="alert"), 10)
+                names = [] if alert is None else [b.name for b in children_deep(alert, "push button")]
+                report(alert is not None and {"Overwrite", "Save As\u2026", "Cancel"} <= set(names),
+                       "Save over a file changed on disk asks: Overwrite, Save As\u2026, Cancel", " ".join(names))
+                if alert is None:
+                    return
+                do_action(by_name(alert, "push button", button), ("Press",), wait=False)
+                report(bool(wait_for(lambda: app.window(role_name="alert") is None, 5)), f"{button} closes it")
+        finally:
+            app.stop()
+
+
+def children_deep(root, role_name):
+    found = []
+
+    def walk(acc, depth):
+        if acc is None or depth > 8:
+            return
+        if role(acc) == role_name:
+            found.append(acc)
+        for c in children(acc):
+            walk(c, depth + 1)
+    walk(root, 0)
+    return found
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("binary", nargs="?", default=os.path.join(ROOT, "build/bin/tq7440"))
@@ -950,6 +991,10 @@ def main():
             report(False, f"checker stopped: {type(error).__name__}: {error}")
         finally:
             app.stop()
+    try:
+        check_changed_on_disk(binary)
+    except Exception as error:
+        report(False, f"checker stopped: {type(error).__name__}: {error}")
     print(f"\n{len(failures)} failed" if failures else "\nall passed")
     sys.exit(1 if failures else 0)
 

@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 wird nicht für Sicherungen verwendet: Der Ordner gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 wird nicht für Sicherungen verwendet: Andere dürfen in den Ordner schreiben</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1557,6 +1565,26 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
         <source>File Save Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit die Datei geöffnet oder zuletzt gespeichert wurde (von einem anderen Programm oder einem anderen TQ-7440). Überschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1 hat nicht die Form, in der TQ-7440 schreibt (Zeile %2): Die Werte können von den gemeinten abweichen.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1569,20 +1597,32 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
         <translation>ist ein Ordner</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>hat weniger als 2.048 Zeilen</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>Zeile %1 hat weniger als 16 Felder</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>ist größer als 4 MiB</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>ist keine Datendatei: 1 Zeile</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>ist keine Datendatei: %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>Zeile %1 hat 1 Wert</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>Zeile %1 hat %2 Werte</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>ist keine Datei</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2060,18 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>Eine unlesbare Wiederherstellungskopie wurde gefunden: %1. Entfernen?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>Nicht gespeicherte Änderungen sind nicht gegen einen Absturz geschützt: Der Wiederherstellungsordner %1 wird nicht verwendet, er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>Nicht gespeicherte Änderungen sind nicht gegen einen Absturz geschützt: Der Wiederherstellungsordner %1 wird nicht verwendet, andere dürfen in ihn schreiben.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Es wurden nicht gespeicherte Änderungen von %1 (%2) gefunden. Die Datei wurde seitdem auf dem Datenträger geändert, und die Änderungen enthalten nicht, was sie jetzt enthält. Wiederherstellen?</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 no se puede escribir: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 no se usa para copias de seguridad: pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 no se usa para copias de seguridad: otros pueden escribir en ella</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1557,6 +1565,26 @@ No: los demás canales conservan su contenido.</translation>
         <source>File Save Error</source>
         <translation>Error al guardar el archivo</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1 ha cambiado en el disco desde que se abrió o se guardó por última vez (por otro programa u otro TQ-7440). ¿Sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1 no tiene la forma en que escribe TQ-7440 (línea %2): sus valores pueden diferir de lo que se pretendía.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1569,20 +1597,32 @@ No: los demás canales conservan su contenido.</translation>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>tiene menos de 2.048 líneas</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>la línea %1 tiene menos de 16 campos</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>no se puede escribir: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>supera los 4 MiB</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>no es un archivo de datos: 1 línea</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>no es un archivo de datos: %1 líneas</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>la línea %1 tiene 1 valor</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>la línea %1 tiene %2 valores</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>no es un archivo</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2060,18 @@ Do you wish continue?</source>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>Se encontró una copia de recuperación ilegible: %1. ¿Eliminarla?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>Los cambios sin guardar no están protegidos contra un fallo: la carpeta de recuperación %1 no se usa, pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>Los cambios sin guardar no están protegidos contra un fallo: la carpeta de recuperación %1 no se usa, otros pueden escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Se encontraron cambios sin guardar de %1 (%2). El archivo ha cambiado en el disco desde entonces, y los cambios no contienen lo que contiene ahora. ¿Restaurarlos?</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 n&apos;est pas utilisé pour les sauvegardes : il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 n&apos;est pas utilisé pour les sauvegardes : d&apos;autres peuvent y écrire</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1557,6 +1565,26 @@ Non : les autres canaux gardent leur contenu.</translation>
         <source>File Save Error</source>
         <translation>Erreur d&apos;enregistrement du fichier</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1 a été modifié sur le disque depuis son ouverture ou son dernier enregistrement (par un autre programme ou un autre TQ-7440). L&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Erreur d&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1 n&apos;est pas sous la forme qu&apos;écrit TQ-7440 (ligne %2) : ses valeurs peuvent différer de celles voulues.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1569,20 +1597,32 @@ Non : les autres canaux gardent leur contenu.</translation>
         <translation>est un dossier</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>a moins de 2 048 lignes</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>la ligne %1 a moins de 16 champs</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>ne peut pas être écrit : %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>dépasse 4 Mio</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>n&apos;est pas un fichier de données : 1 ligne</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>n&apos;est pas un fichier de données : %1 lignes</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>la ligne %1 a 1 valeur</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>la ligne %1 a %2 valeurs</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>n&apos;est pas un fichier</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2060,18 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>Une copie de récupération illisible a été trouvée : %1. La supprimer ?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : le dossier de récupération %1 n&apos;est pas utilisé, il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>Les modifications non enregistrées ne sont pas protégées contre un plantage : le dossier de récupération %1 n&apos;est pas utilisé, d&apos;autres peuvent y écrire.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Des modifications non enregistrées datant de %1 (%2) ont été trouvées. Le fichier a été modifié sur le disque depuis, et ces modifications ne contiennent pas ce qu&apos;il contient maintenant. Les restaurer ?</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 non può essere scritto: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 non viene usata per i backup: appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 non viene usata per i backup: altri possono scriverci</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1557,6 +1565,26 @@ No: gli altri canali mantengono il loro contenuto.</translation>
         <source>File Save Error</source>
         <translation>Errore di salvataggio del file</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1 è stato modificato sul disco da quando è stato aperto o salvato l&apos;ultima volta (da un altro programma o da un altro TQ-7440). Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>S&amp;ovrascrivi</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salva con &amp;nome…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Errore di apertura del file</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1 non è nella forma in cui scrive TQ-7440 (riga %2): i suoi valori possono differire da quelli intesi.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1569,20 +1597,32 @@ No: gli altri canali mantengono il loro contenuto.</translation>
         <translation>è una cartella</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>ha meno di 2.048 righe</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>la riga %1 ha meno di 16 campi</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>non può essere scritto: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>supera 4 MiB</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>non è un file di dati: 1 riga</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>non è un file di dati: %1 righe</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>la riga %1 ha 1 valore</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>la riga %1 ha %2 valori</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>non è un file</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2060,18 @@ Continuare?</translation>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>È stata trovata una copia di ripristino illeggibile: %1. Rimuoverla?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>Le modifiche non salvate non sono protette da un arresto anomalo: la cartella di ripristino %1 non viene usata, appartiene a un altro utente.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>Le modifiche non salvate non sono protette da un arresto anomalo: la cartella di ripristino %1 non viene usata, altri possono scriverci.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Sono state trovate modifiche non salvate risalenti a %1 (%2). Da allora il file è stato modificato sul disco, e le modifiche non contengono ciò che contiene ora. Ripristinarle?</translation>
     </message>
 </context>
 <context>

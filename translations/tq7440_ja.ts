@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1はバックアップに使用されません: 別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1はバックアップに使用されません: 他のユーザーが書き込めます</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1553,6 +1561,26 @@ No: the other channels keep their contents.</source>
         <source>File Save Error</source>
         <translation>ファイル保存エラー</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1は開いたとき、または最後に保存したときからディスク上で変更されています（別のプログラム、または別のTQ-7440による）。上書きしますか？</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>上書き(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>名前を付けて保存(&amp;A)…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>ファイルを開くエラー</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1はTQ-7440が書き込む形式ではありません（%2行目）: 値が意図したものと異なる可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1565,20 +1593,32 @@ No: the other channels keep their contents.</source>
         <translation>はフォルダーです</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>は2,048行未満です</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>の%1行目のフィールドが16個未満です</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>に書き込めません: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>は4 MiBを超えています</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>はデータファイルではありません: 1行</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>はデータファイルではありません: %1行</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>の%1行目の値は1個です</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>の%1行目の値は%2個です</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>はファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -2016,6 +2056,18 @@ Do you wish continue?</source>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>読み込めない復旧用コピーが見つかりました: %1。削除しますか？</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>未保存の変更はクラッシュから保護されていません: 復旧用フォルダー%1は別のユーザーが所有しているため使用されません。</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>未保存の変更はクラッシュから保護されていません: 復旧用フォルダー%1は他のユーザーが書き込めるため使用されません。</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>%1（%2）の未保存の変更が見つかりました。その後ファイルはディスク上で変更されており、変更には現在の内容が含まれていません。復元しますか？</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 wordt niet gebruikt voor back-ups: de map is van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 wordt niet gebruikt voor back-ups: anderen mogen erin schrijven</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1557,6 +1565,26 @@ Nee: de overige kanalen houden hun inhoud.</translation>
         <source>File Save Error</source>
         <translation>Fout bij opslaan van bestand</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1 is op de schijf gewijzigd sinds het werd geopend of voor het laatst opgeslagen (door een ander programma of een andere TQ-7440). Overschrijven?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Overschrijven</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Opslaan &amp;als…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Fout bij openen van bestand</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1 heeft niet de vorm waarin TQ-7440 schrijft (regel %2): de waarden kunnen afwijken van wat bedoeld was.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1569,20 +1597,32 @@ Nee: de overige kanalen houden hun inhoud.</translation>
         <translation>is een map</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>heeft minder dan 2.048 regels</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>regel %1 heeft minder dan 16 velden</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>kan niet worden geschreven: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>is groter dan 4 MiB</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>is geen gegevensbestand: 1 regel</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>is geen gegevensbestand: %1 regels</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>regel %1 heeft 1 waarde</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>regel %1 heeft %2 waarden</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>is geen bestand</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2060,18 @@ Wilt u doorgaan?</translation>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>Er is een onleesbare herstelkopie gevonden: %1. Verwijderen?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>Niet-opgeslagen wijzigingen zijn niet beschermd tegen een crash: de herstelmap %1 wordt niet gebruikt, die is van een andere gebruiker.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>Niet-opgeslagen wijzigingen zijn niet beschermd tegen een crash: de herstelmap %1 wordt niet gebruikt, anderen mogen erin schrijven.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Er zijn niet-opgeslagen wijzigingen van %1 (%2) gevonden. Het bestand is sindsdien op de schijf gewijzigd, en de wijzigingen bevatten niet wat het nu bevat. Herstellen?</translation>
     </message>
 </context>
 <context>

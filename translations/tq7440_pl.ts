@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 nie jest używany na kopie zapasowe: należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 nie jest używany na kopie zapasowe: inni mogą w nim zapisywać</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1561,6 +1569,26 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
         <source>File Save Error</source>
         <translation>Błąd zapisywania pliku</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>Plik %1 zmienił się na dysku od otwarcia lub ostatniego zapisu (przez inny program lub inny TQ-7440). Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Za&amp;stąp</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Zapisz j&amp;ako…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Błąd otwierania pliku</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>Plik %1 nie ma postaci, w jakiej zapisuje TQ-7440 (wiersz %2): jego wartości mogą różnić się od zamierzonych.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1573,20 +1601,32 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
         <translation>jest folderem</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>ma mniej niż 2048 wierszy</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>wiersz %1 ma mniej niż 16 pól</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>nie można zapisać: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>jest większy niż 4 MiB</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>nie jest plikiem danych: 1 wiersz</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>nie jest plikiem danych: wierszy: %1</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>wiersz %1 ma 1 wartość</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>wiersz %1 ma wartości: %2</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>nie jest plikiem</translation>
     </message>
 </context>
 <context>
@@ -2024,6 +2064,18 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>Znaleziono nieczytelną kopię odzyskiwania: %1. Usunąć ją?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>Niezapisane zmiany nie są chronione przed awarią: folder odzyskiwania %1 nie jest używany, należy do innego użytkownika.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>Niezapisane zmiany nie są chronione przed awarią: folder odzyskiwania %1 nie jest używany, inni mogą w nim zapisywać.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Znaleziono niezapisane zmiany z %1 (%2). Plik zmienił się od tego czasu na dysku, a zmiany nie zawierają tego, co zawiera on teraz. Przywrócić je?</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,14 @@
         <source>%1 cannot be written: %2</source>
         <translation>%1 não pode ser gravado: %2</translation>
     </message>
+    <message>
+        <source>%1 is not used for backups: it belongs to another user</source>
+        <translation>%1 não é usada para cópias de segurança: pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>%1 is not used for backups: others may write to it</source>
+        <translation>%1 não é usada para cópias de segurança: outros podem gravar nela</translation>
+    </message>
 </context>
 <context>
     <name>CCompareDlg</name>
@@ -1557,6 +1565,26 @@ Não: os demais canais mantêm seu conteúdo.</translation>
         <source>File Save Error</source>
         <translation>Erro ao salvar o arquivo</translation>
     </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or last saved (by another program, or another TQ-7440). Overwrite it?</source>
+        <translation>%1 foi alterado no disco desde que foi aberto ou salvo pela última vez (por outro programa ou outro TQ-7440). Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Substituir</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Salvar c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <translation>Erro ao abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
+        <translation>%1 não está na forma em que o TQ-7440 grava (linha %2): seus valores podem diferir do pretendido.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1569,20 +1597,32 @@ Não: os demais canais mantêm seu conteúdo.</translation>
         <translation>é uma pasta</translation>
     </message>
     <message>
-        <source>has fewer than 2,048 lines</source>
-        <translation>tem menos de 2.048 linhas</translation>
-    </message>
-    <message>
-        <source>line %1 has fewer than 16 fields</source>
-        <translation>a linha %1 tem menos de 16 campos</translation>
-    </message>
-    <message>
         <source>cannot be written: %1</source>
         <translation>não pode ser gravado: %1</translation>
     </message>
     <message>
         <source>is larger than 4 MiB</source>
         <translation>é maior que 4 MiB</translation>
+    </message>
+    <message>
+        <source>not a data file: 1 line</source>
+        <translation>não é um arquivo de dados: 1 linha</translation>
+    </message>
+    <message>
+        <source>not a data file: %1 lines</source>
+        <translation>não é um arquivo de dados: %1 linhas</translation>
+    </message>
+    <message>
+        <source>line %1 has 1 value</source>
+        <translation>a linha %1 tem 1 valor</translation>
+    </message>
+    <message>
+        <source>line %1 has %2 values</source>
+        <translation>a linha %1 tem %2 valores</translation>
+    </message>
+    <message>
+        <source>is not a file</source>
+        <translation>não é um arquivo</translation>
     </message>
 </context>
 <context>
@@ -2020,6 +2060,18 @@ Deseja continuar?</translation>
     <message>
         <source>A recovery copy that cannot be read was found: %1. Remove it?</source>
         <translation>Foi encontrada uma cópia de recuperação ilegível: %1. Removê-la?</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, it belongs to another user.</source>
+        <translation>As alterações não salvas não estão protegidas contra uma falha: a pasta de recuperação %1 não é usada, pertence a outro usuário.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes are not protected against a crash: the recovery folder %1 is not used, others may write to it.</source>
+        <translation>As alterações não salvas não estão protegidas contra uma falha: a pasta de recuperação %1 não é usada, outros podem gravar nela.</translation>
+    </message>
+    <message>
+        <source>Changes that were not saved were found from %1 (%2). The file has changed on disk since then, and the changes do not hold what it holds now. Restore them?</source>
+        <translation>Foram encontradas alterações não salvas de %1 (%2). O arquivo foi alterado no disco desde então, e as alterações não contêm o que ele contém agora. Restaurá-las?</translation>
     </message>
 </context>
 <context>

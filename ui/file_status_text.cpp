@@ -19,13 +19,21 @@ QString FileStatusText(const DataFileStatus& status) {
     case DataFileError::IsFolder:
         return Tr(QT_TRANSLATE_NOOP("FileStatus", "is a folder"));
     case DataFileError::TooFewLines:
-        return Tr(QT_TRANSLATE_NOOP("FileStatus", "has fewer than 2,048 lines"));
+        if (status.count == 1)
+            return Tr(QT_TRANSLATE_NOOP("FileStatus", "not a data file: 1 line"));
+        return Tr(QT_TRANSLATE_NOOP("FileStatus", "not a data file: %1 lines")).arg(status.count);
     case DataFileError::TooFewFields:
-        return Tr(QT_TRANSLATE_NOOP("FileStatus", "line %1 has fewer than 16 fields")).arg(status.line);
+        if (status.count == 1)
+            return Tr(QT_TRANSLATE_NOOP("FileStatus", "line %1 has 1 value")).arg(status.line);
+        return Tr(QT_TRANSLATE_NOOP("FileStatus", "line %1 has %2 values"))
+            .arg(status.line)
+            .arg(status.count);
     case DataFileError::WriteFailed:
         return Tr(QT_TRANSLATE_NOOP("FileStatus", "cannot be written: %1")).arg(reason);
     case DataFileError::TooLarge:
         return Tr(QT_TRANSLATE_NOOP("FileStatus", "is larger than 4 MiB"));
+    case DataFileError::NotAFile:
+        return Tr(QT_TRANSLATE_NOOP("FileStatus", "is not a file"));
     }
     return {};
 }

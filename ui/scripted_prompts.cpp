@@ -23,6 +23,12 @@ UserPrompts::Answer ScriptedPrompts::YesNo(QWidget*, const QString& text, const 
     return Next(answers, "a yes/no question");
 }
 
+UserPrompts::Answer ScriptedPrompts::Choice(QWidget*, const QString& text, const QString& yes,
+                                            const QString& no, const QString& title) {
+    shown.push_back({"choice", title, text, yes + QLatin1Char('|') + no, {}, Answer::Cancel});
+    return Next(answers, "a choice");
+}
+
 bool ScriptedPrompts::Confirm(QWidget*, const QString& text, const QString& title) {
     shown.push_back({"confirm", title, text, {}, {}});
     return Next(answers, "a confirmation") == Answer::Yes;

@@ -9,8 +9,8 @@
 class ScriptedPrompts : public UserPrompts {
   public:
     struct Shown {
-        QString kind; // "question", "yesno", "confirm", "information", "notice", "error", "warning", "open",
-                      // "save"
+        QString kind; // "question", "yesno", "choice", "confirm", "information", "notice", "error",
+                      // "warning", "open", "save"
         QString title;
         QString text;                   // message text, or the dialog's filter
         QString detail;                 // error detail, warning details, or the save dialog's initial name
@@ -25,6 +25,9 @@ class ScriptedPrompts : public UserPrompts {
     Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
                     Answer byDefault = Answer::Yes) override;
     Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    // Shown as a "choice" whose detail is "yes|no".
+    Answer Choice(QWidget* parent, const QString& text, const QString& yes, const QString& no,
+                  const QString& title = kMessageTitle) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Notice(QWidget* parent, const QString& text, const QString& title) override;

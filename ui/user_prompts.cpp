@@ -63,6 +63,25 @@ UserPrompts::Answer QtUserPrompts::Question(QWidget* parent, const QString& text
     }
 }
 
+UserPrompts::Answer QtUserPrompts::Choice(QWidget* parent, const QString& text, const QString& yes,
+                                          const QString& no, const QString& title) {
+    QMessageBox box(QMessageBox::Warning, BoxTitle(title), text, QMessageBox::NoButton, parent);
+    QAbstractButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QAbstractButton* noButton = box.addButton(no, QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    yesButton->setObjectName(QStringLiteral("choiceYesButton"));
+    noButton->setObjectName(QStringLiteral("choiceNoButton"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    FitWidth(box);
+    box.exec();
+    if (box.clickedButton() == yesButton)
+        return Answer::Yes;
+    if (box.clickedButton() == noButton)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
 UserPrompts::Answer QtUserPrompts::YesNo(QWidget* parent, const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Question, BoxTitle(title), text, QMessageBox::Yes | QMessageBox::No, parent);
     // Escape or closing the box gives no answer rather than No: No may throw work away, so it

@@ -28,6 +28,10 @@ class UserPrompts {
                             Answer byDefault = Answer::Yes) = 0;
     // Question icon, Yes/No; closing the box without a choice answers Cancel.
     virtual Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
+    // Warning icon, a button `yes` (Yes), a button `no` (No) and Cancel; Cancel is the default
+    // and what closing the box answers.
+    virtual Answer Choice(QWidget* parent, const QString& text, const QString& yes, const QString& no,
+                          const QString& title = kMessageTitle) = 0;
     // Question icon, OK/Cancel; true for OK. Closing the box answers Cancel.
     virtual bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) = 0;
     // Information icon, OK.
@@ -57,6 +61,8 @@ class QtUserPrompts : public UserPrompts {
     Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
                     Answer byDefault = Answer::Yes) override;
     Answer YesNo(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
+    Answer Choice(QWidget* parent, const QString& text, const QString& yes, const QString& no,
+                  const QString& title = kMessageTitle) override;
     bool Confirm(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Information(QWidget* parent, const QString& text, const QString& title = kMessageTitle) override;
     void Notice(QWidget* parent, const QString& text, const QString& title) override;

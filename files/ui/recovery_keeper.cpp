@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <ctime>
 #include <system_error>
 
@@ -54,6 +55,11 @@ void RecoveryKeeper::Write() {
     writer_.start([this, text = std::move(text)] {
         if (!lock_) {
             int error = CreatePrivateFolder(folder_);
+            if (const FolderTrust trust = CheckPrivateFolder(folder_);
+                error == 0 && trust != FolderTrust::Trusted) {
+                ReportUntrusted(trust);
+                return;
+            }
             if (error == 0)
                 lock_ = RecoveryLock::TryTake(RecoveryLockPath(folder_, id_), &error);
             // Without its lock a copy would look left behind to another instance: better none.
@@ -62,8 +68,8 @@ void RecoveryKeeper::Write() {
                 return;
             }
         }
-        // A failed write keeps the previous copy.
-        if (const int error = SaveFileContents(copyPath_, text.toStdString()); error != 0)
+        // A failed write keeps the previous copy. The copy is the user's alone, as backups are.
+        if (const int error = SaveFileContents(copyPath_, text.toStdString(), 0600); error != 0)
             ReportFailure(error);
     });
 }
@@ -77,12 +83,29 @@ void RecoveryKeeper::ReportFailure(int error) {
                              QString::fromStdString(std::system_category().message(error))));
 }
 
+void RecoveryKeeper::ReportUntrusted(FolderTrust trust) {
+    if (failureReported_.exchange(true))
+        return;
+    const QString folder = QString::fromStdString(folder_);
+    emit CopyFailed(
+        trust == FolderTrust::OtherOwner
+            ? tr("Unsaved changes are not protected against a crash: the recovery folder %1 is not "
+                 "used, it belongs to another user.")
+                  .arg(folder)
+            : tr("Unsaved changes are not protected against a crash: the recovery folder %1 is not "
+                 "used, others may write to it.")
+                  .arg(folder));
+}
+
 void RecoveryKeeper::QueueRemove() {
     copyQueued_ = false;
     writer_.start([path = QString::fromStdString(copyPath_)] { QFile::remove(path); });
 }
 
 std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidget* parent) {
+    // Copies in a folder another user may write could have been planted there.
+    if (CheckPrivateFolder(folder_) != FolderTrust::Trusted)
+        return std::nullopt;
     for (LeftCopy& copy : FindLeftCopies(folder_)) {
         if (!copy.readable) {
             const QString text = tr("A recovery copy that cannot be read was found: %1. Remove it?")
@@ -98,8 +121,17 @@ std::optional<LeftCopy> RecoveryKeeper::AskToRestore(UserPrompts& prompts, QWidg
                                  .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const QString file = copy.info.filePath.empty() ? QString::fromLatin1(kUntitled)
                                                         : QString::fromStdString(copy.info.filePath);
+        // The file was saved again after the copy was made (by this or another program): the user
+        // decides knowing that the copy does not hold those later changes.
+        const QFileInfo onDisk(file);
+        const bool changedSince = !copy.info.filePath.empty() && onDisk.exists() &&
+                                  onDisk.lastModified().toSecsSinceEpoch() > copy.info.writtenAt;
         const QString text =
-            tr("Changes that were not saved were found from %1 (%2). Restore them?").arg(when, file);
+            changedSince
+                ? tr("Changes that were not saved were found from %1 (%2). The file has changed on "
+                     "disk since then, and the changes do not hold what it holds now. Restore them?")
+                      .arg(when, file)
+                : tr("Changes that were not saved were found from %1 (%2). Restore them?").arg(when, file);
         switch (prompts.YesNo(parent, text)) {
         case UserPrompts::Answer::Yes:
             return std::move(copy);

@@ -5,6 +5,7 @@
 // (a memory copy and a little text) and written on a worker of its own, one write at a time and
 // in order, so that the disk never holds the window up.
 #include "files/document_files.h"
+#include "files/private_files.h"
 #include "files/recovery_copy.h"
 #include "memory/image.h"
 
@@ -57,6 +58,7 @@ class RecoveryKeeper : public QObject {
   private:
     // On the writer: tells of the first failure only.
     void ReportFailure(int error);
+    void ReportUntrusted(FolderTrust trust);
 
     void Write();
     void QueueRemove();

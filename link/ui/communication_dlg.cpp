@@ -78,6 +78,10 @@ QString BackupErrorText(const BackupResult& saved) {
         return CCommunication::tr("%1 cannot be created: %2").arg(path, reason);
     case BackupResult::Failure::File:
         return CCommunication::tr("%1 cannot be written: %2").arg(path, reason);
+    case BackupResult::Failure::Untrusted:
+        return saved.trust == FolderTrust::OtherOwner
+                   ? CCommunication::tr("%1 is not used for backups: it belongs to another user").arg(path)
+                   : CCommunication::tr("%1 is not used for backups: others may write to it").arg(path);
     case BackupResult::Failure::None:
         break;
     }

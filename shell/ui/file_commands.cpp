@@ -10,21 +10,35 @@
 
 namespace {
 
-// The secondary text of a save error: which file, and what the system said.
-QString SaveErrorDetail(const std::string& path, const DataFileStatus& status) {
+// The secondary text of an open or save error: which file, and what is wrong.
+QString FileErrorDetail(const std::string& path, const DataFileStatus& status) {
     return FromLocal(path) + QLatin1Char(' ') + FileStatusText(status);
 }
 
 } // namespace
+
+UserPrompts::Answer FileCommands::AskChangedOnDisk() {
+    return prompts_.Choice(parent_,
+                           QCoreApplication::translate(
+                               "FileCommands", "%1 has changed on disk since it was opened or last saved "
+                                               "(by another program, or another TQ-7440). Overwrite it?")
+                               .arg(FromLocal(files_.filePath)),
+                           QCoreApplication::translate("FileCommands", "&Overwrite"),
+                           QCoreApplication::translate("FileCommands", "Save &As\u2026"));
+}
 
 FileCommands::FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,
                            QWidget* parent)
     : buffers_(buffers), eeprom_(eeprom), files_(files), prompts_(prompts), parent_(parent) {}
 
 int FileCommands::LoadLastFile() {
-    if (LoadDataFile(files_.lastFilePath, buffers_.image, files_.readOnly) == 1) {
+    // Opened by the application itself, so a FIFO or a device left under that name must not hold
+    // up the start.
+    if (LoadDataFile(files_.lastFilePath, buffers_.image, files_.readOnly, nullptr, FileKinds::RegularOnly) ==
+        1) {
         files_.filePath = files_.lastFilePath;
         files_.fileName = BaseName(files_.lastFilePath);
+        files_.TakeStamp();
         return 1;
     }
     // Forgotten, so that the next start does not look for it again.
@@ -42,8 +56,9 @@ int FileCommands::QuerySaveChanges() {
                                    .arg(FromLocal(files_.fileName));
     switch (prompts_.Question(parent_, text, kMessageTitle)) {
     case UserPrompts::Answer::Yes:
-        // A cancelled save dialog lets the command go on unsaved; only a failed save stops it.
-        return SaveDataFileAs() == 0 ? 0 : 1;
+        // The user chose to keep the edits: a cancelled save dialog or a failed save stops the
+        // command, so that nothing is lost unsaved.
+        return SaveDataFileAs() == 1 ? 1 : 0;
     case UserPrompts::Answer::No:
         return 1;
     case UserPrompts::Answer::Cancel:
@@ -58,15 +73,26 @@ int FileCommands::SaveDataFileAs() {
     dialog.defaultSuffix = QStringLiteral("dat");
     if (!files_.fileName.empty() && files_.readOnly == 0)
         dialog.initialName = FromLocal(files_.fileName);
-    const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
-    if (!chosen)
-        return 2;
-    const std::string path = LocalPath(*chosen);
+    std::string path;
+    for (;;) {
+        const std::optional<QString> chosen = prompts_.SaveFile(parent_, dialog);
+        if (!chosen)
+            return 2;
+        path = LocalPath(*chosen);
+        // The same file, changed since: the dialog's own question did not say so.
+        if (path != files_.filePath || !files_.ChangedOnDisk())
+            break;
+        const UserPrompts::Answer answer = AskChangedOnDisk();
+        if (answer == UserPrompts::Answer::Yes)
+            break;
+        if (answer == UserPrompts::Answer::Cancel)
+            return 2;
+    }
     eeprom_.EncodeImage();
     DataFileStatus status;
     if (WriteDataFile(path, buffers_.image, &status) != 1) {
         prompts_.Error(parent_, QCoreApplication::translate("FileCommands", "File Save As Error"),
-                       SaveErrorDetail(path, status));
+                       FileErrorDetail(path, status));
         return 0;
     }
     files_.SetCurrent(path);
@@ -82,23 +108,41 @@ bool FileCommands::Open() {
     if (!chosen)
         return false;
     const std::string path = LocalPath(*chosen);
-    if (LoadDataFile(path, buffers_.image, files_.readOnly) != 1)
+    DataFileStatus status;
+    if (LoadDataFile(path, buffers_.image, files_.readOnly, &status) != 1) {
+        // Nothing changes, but the user learns why: which file, and what is wrong with it.
+        prompts_.Error(parent_, QCoreApplication::translate("FileCommands", "File Open Error"),
+                       FileErrorDetail(path, status));
         return false;
+    }
     eeprom_.DecodeImage();
     files_.SetCurrent(path);
     buffers_.markSaved();
+    if (status.unusualLine != 0)
+        prompts_.Warning(parent_, QCoreApplication::translate(
+                                      "FileCommands", "%1 is not in the form TQ-7440 writes (line %2): its "
+                                                      "values may differ from what was meant.")
+                                      .arg(FromLocal(path))
+                                      .arg(status.unusualLine));
     return true;
 }
 
 bool FileCommands::Save() {
-    if (!files_.filePath.empty() && files_.readOnly != 1) {
+    UserPrompts::Answer changed = UserPrompts::Answer::Yes;
+    if (!files_.filePath.empty() && files_.readOnly != 1 && files_.ChangedOnDisk()) {
+        changed = AskChangedOnDisk();
+        if (changed == UserPrompts::Answer::Cancel)
+            return false;
+    }
+    if (!files_.filePath.empty() && files_.readOnly != 1 && changed == UserPrompts::Answer::Yes) {
         eeprom_.EncodeImage();
         DataFileStatus status;
         if (WriteDataFile(files_.filePath, buffers_.image, &status) != 1) {
             prompts_.Error(parent_, QCoreApplication::translate("FileCommands", "File Save Error"),
-                           SaveErrorDetail(files_.filePath, status));
+                           FileErrorDetail(files_.filePath, status));
             return false;
         }
+        files_.TakeStamp();
     } else if (SaveDataFileAs() != 1) {
         return false;
     }

@@ -4,10 +4,10 @@
 // from the results.
 #include "files/document_files.h"
 #include "memory/image.h"
+#include "ui/user_prompts.h"
 
 class CEeprom;
 class QWidget;
-class UserPrompts;
 
 class FileCommands {
   public:
@@ -17,7 +17,8 @@ class FileCommands {
     // 1 when the file named by lastFilePath was loaded into the image (names set), else 0 (names
     // cleared). Shows nothing.
     int LoadLastFile();
-    // 1 continue with the pending command, 0 abort it.
+    // 1 continue with the pending command, 0 abort it (also when Yes was answered and the save
+    // was cancelled or failed).
     int QuerySaveChanges();
     // 1 saved, 0 failed (the error has been shown), 2 cancelled.
     int SaveDataFileAs();
@@ -25,11 +26,16 @@ class FileCommands {
     // True when a file was loaded: the image is decoded and marked saved; the caller refills the
     // list and the title. False changes nothing.
     bool Open();
-    // True when the data were saved; the caller refreshes the title.
+    // True when the data were saved; the caller refreshes the title. Save and Save As over the
+    // current file when it changed on disk since it was read or written first ask whether to
+    // overwrite it, save under another name, or cancel.
     bool Save();
     bool SaveAs();
 
   private:
+    // The current file changed on disk: Yes overwrites it, No saves under another name.
+    UserPrompts::Answer AskChangedOnDisk();
+
     ImageBuffers& buffers_;
     CEeprom& eeprom_;
     DocumentFiles& files_;

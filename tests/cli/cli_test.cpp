@@ -1,6 +1,7 @@
 // tq7440-cli end to end: the program is run as a user would run it.
 #include "channel_list/column_text.h"
 #include "files/data_file.h"
+#include "memory/default_image.h"
 #include "memory/eeprom.h"
 #include "support/files.h"
 #include "support/image_fixture.h"
@@ -117,6 +118,34 @@ const std::vector<std::pair<std::string, SettingGet>> kSettingNumbers = {ST(auto
                                                                          ST(opaque368),
                                                                          ST(callChannelOn),
                                                                          ST(opaque040)};
+
+// Every verb that reads a data file says when it is not in the written form, and goes on as usual.
+TEST(CliWarnings, AFileNotInTheWrittenFormIsNamedOnStderr) {
+    TempDir dir;
+    std::string text = FormatDataFile(DefaultImage());
+    text.replace(48 * 2, 2, "0x2");
+    WriteFile(dir.file("odd.dat"), text);
+    const std::string warning = "tq7440-cli: warning: " + dir.file("odd.dat") +
+                                " line 3 is not in the form TQ-7440 writes: its values may differ from what "
+                                "was meant\n";
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{"dump", dir.file("odd.dat")}, 0},
+        {{"list", dir.file("odd.dat")}, 0},
+        {{"normalize", dir.file("odd.dat"), dir.file("n.dat")}, 0},
+        {{"export-csv", dir.file("odd.dat"), dir.file("o.csv")}, 0},
+        {{"diff", dir.file("odd.dat"), dir.file("odd.dat")}, 0},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status) << c.args[0];
+        // diff reads it twice and says so each time.
+        EXPECT_EQ(r.err, c.args[0] == "diff" ? warning + warning : warning) << c.args[0];
+    }
+    EXPECT_EQ(Cli({"dump", dir.file("n.dat")}).err, "");
+}
 
 TEST(CliDump, PrintsEveryChannelAndSetting) {
     TempDir dir;
@@ -274,9 +303,9 @@ TEST_F(CliErrors, BadFilesGiveStatus1AndOneLineNamingFileAndReason) {
     const Case cases[] = {
         {{"dump", dir.file("missing.dat")}, dir.file("missing.dat"), "cannot be opened"},
         {{"list", dir.file("folder.dat")}, dir.file("folder.dat"), "is a folder"},
-        {{"dump", dir.file("short.dat")}, dir.file("short.dat"), "fewer than 2,048 lines"},
-        {{"list", dir.file("fields.dat")}, dir.file("fields.dat"), "line 7 has fewer than 16 fields"},
-        {{"normalize", dir.file("short.dat"), out}, dir.file("short.dat"), "fewer than 2,048 lines"},
+        {{"dump", dir.file("short.dat")}, dir.file("short.dat"), "not a data file: 2047 lines"},
+        {{"list", dir.file("fields.dat")}, dir.file("fields.dat"), "line 7 has 15 values"},
+        {{"normalize", dir.file("short.dat"), out}, dir.file("short.dat"), "not a data file: 2047 lines"},
         {{"normalize", dir.file("missing.dat"), out}, dir.file("missing.dat"), "cannot be opened"},
         {{"normalize", dir.file("good.dat"), dir.file("nowhere/out.dat")}, dir.file("nowhere/out.dat"), ""},
         {{"normalize", dir.file("good.dat"), dir.file("folder.dat")}, dir.file("folder.dat"), ""},

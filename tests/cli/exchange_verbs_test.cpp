@@ -118,7 +118,7 @@ TEST(InputLimits, LargerInputsAreRefusedAtOnce) {
     }
     const RunResult d = Cli({"diff", "/dev/zero", dir / "base.dat"});
     EXPECT_EQ(d.status, 2);
-    EXPECT_EQ(d.err, "tq7440-cli: /dev/zero line 1 has fewer than 16 fields\n");
+    EXPECT_EQ(d.err, "tq7440-cli: /dev/zero line 1 has 0 values\n");
 }
 
 TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
@@ -128,7 +128,9 @@ TEST(CsvVerbs, ExportThenImportOntoAnotherImage) {
     ASSERT_EQ(Cli({"export-csv", source, dir / "plan.csv"}).status, 0);
     const RunResult imported = Cli({"import-csv", dir / "plan.csv", base, dir / "out.dat", "--replace"});
     ASSERT_EQ(imported.status, 0);
-    EXPECT_EQ(imported.err, "");
+    // Only the summary: no row needed a word.
+    EXPECT_EQ(imported.err.find("line "), std::string::npos) << imported.err;
+    EXPECT_TRUE(imported.err.ends_with(" imported, 0 rows skipped, 0 warnings\n")) << imported.err;
     // The plan exported again is the same text: every exported channel came back, nothing else is in use.
     ASSERT_EQ(Cli({"export-csv", dir / "out.dat", dir / "again.csv"}).status, 0);
     EXPECT_EQ(ReadFile(dir / "again.csv"), ReadFile(dir / "plan.csv"));
@@ -140,7 +142,8 @@ TEST(CsvVerbs, ExitStatusAndReport) {
     WriteFile(dir / "skips.csv", "Location,Frequency\n1,146.52\n2,200\n");
     const RunResult skips = Cli({"import-csv", dir / "skips.csv", dir / "base.dat", dir / "out.dat"});
     EXPECT_EQ(skips.status, 0);
-    EXPECT_EQ(skips.err, "line 3 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz\n");
+    EXPECT_EQ(skips.err, "line 3 (Location 2): skipped: Frequency 200 is outside 136.000-173.995 MHz\n"
+                         "1 channel imported, 1 row skipped, 0 warnings\n");
     EXPECT_TRUE(FileExists(dir / "out.dat"));
 
     WriteFile(dir / "noheader.csv", "Name,Frequency\nA,146.52\n");
@@ -178,13 +181,13 @@ TEST(CsvVerbs, ImportLeavesNothingThatNormalizeChanges) {
     EXPECT_EQ(d.status, 0);
 }
 
-TEST(DemoPlan, ImportsWithoutAReportLine) {
+TEST(DemoPlan, ImportsWithNothingButTheSummary) {
     TempDir dir;
     ASSERT_EQ(Cli({"new", dir / "radio.dat"}).status, 0);
     const RunResult r = Cli({"import-csv", TQ_TEST_DIR "/../../resources/demo/channels.csv",
                              dir / "radio.dat", dir / "radio.dat"});
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "40 channels imported, 0 rows skipped, 0 warnings\n");
     RadioImage image{};
     int readOnly = 0;
     ASSERT_EQ(LoadDataFile(dir / "radio.dat", image, readOnly), 1);
@@ -202,6 +205,55 @@ TEST(DemoPlan, ImportsWithoutAReportLine) {
     }
     EXPECT_GE(inUse, 35);
     EXPECT_LE(inUse, 45);
+}
+
+} // namespace
+
+namespace {
+
+// An output that names an input (also through a link) would destroy it before it was read whole.
+TEST(ExchangeVerbs, AnOutputThatIsAnInputIsRefusedWithOneLine) {
+    TempDir dir;
+    const std::string base = WriteRandomImage(dir, "base.dat", 7);
+    WriteFile(dir / "plan.csv", "Location,Frequency\n1,146.520000\n");
+    WriteFile(dir / "doc.json", R"({"channels": []})");
+    ASSERT_EQ(Cli({"export-csv", base, base}).status, 1); // the rule these follow
+    const std::string csv = ReadFile(dir / "plan.csv");
+    const std::string json = ReadFile(dir / "doc.json");
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    } cases[] = {
+        {{"import-csv", dir / "plan.csv", base, dir / "plan.csv"}, dir / "plan.csv"},
+        {{"load", dir / "doc.json", dir / "doc.json"}, dir / "doc.json"},
+        {{"load", dir / "doc.json", dir / "./doc.json", "--base", base}, dir / "./doc.json"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Cli(c.args);
+        EXPECT_EQ(r.status, 1) << c.args[0];
+        EXPECT_EQ(r.err, "tq7440-cli: " + c.named + " is the input file\n");
+    }
+    EXPECT_EQ(ReadFile(dir / "plan.csv"), csv);
+    EXPECT_EQ(ReadFile(dir / "doc.json"), json);
+    // The base may still be updated in place.
+    EXPECT_EQ(Cli({"import-csv", dir / "plan.csv", base, base}).status, 0);
+}
+
+// A name with a line feed or an escape sequence must not split or colour the message line.
+TEST(ExchangeVerbs, FileNamesInMessagesAreEscaped) {
+    TempDir dir;
+    const std::string odd = dir / "a\nb\x1b[31m.dat";
+    WriteFile(odd, "not a data file\n");
+    const std::string shown = dir / "a\\nb\\x1b[31m.dat";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"dump", odd},
+                                                 {"export-csv", odd, dir / "o.csv"},
+                                                 {"import-csv", dir / "missing\t.csv", odd, dir / "o.dat"}}) {
+        const RunResult r = Cli(args);
+        EXPECT_EQ(r.status, 1) << args[0];
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    }
+    EXPECT_NE(Cli({"dump", odd}).err.find(shown), std::string::npos);
 }
 
 } // namespace

@@ -85,10 +85,10 @@ TEST(CsvExport, NamesASpreadsheetWouldEvaluateAreGuarded) {
     };
     for (const auto& [name, field] : cases) {
         Model m;
-        m.eeprom.channels[kCh0 + 1] = MakeChannel(146.52, name);
+        m.eeprom.channels[kCh0 + 1] = MakeChannel(146.525, name);
         const std::vector<std::string> lines = Lines(ExportCsv(m.eeprom.channels));
         ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(lines[1].substr(0, lines[1].find(",146.52")), std::string("1,") + field) << name;
+        EXPECT_EQ(lines[1].substr(0, lines[1].find(",146.525")), std::string("1,") + field) << name;
         if (name[0] == '@' || name[0] == '\'')
             continue; // not the radio's characters
         Model back;
@@ -155,7 +155,12 @@ TEST(CsvImport, RowRules) {
          "skipped: Location \"five\" is not a channel number 0-499"},
         {"location 500", "500,A,146.94,,,,,,,,,,,,",
          "skipped: Location \"500\" is not a channel number 0-499"},
-        {"location empty", ",A,146.94,,,,,,,,,,,,", "skipped: Location \"\" is not a channel number 0-499"},
+        {"frequency just above the band", "1,A,173.9950001,,,,,,,,,,,,",
+         "skipped: Frequency 173.9950001 is outside 136.000-173.995 MHz"},
+        {"frequency empty", "1,A,,,,,,,,,,,,,", "skipped: Frequency is empty"},
+        {"frequency finer than a hertz", "1,A,146.5200004,,,,,,,,,,,,",
+         "Frequency 146.5200004 is stored as 146.520000 MHz",
+         [](const ChannelRecord& r) { EXPECT_EQ(r.frequency, 146.52); }},
         {"frequency high", "1,A,174,,,,,,,,,,,,", "skipped: Frequency 174 is outside 136.000-173.995 MHz"},
         {"frequency low", "1,A,135.995,,,,,,,,,,,,",
          "skipped: Frequency 135.995 is outside 136.000-173.995 MHz"},
@@ -227,7 +232,12 @@ TEST(CsvImport, RowRules) {
          [](const ChannelRecord& r) { EXPECT_EQ(r.dcs, 103); }},
         {"tsql-r", "1,A,146.94,,,TSQL-R,,,,,,,,,", "Tone \"TSQL-R\" is not supported: squelch type Off",
          [](const ChannelRecord& r) { EXPECT_EQ(r.squelchType, 0); }},
-        {"cross", "1,A,146.94,,,Cross,,,,,,,,,", "Tone \"Cross\" is not supported: squelch type Off"},
+        {"cross without a mode is Tone->Tone", "1,A,146.94,,,Cross,100.0,123.0,,,,,,,",
+         "Cross Tone->Tone: the transmit tone is kept as squelch type Tone; receive squelch is open",
+         [](const ChannelRecord& r) {
+             EXPECT_EQ(r.squelchType, 1);
+             EXPECT_EQ(r.tone, 12); // 100.0 Hz
+         }},
         {"tone the table lacks, needed", "1,A,146.94,,,Tone,159.8,,,,,,,,",
          "rToneFreq 159.8 Hz is not a tone of this radio: squelch type Off",
          [](const ChannelRecord& r) {
@@ -252,8 +262,19 @@ TEST(CsvImport, RowRules) {
         {"fm", "1,A,146.94,,,,,,,,FM,,,,", "", [](const ChannelRecord& r) { EXPECT_EQ(r.bandwidth, 0); }},
         {"am", "1,A,146.94,,,,,,,,AM,,,,", "skipped: Mode \"AM\" is not FM or NFM"},
         // TStep
-        {"table step", "1,A,146.94,,,,,,,,,6.25,,,", "",
+        {"table step", "1,A,146.9375,,,,,,,,,6.25,,,", "",
          [](const ChannelRecord& r) { EXPECT_EQ(r.step, 1); }},
+        {"table step off the frequency's grid", "1,A,145.6125,,0.6,,,,,,,5.00,,,",
+         "TStep 5.00 kHz does not hold the frequency: 6.25 kHz taken, the nearest step that holds both",
+         [](const ChannelRecord& r) { EXPECT_EQ(r.step, 1); }},
+        {"12.5 kHz off the grid", "1,A,145.265,,0.6,,,,,,,12.5,,,",
+         "TStep 12.5 kHz does not hold the frequency: 5.00 kHz taken, the nearest step that holds both"},
+        {"table step off the offset's grid", "1,A,146.94,,0.615,,,,,,,20,,,",
+         "TStep 20 kHz does not hold the offset: 15.00 kHz taken, the nearest step that holds both"},
+        {"no step holds both: the step stays", "1,A,146.94,,0.6125,,,,,,,20,,,", "",
+         [](const ChannelRecord& r) { EXPECT_EQ(r.step, 5); }},
+        {"our own export keeps its step", "1,A,146.94,,0.6,,,,,,,12.50,,,bclo=0", "",
+         [](const ChannelRecord& r) { EXPECT_EQ(r.step, 3); }},
         {"2.5 kHz", "1,A,146.94,,,,,,,,,2.5,,,",
          "TStep 2.5 kHz is not a step of this radio: 5.00 kHz taken, the nearest step that holds the "
          "frequency "
@@ -285,11 +306,6 @@ TEST(CsvImport, RowRules) {
          [](const ChannelRecord& r) { EXPECT_EQ(r.skip, 0); }},
         {"low", "1,A,146.94,,,,,,,,,,,Lo,", "", [](const ChannelRecord& r) { EXPECT_EQ(r.power, 0); }},
         {"h", "1,A,146.94,,,,,,,,,,,H,", "", [](const ChannelRecord& r) { EXPECT_EQ(r.power, 1); }},
-        {"watts low", "1,A,146.94,,,,,,,,,,,4.9W,", "",
-         [](const ChannelRecord& r) { EXPECT_EQ(r.power, 0); }},
-        {"watts high", "1,A,146.94,,,,,,,,,,,5.0W,", "",
-         [](const ChannelRecord& r) { EXPECT_EQ(r.power, 1); }},
-        {"watts 50", "1,A,146.94,,,,,,,,,,,50W,", "", [](const ChannelRecord& r) { EXPECT_EQ(r.power, 1); }},
         {"comment fields", "1,A,146.94,,,,,,,,,,,,bclo=1 note twoToneBank=4 txType=2 foo=9", "",
          [](const ChannelRecord& r) {
              EXPECT_EQ(r.bclo, 1);
@@ -307,6 +323,77 @@ TEST(CsvImport, RowRules) {
     };
     for (const RowCase& c : cases)
         Expect(c);
+}
+
+// Each cross mode keeps what the radio can send; only one that sends nothing becomes Off.
+TEST(CsvImport, CrossModesKeepWhatIsSent) {
+    struct Case {
+        const char* mode;
+        int squelchType;
+        const char* report;
+    } cases[] = {
+        {"Tone->Tone", 1,
+         "Cross Tone->Tone: the transmit tone is kept as squelch type Tone; receive squelch is open"},
+        {"Tone->", 1,
+         "Cross Tone->: the transmit tone is kept as squelch type Tone; receive squelch is open"},
+        {"Tone->DTCS", 1,
+         "Cross Tone->DTCS: the transmit tone is kept as squelch type Tone; receive squelch is open"},
+        {"DTCS->", 3, ""},
+        {"DTCS->Tone", 3,
+         "Cross DTCS->Tone: the DCS code is kept as squelch type DCS, which squelches receive with it"},
+        {"->Tone", 0, "Cross ->Tone cannot be set on this radio: squelch type Off"},
+        {"->DTCS", 0, "Cross ->DTCS cannot be set on this radio: squelch type Off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Model m;
+        const CsvImport r =
+            ImportCsv(std::string("Location,Frequency,Tone,rToneFreq,cToneFreq,DtcsCode,CrossMode\n"
+                                  "1,146.94,Cross,100.0,123.0,023,") +
+                          c.mode + "\n",
+                      m.eeprom.channels, false);
+        ASSERT_EQ(r.change.channels.size(), 1u);
+        const ChannelRecord& ch = r.change.channels[0].after;
+        EXPECT_EQ(ch.squelchType, c.squelchType);
+        EXPECT_EQ(ch.tone, 12); // 100.0 Hz, sent
+        EXPECT_EQ(ch.dcs, 0);   // 023
+        ASSERT_EQ(r.report.size(), *c.report ? 1u : 0u);
+        if (*c.report)
+            EXPECT_EQ(r.report[0].text(), std::string("line 2 (Location 1): ") + c.report);
+    }
+}
+
+// Watts mean what they mean beside the file's other levels: its highest is HI, every lower LO.
+TEST(CsvImport, PowersInWattsAreReadAgainstTheFilesLevels) {
+    Model m;
+    const CsvImport r =
+        ImportCsv("Location,Frequency,Power\n1,146.94,5W\n2,146.96,1.0W\n3,146.98,2\n4,147.0,5.0\n"
+                  "5,147.02,High\n",
+                  m.eeprom.channels, false);
+    ASSERT_EQ(r.change.channels.size(), 5u);
+    const int expected[] = {1, 0, 0, 1, 1};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(r.change.channels[i].after.power, expected[i]) << i;
+    ASSERT_EQ(r.report.size(), 1u);
+    EXPECT_EQ(r.report[0].text(),
+              "line 1: Power in watts read against the file's levels: 5 W as HI, 2 W and 1 W as LO");
+    // A file with one level: HI, as a handheld list of 1 W channels means its full power.
+    const CsvImport one = ImportCsv("Location,Frequency,Power\n1,146.94,1W\n", m.eeprom.channels, false);
+    ASSERT_EQ(one.change.channels.size(), 1u);
+    EXPECT_EQ(one.change.channels[0].after.power, 1);
+}
+
+TEST(CsvImport, TheReportNamesDoubleColumnsAndEndsWithASummary) {
+    Model m;
+    const CsvImport r =
+        ImportCsv("Location,Frequency,Name,frequency\n1,146.94,A,147.0\n,146.5,B,\nx,146.5,C,\n",
+                  m.eeprom.channels, false);
+    ASSERT_EQ(r.report.size(), 3u);
+    EXPECT_EQ(r.report[0].text(),
+              "line 1: the header names frequency twice (columns 2 and 4): column 2 is read");
+    EXPECT_EQ(r.report[1].text(), "line 3 (no Location): skipped: Location is empty");
+    EXPECT_EQ(r.change.channels[0].after.frequency, 146.94);
+    EXPECT_EQ(CsvImportSummary(r), "1 channel imported, 2 rows skipped, 1 warning");
 }
 
 TEST(CsvImport, ALocationGivenTwiceTakesTheLaterRow) {

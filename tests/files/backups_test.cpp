@@ -7,13 +7,17 @@
 #include "support/files.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -101,14 +105,14 @@ TEST(Backups, PruningKeepsTheNewestByModificationTimeAndTheOneJustWritten) {
     for (int i = 0; i < static_cast<int>(kBackupsKept) - 1; ++i) {
         BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start + seconds(i));
         ASSERT_TRUE(r.saved) << r.error;
-        SetModified(r.path, hours(1) + seconds(i));
+        SetModified(r.path, -hours(3) + seconds(i));
         paths.push_back(r.path);
     }
     const std::string oldName = dir.file("20250101-000000-000-read-COM1.dat");
     tqtest::WriteFile(oldName, FormatDataFile(DefaultImage()));
-    SetModified(oldName, -hours(2));
+    SetModified(oldName, -hours(5));
     // The newest name, modified before the others.
-    SetModified(paths.back(), -hours(1));
+    SetModified(paths.back(), -hours(4));
     ASSERT_EQ(ListBackups(dir.path()).size(), kBackupsKept);
 
     BackupResult first = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start - hours(1));
@@ -121,8 +125,9 @@ TEST(Backups, PruningKeepsTheNewestByModificationTimeAndTheOneJustWritten) {
     EXPECT_TRUE(fs::exists(first.path));
     std::vector<BackupEntry> all = ListBackups(dir.path());
     ASSERT_EQ(all.size(), kBackupsKept);
-    EXPECT_EQ(all.front().path, paths[paths.size() - 2]);
-    EXPECT_EQ(all.back().path, first.path);
+    EXPECT_EQ(all.front().path, second.path);
+    EXPECT_EQ(all[1].path, first.path);
+    EXPECT_EQ(all.back().path, paths[0]);
 
     // Every other backup written while the clock was a day ahead.
     for (const BackupEntry& e : all)
@@ -131,6 +136,87 @@ TEST(Backups, PruningKeepsTheNewestByModificationTimeAndTheOneJustWritten) {
     ASSERT_TRUE(third.saved);
     EXPECT_TRUE(fs::exists(third.path));
     EXPECT_EQ(ListBackups(dir.path()).size(), kBackupsKept);
+}
+
+// A clock set back leaves backups dated in the future; they must not outrank every fresh one.
+TEST(Backups, BackupsFromAClockAheadNeverCrowdOutTheLastOfEachRadio) {
+    TempDir dir;
+    const auto start = Utc(2026, 3, 1, 0, 0, 0, 0);
+    for (int i = 0; i < static_cast<int>(kBackupsKept); ++i) {
+        BackupResult r =
+            SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path(), start + days(1) + seconds(i));
+        ASSERT_TRUE(r.saved) << r.error;
+        SetModified(r.path, hours(24) + seconds(i));
+    }
+    std::vector<BackupResult> fresh;
+    for (BackupKind kind : {BackupKind::Read, BackupKind::Read, BackupKind::Read, BackupKind::Write}) {
+        fresh.push_back(SaveBackup(DefaultImage(), kind, "COM1", dir.path(), start + seconds(fresh.size())));
+        ASSERT_TRUE(fresh.back().saved) << fresh.back().error;
+    }
+    EXPECT_TRUE(fs::exists(fresh[2].path)) << "the last read of COM1 was pruned";
+    EXPECT_TRUE(fs::exists(fresh[3].path));
+    const std::vector<BackupEntry> all = ListBackups(dir.path());
+    EXPECT_EQ(all.size(), kBackupsKept);
+    ASSERT_GE(all.size(), 2u);
+    // They count as written now: what comes later is newer.
+    EXPECT_EQ(all[0].path, fresh[3].path);
+    EXPECT_EQ(all[1].path, fresh[2].path);
+}
+
+// A backup is whole under its name or not there at all, even when the program dies mid-write.
+TEST(Backups, AProgramKilledWhileWritingLeavesNoPartialBackup) {
+    TempDir dir;
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Beyond 4 KiB the kernel ends the program (SIGXFSZ), as a power cut would.
+        const struct rlimit limit { 4096, 4096 };
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path());
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    EXPECT_TRUE(ListBackups(dir.path()).empty());
+    for (const std::string& name : dir.entries())
+        EXPECT_FALSE(name.ends_with(".dat")) << name;
+}
+
+// As ssh treats ~/.ssh: a folder another user owns, or that others may write, gets no backup.
+TEST(Backups, AFolderOfAnotherUserOrWritableByOthersIsNotUsed) {
+    TempDir dir;
+    const std::string folder = dir.file("backups");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    BackupResult r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", folder);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(r.failure, BackupResult::Failure::Untrusted);
+    EXPECT_EQ(r.error, folder + " is not used for backups: others may write to it");
+    if (geteuid() == 0) {
+        ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        r = SaveBackup(DefaultImage(), BackupKind::Read, "COM1", folder);
+        EXPECT_FALSE(r.saved);
+        EXPECT_EQ(r.error, folder + " is not used for backups: it belongs to another user");
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    // Nor are backups planted there listed, to be opened or written to a radio.
+    tqtest::WriteFile(folder + "/20260101-000000-000Z-read-COM1.dat", FormatDataFile(DefaultImage()));
+    EXPECT_TRUE(ListBackups(folder).empty());
+}
+
+// What a killed backup left under its temporary name goes with the next backup, once it is old.
+TEST(Backups, TemporariesACrashLeftAreRemovedOnceOld) {
+    TempDir dir;
+    for (const char* name : {".tq7440.old", ".tq7440.recent", "x.dat.partial"})
+        tqtest::WriteFile(dir.file(name), "part");
+    SetModified(dir.file(".tq7440.old"), -hours(2));
+    SetModified(dir.file("x.dat.partial"), -hours(2));
+    ASSERT_TRUE(SaveBackup(DefaultImage(), BackupKind::Read, "COM1", dir.path()).saved);
+    const std::vector<std::string> left = dir.entries();
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0], ".tq7440.recent");
 }
 
 // Two radios whose devices share a file name, backed up at the same moment, keep both backups;

@@ -167,6 +167,46 @@ TEST(DataFileReader, AcceptedVariantsOfALine) {
     }
 }
 
+// The lenient reader takes these, but the values may not be what their writer meant: the first
+// such line is named, and the written form in either case or with CR LF is not.
+TEST(DataFileReader, NamesTheFirstLineNotInTheWrittenForm) {
+    struct Case {
+        const char* what;
+        std::string line; // replaces line 6
+        int unusualLine;
+    };
+    const Case cases[] = {
+        {"as written", HexLine(Row(5)), 0},
+        {"carriage return", HexLine(Row(5), "\r\n"), 0},
+        {"lower case", "0a,1b,2c,3d,4e,5f,6a,7b,8c,9d,ae,bf,c0,d1,e2,f3\n", 0},
+        {"comma and blank", "05, 06, 07, 08, 09, 0A, 0B, 0C, 0D, 0E, 0F, 10, 11, 12, 13, 14\n", 6},
+        {"three digits", "005,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14\n", 6},
+        {"0x prefix", "0x5,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14\n", 6},
+        {"one digit", "05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,F\n", 6},
+        {"seventeen fields", "05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14,99\n", 6},
+        {"empty field", "05,,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14\n", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lines = Lines(2048);
+        lines[5] = c.line;
+        if (c.unusualLine != 0) // a later one is not named
+            lines[9] = "09,0A,0B,0C,0D,0E,0F,10,11,12,13,14,15,16,17,018\n";
+        RadioImage out;
+        DataFileStatus status;
+        ASSERT_TRUE(ParseDataFile(Join(lines), out, &status));
+        EXPECT_EQ(status.unusualLine, c.unusualLine);
+        EXPECT_EQ(status.warning().empty(), c.unusualLine == 0);
+    }
+    // A byte order mark makes the first line unusual.
+    RadioImage out;
+    DataFileStatus status;
+    ASSERT_TRUE(ParseDataFile("\xEF\xBB\xBF" + Join(Lines(2048)), out, &status));
+    EXPECT_EQ(status.unusualLine, 1);
+    EXPECT_EQ(status.warning(),
+              "line 1 is not in the form TQ-7440 writes: its values may differ from what was meant");
+}
+
 TEST(DataFileReader, WholeFileVariants) {
     const RadioImage expected = ImageOfLines(2048);
     auto transform = [](std::string s, auto f) {
@@ -255,6 +295,19 @@ TEST(DataFileReader, RefusesAndLeavesTheImageUntouched) {
         EXPECT_EQ(status.error, c.error);
         EXPECT_EQ(status.line, c.line);
         EXPECT_FALSE(status.message().empty());
+    }
+    // The reasons name what was found.
+    const std::pair<std::string, std::string> messages[] = {
+        {Join(Lines(3)), "not a data file: 3 lines"},
+        {Join(Lines(1)), "not a data file: 1 line"},
+        {replaced(16, HexLine({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})), "line 17 has 15 values"},
+        {replaced(16, "7\n"), "line 17 has 1 value"},
+    };
+    for (const auto& [content, message] : messages) {
+        RadioImage out;
+        DataFileStatus status;
+        EXPECT_FALSE(ParseDataFile(content, out, &status));
+        EXPECT_EQ(status.message(), message);
     }
 }
 

@@ -32,15 +32,16 @@ void WriteAll(const std::string& path, const std::string& text) {
 
 } // namespace
 
-TEST(ComPortTest, ConvertsLikeAtoiModulo65536) {
+TEST(ComPortTest, ConvertsLikeAtoiAndOutOfRangeMeansCom1) {
     struct Case {
         const char* text;
         std::uint16_t port;
     };
-    for (const Case& c : {Case{"1", 1}, Case{"70000", 4464}, Case{"65535", 65535}, Case{"65536", 0},
-                          Case{"  12x", 12}, Case{"+7", 7}, Case{"-1", 65535}, Case{"COM3", 0}, Case{"", 0},
-                          // Only the first 15 characters are read: 10^15 - 1 modulo 65,536.
-                          Case{"9999999999999999", static_cast<std::uint16_t>(999999999999999ULL % 65536)}})
+    for (const Case& c :
+         {Case{"1", 1}, Case{"70000", 1}, Case{"65601", 1}, Case{"65535", 65535}, Case{"65536", 1},
+          Case{"  12x", 12}, Case{"+7", 7}, Case{"-1", 1}, Case{"-0", 0}, Case{"COM3", 0}, Case{"", 0},
+          // Only the first 15 characters are read: still far above 65535.
+          Case{"9999999999999999", 1}})
         EXPECT_EQ(ParseComPort(c.text), c.port) << "\"" << c.text << "\"";
 }
 
@@ -78,12 +79,12 @@ TEST(AppIniTest, RoundTripKeepsLongPathsWholeAndOtherKeys) {
     const std::string path = TempPath("TQ-7440.ini");
     WriteAll(path, "[Initialize]\nCOM_PORT=70000\nEXTRA=keep\n");
     AppIniValues values = ReadAppIni(path);
-    EXPECT_EQ(values.comPort, 4464);
+    EXPECT_EQ(values.comPort, 1);
     values.lastFilePath = "/" + std::string(300, 'd') + "/a file.dat";
     ASSERT_TRUE(WriteAppIni(path, values));
     EXPECT_EQ(ReadAppIni(path).lastFilePath, values.lastFilePath);
     const std::string text = ReadAll(path);
-    EXPECT_NE(text.find("COM_PORT=4464\n"), std::string::npos);
+    EXPECT_NE(text.find("COM_PORT=1\n"), std::string::npos);
     EXPECT_NE(text.find("EXTRA=keep\n"), std::string::npos);
 }
 

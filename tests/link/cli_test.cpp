@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -473,4 +475,20 @@ TEST_F(CliTest, TraceLogsEveryFrame) {
     // One radio's transfer only.
     EXPECT_EQ(Cli({"flash", "--device", "a", "--device", "b", "--trace", dir.file("t.log"), "fw.hex"}).status,
               2);
+}
+
+// A backup folder another user planted (or may write) is not used: the read goes on, and says so once.
+TEST_F(CliTest, ABackupFolderOfAnotherUserIsNotUsed) {
+    const std::string backups = dir.file("backups");
+    ASSERT_EQ(mkdir(backups.c_str(), 0700), 0);
+    const bool root = geteuid() == 0;
+    // By owner, not by access: root may write there all the same.
+    ASSERT_EQ(root ? chown(backups.c_str(), 65534, 65534) : chmod(backups.c_str(), 0757), 0);
+    SimProcess sim({});
+    const RunResult run = Cli({"read", "--device", sim.pty(), "-o", dir.file("out.dat")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "tq7440-cli: warning: backup not saved: " + backups + " is not used for backups: " +
+                           (root ? "it belongs to another user" : "others may write to it") + "\n");
+    EXPECT_TRUE(fs::is_empty(backups));
+    EXPECT_TRUE(Load(dir.file("out.dat")));
 }

@@ -9,6 +9,7 @@
 #include "shell/ui/zenor_app.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <csignal>
@@ -92,6 +93,7 @@ class RecoveryTest : public QObject {
     void killedRunIsOfferedAtTheNextStart();
     void terminationKeepsTheChangesAndTheIni();
     void aCopyThatCannotBeWrittenIsReportedOnce();
+    void aCopyWhoseFileChangedSinceSaysSo();
     void aCopyThatCannotBeReadIsOfferedForRemoval_data();
     void aCopyThatCannotBeReadIsOfferedForRemoval();
 };
@@ -244,6 +246,24 @@ void RecoveryTest::aCopyThatCannotBeWrittenIsReportedOnce() {
     window->recovery().WriteNow();
     QTest::qWait(100);
     QCOMPARE(prompts.Kinds(), QStringList{"warning"});
+}
+
+// The file was saved again after the copy was made: restoring would put older changes over it.
+void RecoveryTest::aCopyWhoseFileChangedSinceSaysSo() {
+    Folders f;
+    QVERIFY(QDir().mkpath(f.data));
+    const auto now = QDateTime::currentSecsSinceEpoch();
+    for (const bool changed : {true, false}) {
+        const RecoveryInfo info{f.file, changed ? now - 3600 : now + 3600};
+        f.folder.WriteText(QStringLiteral("data/recovery-left.dat"),
+                           QByteArray::fromStdString(FormatRecoveryCopy(EditedImage(), info)));
+        ScriptedPrompts prompts;
+        prompts.answers = {UserPrompts::Answer::Cancel};
+        auto window = f.Window(prompts);
+        window->OfferRecovery();
+        QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
+        QCOMPARE(prompts.shown[0].text.contains("The file has changed on disk since then"), changed);
+    }
 }
 
 void RecoveryTest::aCopyThatCannotBeReadIsOfferedForRemoval_data() {

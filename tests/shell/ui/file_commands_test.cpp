@@ -29,6 +29,8 @@ class FileCommandsTest : public QObject {
     void openLoadsTheFileWithoutAskingWhenUnmodified();
     void openOfABrokenFileChangesNothing_data();
     void openOfABrokenFileChangesNothing();
+    void fileNotInTheWrittenFormLoadsWithOneWarning();
+    void rememberedFifoIsForgottenWithoutWaiting();
     void saveAsThenSaveWriteTheImageAndClearTheMark();
     void saveAndOpenRestoreEveryRow();
     void failedSaveShowsTheErrorAndKeepsTheData_data();
@@ -36,6 +38,10 @@ class FileCommandsTest : public QObject {
     void readOnlyFileIsShownAndSavedUnderANewName();
     void questionBeforeOpen_data();
     void questionBeforeOpen();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked_data();
+    void aFileChangedOnDiskIsNotOverwrittenUnasked();
+    void yesThenNoSaveStopsEveryCommand_data();
+    void yesThenNoSaveStopsEveryCommand();
 };
 
 void FileCommandsTest::openLoadsTheFileWithoutAskingWhenUnmodified() {
@@ -61,16 +67,20 @@ void FileCommandsTest::openLoadsTheFileWithoutAskingWhenUnmodified() {
 
 void FileCommandsTest::openOfABrokenFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
     QByteArray good = QByteArray::fromStdString(FormatDataFile(SampleImage()));
-    QTest::newRow("2,047 lines") << good.left(good.size() - 48);
+    QTest::newRow("2,047 lines") << good.left(good.size() - 48) << "not a data file: 2047 lines";
     QByteArray shortLine = good;
     shortLine.replace(48 * 100, 48, "00,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E\n");
-    QTest::newRow("a line of 15 fields") << shortLine;
-    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("a line of 15 fields") << shortLine << "line 101 has 15 values";
+    QTest::newRow("empty file") << QByteArray() << "not a data file: 0 lines";
+    QTest::newRow("a CSV file") << QByteArray("Location,Name,Frequency\n0,A,146.52\n1,B,146.55\n")
+                                << "line 1 has 3 values";
 }
 
 void FileCommandsTest::openOfABrokenFileChangesNothing() {
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     TestFolder folder;
     ScriptedPrompts prompts;
     const std::string known = WriteImage(folder, "known.dat", SampleImage(147.0));
@@ -84,13 +94,52 @@ void FileCommandsTest::openOfABrokenFileChangesNothing() {
     prompts.answers = {Answer::No};
     prompts.files = {QString::fromStdString(folder.Path("broken.dat"))};
     window->OnOpen();
-    QCOMPARE(prompts.Kinds(), (QStringList{"question", "open"}));
+    QCOMPARE(prompts.Kinds(), (QStringList{"question", "open", "error"}));
+    QCOMPARE(prompts.shown[2].text, QStringLiteral("File Open Error"));
+    QCOMPARE(prompts.shown[2].title, QStringLiteral("ERR MESSAGE"));
+    QCOMPARE(prompts.shown[2].detail, QString::fromStdString(folder.Path("broken.dat")) + ' ' + reason);
     QVERIFY(window->buffers.image == image);
     QVERIFY(window->buffers.saved == saved);
     QCOMPARE(window->windowTitle(), title);
     QCOMPARE(window->files.filePath, known);
     QCOMPARE(Cell(*window, 6, 2), QStringLiteral("147.0000"));
     QCOMPARE(Cell(*window, 12, 2), QStringLiteral("150.0000"));
+}
+
+// A FIFO under the remembered name would wait for a writer before the window ever showed.
+void FileCommandsTest::rememberedFifoIsForgottenWithoutWaiting() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const std::string fifo = folder.Path("pipe.dat");
+    QVERIFY(::mkfifo(fifo.c_str(), 0600) == 0);
+    folder.RememberFile(fifo);
+    auto window = MakeWindow(prompts, folder);
+    QVERIFY(window->buffers.image == DefaultImage());
+    QCOMPARE(window->windowTitle(), Title("Untitled.dat"));
+    QVERIFY(window->files.lastFilePath.empty());
+    QVERIFY(prompts.shown.empty());
+}
+
+// ", " separators load as the lenient reader reads them, and the user is told once, with the line.
+void FileCommandsTest::fileNotInTheWrittenFormLoadsWithOneWarning() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    QList<QByteArray> lines = QByteArray::fromStdString(FormatDataFile(SampleImage())).split('\n');
+    for (int i : {6, 9})
+        lines[i].replace(",", ", ");
+    folder.WriteText("spaced.dat", lines.join('\n'));
+    auto window = MakeWindow(prompts, folder);
+    prompts.files = {QString::fromStdString(folder.Path("spaced.dat"))};
+    window->OnOpen();
+    QCOMPARE(prompts.Kinds(), (QStringList{"open", "warning"}));
+    QCOMPARE(prompts.shown[1].text, QString::fromStdString(folder.Path("spaced.dat")) +
+                                        " is not in the form TQ-7440 writes (line 7): its values may differ "
+                                        "from what was meant.");
+    QCOMPARE(window->windowTitle(), Title("spaced.dat"));
+    // The file as written loads without a word.
+    prompts.files = {QString::fromStdString(WriteImage(folder, "plain.dat", SampleImage()))};
+    window->OnOpen();
+    QCOMPARE(prompts.Kinds(), (QStringList{"open", "warning", "open"}));
 }
 
 void FileCommandsTest::saveAsThenSaveWriteTheImageAndClearTheMark() {
@@ -217,9 +266,9 @@ void FileCommandsTest::questionBeforeOpen_data() {
                                   << false << false << "a.dat*";
     QTest::newRow("No opens") << QList<Answer>{Answer::No} << QList<int>{2} << QStringList{"question", "open"}
                               << true << false << "other.dat";
-    QTest::newRow("Yes, save dialog cancelled, opens")
-        << QList<Answer>{Answer::Yes} << QList<int>{0, 2} << QStringList{"question", "save", "open"} << true
-        << false << "other.dat";
+    QTest::newRow("Yes, save dialog cancelled, stops")
+        << QList<Answer>{Answer::Yes} << QList<int>{0} << QStringList{"question", "save"} << false << false
+        << "a.dat*";
     QTest::newRow("Yes, saved, open cancelled")
         << QList<Answer>{Answer::Yes} << QList<int>{1, 0} << QStringList{"question", "save", "open"} << false
         << true << "a.dat*";
@@ -259,6 +308,99 @@ void FileCommandsTest::questionBeforeOpen() {
     if (!opened)
         QVERIFY(window->buffers.saved == saved);
     QCOMPARE(window->windowTitle(), Title(title.toLatin1().constData()));
+    QVERIFY(prompts.Drained());
+}
+
+void FileCommandsTest::aFileChangedOnDiskIsNotOverwrittenUnasked_data() {
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<bool>("overwritten");
+    QTest::newRow("Save, overwrite") << false << Answer::Yes << QStringList{"choice"} << true;
+    QTest::newRow("Save, another name") << false << Answer::No << QStringList{"choice", "save"} << false;
+    QTest::newRow("Save, cancel") << false << Answer::Cancel << QStringList{"choice"} << false;
+    QTest::newRow("Save As the same file, overwrite")
+        << true << Answer::Yes << QStringList{"save", "choice"} << true;
+    QTest::newRow("Save As the same file, cancel")
+        << true << Answer::Cancel << QStringList{"save", "choice"} << false;
+}
+
+// A second TQ-7440 saves the file this window has open; this window's save must not silently undo it.
+void FileCommandsTest::aFileChangedOnDiskIsNotOverwrittenUnasked() {
+    QFETCH(bool, saveAs);
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, overwritten);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    auto second = MakeWindow(prompts, folder);
+    Edit(*second, 20);
+    QVERIFY(second->fileCommands().Save());
+    const QByteArray theirs = folder.ReadText("s.dat");
+    Edit(*window);
+    const QString path = QString::fromStdString(folder.Path("s.dat"));
+    const QString other = QString::fromStdString(folder.Path("other.dat"));
+    prompts.answers = {answer};
+    if (saveAs)
+        prompts.files = {path};
+    else if (answer == Answer::No)
+        prompts.files = {other};
+    saveAs ? window->OnSaveAs() : window->OnSave();
+    QCOMPARE(prompts.Kinds(), kinds);
+    const QString& asked = prompts.shown[saveAs ? 1 : 0].text;
+    QCOMPARE(asked, path + " has changed on disk since it was opened or last saved (by another program, or "
+                           "another TQ-7440). Overwrite it?");
+    QCOMPARE(prompts.shown[saveAs ? 1 : 0].detail, QStringLiteral("&Overwrite|Save &As\u2026"));
+    const QByteArray ours = QByteArray::fromStdString(FormatDataFile(window->buffers.image));
+    QCOMPARE(folder.ReadText("s.dat"), overwritten ? ours : theirs);
+    QCOMPARE(QFile::exists(other), answer == Answer::No);
+    QCOMPARE(window->buffers.modified(), !overwritten && answer != Answer::No);
+    // Once written, the file is as this window left it: the next save asks nothing.
+    if (overwritten) {
+        Edit(*window, 13);
+        window->OnSave();
+        QCOMPARE(prompts.Kinds(), kinds);
+    }
+    QVERIFY(prompts.Drained());
+}
+
+void FileCommandsTest::yesThenNoSaveStopsEveryCommand_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("saveFails");
+    for (const char* command : {"open", "read", "exit", "close"}) {
+        QTest::newRow(QByteArray(command).append(", save cancelled").constData()) << command << false;
+        QTest::newRow(QByteArray(command).append(", save fails").constData()) << command << true;
+    }
+}
+
+// Yes promises the edits are kept: when no file gets them, the command that asked does not run.
+void FileCommandsTest::yesThenNoSaveStopsEveryCommand() {
+    QFETCH(QString, command);
+    QFETCH(bool, saveFails);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    window->show();
+    Edit(*window);
+    const RadioImage image = window->buffers.image;
+    prompts.answers = {Answer::Yes};
+    prompts.files = {saveFails ? std::optional<QString>(QString::fromStdString(folder.Path("missing/x.dat")))
+                               : std::nullopt};
+    if (command == "open")
+        window->OnOpen();
+    else if (command == "read")
+        window->OnReadFromRadio();
+    else if (command == "exit")
+        window->OnExit();
+    else
+        window->close();
+    QCOMPARE(prompts.Kinds(),
+             saveFails ? (QStringList{"question", "save", "error"}) : (QStringList{"question", "save"}));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->buffers.image == image);
+    QVERIFY(window->buffers.modified());
+    QCOMPARE(window->windowTitle(), Title("s.dat*"));
     QVERIFY(prompts.Drained());
 }
 

@@ -23,7 +23,7 @@ class MainWindowTest : public QObject {
     void firstRunStartsFromTheDefaultImageAndWritesTheIni();
     void vanishedRememberedFileIsForgotten();
     void rememberedFileIsLoaded();
-    void comPortIsKeptModulo65536();
+    void comPortOutOfRangeMeansCom1();
     void menusHaveTheirTextsOrderAndSeparators();
     void keysReachTheirCommands_data();
     void keysReachTheirCommands();
@@ -89,12 +89,12 @@ void MainWindowTest::rememberedFileIsLoaded() {
     QVERIFY(!window->buffers.modified());
 }
 
-void MainWindowTest::comPortIsKeptModulo65536() {
+void MainWindowTest::comPortOutOfRangeMeansCom1() {
     TestFolder folder;
     folder.WriteText("TQ-7440.ini", "[Initialize]\nCOM_PORT=70000\n");
     ScriptedPrompts prompts;
     MakeWindow(prompts, folder).reset();
-    QVERIFY(folder.ReadText("TQ-7440.ini").contains("COM_PORT=4464\n"));
+    QVERIFY(folder.ReadText("TQ-7440.ini").contains("COM_PORT=1\n"));
     folder.WriteText("TQ-7440.ini", "[Initialize]\nCOM_PORT=COM5\n");
     QCOMPARE(MakeWindow(prompts, folder)->comPort, 0);
 }

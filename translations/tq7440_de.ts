@@ -469,6 +469,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Spa&amp;lten</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1025,6 +1029,22 @@
         <source>2Tone</source>
         <translation>Zweiton</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Send. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Kanalraster</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceTableModel</name>
@@ -1431,6 +1451,14 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Suchleiste: vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Einstellungsbaum: Seite des aktuellen Eintrags öffnen</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Speicherkanal-Editor: speichern, dann voriger oder nächster Kanal</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lonnes</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1025,6 +1029,22 @@
         <source>2Tone</source>
         <translation>Deux tons</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Ém. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceTableModel</name>
@@ -1431,6 +1451,14 @@ Non : les autres canaux gardent leur contenu.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Barre de recherche : occurrence précédente</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Arbre des réglages : ouvrir la page de l&apos;élément courant</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Éditeur de canal mémoire : enregistrer, puis canal précédent ou suivant</translation>
     </message>
 </context>
 <context>

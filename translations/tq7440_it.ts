@@ -469,6 +469,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lonne</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1025,6 +1029,22 @@
         <source>2Tone</source>
         <translation>Due toni</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Trasm. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceTableModel</name>
@@ -1431,6 +1451,14 @@ No: gli altri canali mantengono il loro contenuto.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Barra di ricerca: occorrenza precedente</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Albero delle impostazioni: apri la pagina della voce corrente</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Editor del canale di memoria: salva, poi canale precedente o successivo</translation>
     </message>
 </context>
 <context>

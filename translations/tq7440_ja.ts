@@ -469,6 +469,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>列(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1025,6 +1029,22 @@
         <source>2Tone</source>
         <translation>2トーン</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>送信MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceTableModel</name>
@@ -1431,6 +1451,14 @@ No: the other channels keep their contents.</source>
     <message>
         <source>Find bar: previous match</source>
         <translation>検索バー：前の一致</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>設定ツリー：現在の項目のページを開く</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>メモリーチャンネルエディター：保存して前または次のチャンネルへ</translation>
     </message>
 </context>
 <context>

@@ -469,6 +469,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Ko&amp;lumny</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1025,6 +1029,22 @@
         <source>2Tone</source>
         <translation>Dwuton</translation>
     </message>
+    <message>
+        <source>Shift</source>
+        <translation>Przesunięcie</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Nad. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
+    </message>
 </context>
 <context>
     <name>DifferenceTableModel</name>
@@ -1431,6 +1451,14 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Pasek wyszukiwania: poprzednie trafienie</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Drzewo ustawień: otwórz stronę bieżącego elementu</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Edytor kanału pamięci: zapisz, potem poprzedni lub następny kanał</translation>
     </message>
 </context>
 <context>

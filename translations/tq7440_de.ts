@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>CSV importieren</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Ablage</translation>
+        <translation>Ablagerichtung</translation>
     </message>
     <message>
         <source>Tx MHz</source>

@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>Importar CSV</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Desplazamiento</translation>
+        <translation>Sentido del desplazamiento</translation>
     </message>
     <message>
         <source>Tx MHz</source>

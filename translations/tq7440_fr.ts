@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>Importer un CSV</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Décalage</translation>
+        <translation>Sens du décalage</translation>
     </message>
     <message>
         <source>Tx MHz</source>

@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>Importa CSV</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Shift</translation>
+        <translation>Direzione dello shift</translation>
     </message>
     <message>
         <source>Tx MHz</source>

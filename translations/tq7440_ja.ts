@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>CSVのインポート</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>オフセット</translation>
+        <translation>シフト方向</translation>
     </message>
     <message>
         <source>Tx MHz</source>

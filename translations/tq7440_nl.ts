@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>CSV importeren</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Shift</translation>
+        <translation>Shiftrichting</translation>
     </message>
     <message>
         <source>Tx MHz</source>

@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>Importuj CSV</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Przesunięcie</translation>
+        <translation>Kierunek przesunięcia</translation>
     </message>
     <message>
         <source>Tx MHz</source>

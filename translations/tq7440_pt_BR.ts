@@ -915,6 +915,10 @@
         <source>Import CSV</source>
         <translation>Importar CSV</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1031,7 +1035,7 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>Deslocamento</translation>
+        <translation>Direção do deslocamento</translation>
     </message>
     <message>
         <source>Tx MHz</source>

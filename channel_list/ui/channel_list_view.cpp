@@ -68,7 +68,9 @@ CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
     });
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        QMenu* menu = CreateColumnMenu(this);
+        // The window's child, not the list's: a screen reader finds a pop-up among the window's
+        // children, and the list's are its cells.
+        QMenu* menu = CreateColumnMenu(window());
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(horizontalHeader()->mapToGlobal(pos));
     });
@@ -210,6 +212,14 @@ QMenu* CMyListCtrl::CreateColumnMenu(QWidget* parent) {
             emit columnsShownChanged();
         });
     }
+    // A menu kept open for long (the main window's) shows the columns as they are when it opens.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        for (int c = 1; c < kListColumnCount; ++c) {
+            QAction* action = menu->actions().at(c - 1);
+            const QSignalBlocker blocker(action);
+            action->setChecked(!isColumnHidden(c));
+        }
+    });
     return menu;
 }
 

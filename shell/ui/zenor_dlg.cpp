@@ -158,6 +158,11 @@ void CZenorDlg::CreateMenus() {
     AddItem(file, tr("E&xit"), "exitAction", this, &CZenorDlg::OnExit,
             Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     editCommands_->FillEditMenu(menuBar()->addMenu(tr("&Edit")));
+    // The list's columns, as the header's context menu offers them, here for the keyboard and a
+    // screen reader, which reach no pop-up of a header.
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addMenu(list_->CreateColumnMenu(view));
 
     QMenu* set = menuBar()->addMenu(tr("&Set"));
     AddItem(set, tr("Set &COM"), "setComAction", this, &CZenorDlg::OnSetCom);

@@ -312,8 +312,22 @@ void ChannelListTest::headerMenuHidesColumnsAndTheIniKeepsThem() {
         open->findChild<QAction*>(QStringLiteral("column5Action"))->trigger();
         open->close();
         QVERIFY(!list->isColumnHidden(5));
+        // View > Columns, the keyboard's way: it shows the columns as they are when it opens.
+        auto* view = window->findChild<QMenu*>(QStringLiteral("viewMenu"));
+        QVERIFY(view);
+        QMenu* columns = view->actions().constFirst()->menu();
+        QVERIFY(columns);
+        QAction* skip = columns->findChild<QAction*>(QStringLiteral("column%1Action").arg(kSkipColumn));
+        QVERIFY(skip);
+        emit columns->aboutToShow();
+        QVERIFY(!skip->isChecked());
+        QVERIFY(columns->findChild<QAction*>(QStringLiteral("column5Action"))->isChecked());
+        skip->trigger();
+        QVERIFY(!list->isColumnHidden(kSkipColumn));
+        columns->findChild<QAction*>(QStringLiteral("column%1Action").arg(kTxColumn))->trigger();
+        QVERIFY(list->isColumnHidden(kTxColumn));
     }
-    QVERIFY(folder.ReadText("TQ-7440.ini").contains("HIDDEN_COLUMNS=Skip\n"));
+    QVERIFY(folder.ReadText("TQ-7440.ini").contains("HIDDEN_COLUMNS=Tx MHz\n"));
 }
 
 void ChannelListTest::currentCellIsFramedAndTold_data() {

@@ -133,6 +133,7 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
             "&Edit: &Undo|&Redo|-|Cu&t|&Copy|&Paste|&Delete|Select &All|-|&Edit Selected Channels\u2026|-|"
             "&Move Up|Move D&own|&Insert Empty Channel|Delete And S&hift Up|"
             "Sort Selected By Fre&quency|Sort Selected By &Name|-|&Find|Find Ne&xt|Find Pre&vious",
+            "&View: Co&lumns",
             "&Set: Set &COM|-|&Startup\u2026|&Function Setup\u2026|&VFO Setup\u2026|Sca&n Setup\u2026|"
             "&DTMF\u2026|&2Tone\u2026",
             "&Program: &Read From Radio|&Write To Radio|Read &Before Write|Bac&kups\u2026|-|&FW Update",
@@ -242,11 +243,9 @@ void MainWindowTest::menuKeysOpenTheMenus() {
     auto window = MakeWindow(prompts, folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    const QList<std::pair<Qt::Key, QString>> menus = {{Qt::Key_F, "&File"},
-                                                      {Qt::Key_E, "&Edit"},
-                                                      {Qt::Key_S, "&Set"},
-                                                      {Qt::Key_P, "&Program"},
-                                                      {Qt::Key_H, "&Help"}};
+    const QList<std::pair<Qt::Key, QString>> menus = {{Qt::Key_F, "&File"},    {Qt::Key_E, "&Edit"},
+                                                      {Qt::Key_V, "&View"},    {Qt::Key_S, "&Set"},
+                                                      {Qt::Key_P, "&Program"}, {Qt::Key_H, "&Help"}};
     for (const auto& [key, title] : menus) {
         QTest::keyClick(window.get(), key, Qt::AltModifier);
         QMenu* open = nullptr;
@@ -576,7 +575,7 @@ void MainWindowTest::helpWindowsOpen() {
     QVERIFY(rows.contains("Program > Write To Radio = F8"));
     QVERIFY(rows.contains("Settings tree: open the page of the current node = Return"));
     QVERIFY(rows.contains("Memory CH editor: store, then the previous or next channel = PgUp or PgDown"));
-    QVERIFY(all.contains("Alt+F, Alt+E, Alt+S, Alt+P, Alt+H"));
+    QVERIFY(all.contains("Alt+F, Alt+E, Alt+V, Alt+S, Alt+P, Alt+H"));
 
     // The guide is the one shipped inside the program, in a window of its own that stays open.
     window->show();

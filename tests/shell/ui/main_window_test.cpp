@@ -40,6 +40,7 @@ class MainWindowTest : public QObject {
     void aboutBoxShowsItsTextsWhole();
     void helpWindowsOpen();
     void readAndWriteKeysClaimNoStandardKey();
+    void treeKeyboardMovesThenReturnOpens_data();
     void treeKeyboardMovesThenReturnOpens();
 };
 
@@ -194,7 +195,17 @@ void MainWindowTest::readAndWriteKeysClaimNoStandardKey() {
                      qPrintable(ours.toString() + QStringLiteral(" is standard key %1").arg(standard)));
 }
 
+void MainWindowTest::treeKeyboardMovesThenReturnOpens_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
 void MainWindowTest::treeKeyboardMovesThenReturnOpens() {
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(DarkTestPalette());
     TestFolder folder;
     ScriptedPrompts prompts;
     auto window = MakeWindow(prompts, folder);
@@ -235,6 +246,7 @@ void MainWindowTest::treeKeyboardMovesThenReturnOpens() {
     QTest::keyClick(tree, Qt::Key_Enter);
     QVERIFY(QTest::qWaitFor([&] { return ran.size() == 2; }));
     QCOMPARE(ran.last(), QStringLiteral("Scan Setup"));
+    QApplication::setPalette(light);
 }
 
 void MainWindowTest::menuKeysOpenTheMenus() {

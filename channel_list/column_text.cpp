@@ -1,5 +1,6 @@
 #include "channel_list/column_text.h"
 
+#include "memory/transmit_frequency.h"
 #include "memory/value_tables.h"
 
 #include <cstdio>
@@ -69,4 +70,11 @@ ChannelRowTexts ChannelRowText(CEeprom& eeprom, int row) {
     t[12] = ch.bandwidth != 0 ? "NARROW" : "WIDE";
     t[13] = twoToneText(eeprom, ch);
     return t;
+}
+
+AirTexts ChannelAirText(const ChannelRecord& ch) {
+    if (ch.isEmpty())
+        return {};
+    return {ShiftText(ch), TransmitFrequencyText(ch), ch.skip != 0 ? "ON" : "",
+            ch.step < kStepTable.size() ? kStepTable[ch.step].text : ""};
 }

@@ -1,6 +1,6 @@
 #include "exchange/channel_card.h"
 
-#include "memory/step_alignment.h"
+#include "memory/transmit_frequency.h"
 #include "memory/value_tables.h"
 
 #include <cstdio>
@@ -39,21 +39,14 @@ std::string SquelchText(const ChannelRecord& c) {
 } // namespace
 
 ChannelCardRow ChannelCardText(const ChannelRecord& c, int index) {
-    // The shift table holds "Non", " - ", " + ".
-    const int sign = c.offsetShift == 1 ? -1 : c.offsetShift == 2 ? 1 : 0;
-    const double tx = c.frequency + sign * c.offset;
-    // Whole hertz, as the image holds them, so that 145.5 + 0.6 is exactly 146.1.
-    const bool txInBand = tx >= kLowestFrequency - 5e-7 && tx <= kHighestFrequency + 5e-7;
     std::string name(c.nameView());
     while (!name.empty() && name.back() == ' ')
         name.pop_back();
     return {ChannelLabel(index),
             name,
             Mhz(c.frequency),
-            txInBand ? Mhz(tx) : "\u2014",
-            sign < 0   ? "\u2212"
-            : sign > 0 ? "+"
-                       : "",
+            TransmitFrequencyText(c),
+            ShiftText(c),
             SquelchText(c),
             c.power != 0 ? "HI" : "LO",
             c.bandwidth != 0 ? "NARROW" : "WIDE",

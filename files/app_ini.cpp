@@ -2,6 +2,7 @@
 
 #include "files/ini_file.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -10,6 +11,31 @@ constexpr const char* kFile = "FILE";
 constexpr std::size_t kComPortTextLength = 15;
 constexpr const char* kReadBeforeWrite = "READ_BEFORE_WRITE";
 constexpr const char* kLanguage = "LANGUAGE";
+constexpr const char* kHiddenColumns = "HIDDEN_COLUMNS";
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        std::string item = text.substr(start, end - start);
+        while (!item.empty() && item.back() == ' ')
+            item.pop_back();
+        while (!item.empty() && item.front() == ' ')
+            item.erase(item.begin());
+        if (!item.empty())
+            items.push_back(item);
+        start = end + 1;
+    }
+    return items;
+}
+
+std::string JoinList(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ",") + item;
+    return text;
+}
 } // namespace
 
 std::uint16_t ParseComPort(std::string_view text) {
@@ -38,6 +64,7 @@ AppIniValues ReadAppIni(const std::string& path) {
     values.lastFilePath = ini.Get(kFile, "TQ-7440", values.lastFilePath);
     values.firmwarePath = ini.Get(kFile, "FW", values.firmwarePath);
     values.readBeforeWrite = ini.Get(kInitialize, kReadBeforeWrite, "0") == "1";
+    values.hiddenColumns = SplitList(ini.Get(kInitialize, kHiddenColumns, ""));
     return values;
 }
 
@@ -50,6 +77,8 @@ bool WriteAppIni(const std::string& path, const AppIniValues& values) {
     // A file that never had the key keeps the layout it always had.
     if (values.readBeforeWrite || !ini.Get(kInitialize, kReadBeforeWrite, "").empty())
         ini.Set(kInitialize, kReadBeforeWrite, values.readBeforeWrite ? "1" : "0");
+    if (!values.hiddenColumns.empty() || !ini.Get(kInitialize, kHiddenColumns, "").empty())
+        ini.Set(kInitialize, kHiddenColumns, JoinList(values.hiddenColumns));
     return ini.Save(path);
 }
 

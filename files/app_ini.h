@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr const char* kIniFileName = "TQ-7440.ini";
 
@@ -12,6 +13,9 @@ struct AppIniValues {
     std::string lastFilePath = "C:\\";
     std::string firmwarePath = "C:\\";
     bool readBeforeWrite = false; // READ_BEFORE_WRITE in [Initialize], 0 or 1
+    // HIDDEN_COLUMNS in [Initialize]: the English captions of the channel list's hidden columns,
+    // separated by commas ("Offset,Skip"); empty shows every column.
+    std::vector<std::string> hiddenColumns;
 };
 
 // Reads the first 15 characters the way the C library's atoi reads a number (leading blanks, an
@@ -21,8 +25,9 @@ std::uint16_t ParseComPort(std::string_view text);
 
 // Missing file or keys give the defaults above.
 AppIniValues ReadAppIni(const std::string& path);
-// Sets the three keys, and READ_BEFORE_WRITE once it is on or already in the file, keeping whatever
-// else the file holds (LANGUAGE among it). False when it cannot be written.
+// Sets the three keys, and READ_BEFORE_WRITE and HIDDEN_COLUMNS once they differ from the default
+// or are already in the file, keeping whatever else the file holds (LANGUAGE among it). False when it cannot
+// be written.
 bool WriteAppIni(const std::string& path, const AppIniValues& values);
 // LANGUAGE in [Initialize], the user's choice of language ("de", "pt_BR"...); empty when none was
 // made, and the system's languages decide.

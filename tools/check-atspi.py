@@ -320,7 +320,8 @@ def check_menus(app):
     bar = find(app.main(), lambda a: role(a) == "menu bar")
     titles = [c.name for c in children(bar)]
     report("File" in titles and "Set" in titles and titles.index("Edit") == titles.index("File") + 1
-           and titles.index("Set") == titles.index("Edit") + 1, "Edit menu between File and Set", " ".join(titles))
+           and titles.index("Set") == titles.index("Edit") + 2 and titles.index("View") == titles.index("Edit") + 1,
+           "Edit and View menus between File and Set", " ".join(titles))
     for name in EDIT_ITEMS:
         item = edit_item(app, name)
         report(item is not None and "Press" in action_names(item), f"Edit menu item {name!r} found, with Press",
@@ -682,6 +683,127 @@ def check_memory_ch(app, channels):
     report(bool(wait_for(lambda: app.window(name="Memory CH") is None, 5)), "Cancel closes the Memory CH editor")
 
 
+def has_state(acc, state):
+    return acc.getState().contains(state)
+
+
+def check_air_columns(app, channels, shots):
+    """Shift, Tx MHz, Skip and Step after the fourteen; View > Columns hides and shows one."""
+    heads = [channels.table.getColumnDescription(c) for c in range(channels.table.nColumns)]
+    report(heads[-4:] == ["Shift", "Tx MHz", "Skip", "Step"], "the list's last columns are Shift, Tx MHz, Skip, Step",
+           " ".join(heads[-4:]))
+    # Every channel in use shows a transmit frequency; a simplex one transmits where it receives.
+    wrong = []
+    for row in range(FIRST_CHANNEL_ROW, FIRST_CHANNEL_ROW + 60):
+        rx, shift, tx = (channels.text(row, c) for c in ("Frequency", "Shift", "Tx MHz"))
+        if rx and (not tx or (shift == "" and tx != rx) or (shift in ("+", "\u2212") and tx == rx)):
+            wrong.append(f"row {row}: {rx} {shift!r} {tx}")
+    report(not wrong, "Tx MHz follows Frequency and Shift for every channel in use", "; ".join(wrong[:3]))
+    skip_shown = lambda: has_state(channels.cell(FIRST_CHANNEL_ROW, "Skip"), pyatspi.STATE_SHOWING)
+    for shown in (False, True):
+        view = by_name(app.main(), "menu item", "View")
+        if view is not None:
+            do_action(view, ("ShowMenu", "Press"), wait=False)
+            pump(0.3)
+        columns = view and find(view, lambda a: role(a) == "menu item" and a.name == "Columns")
+        if columns is not None:
+            do_action(columns, ("ShowMenu", "Press"), wait=False)
+            pump(0.3)
+        item = columns and find(columns, lambda a: role(a) in ("menu item", "check menu item") and a.name == "Skip")
+        if not report(item is not None and has_state(item, pyatspi.STATE_CHECKED) != shown,
+                      f"View > Columns offers Skip, {'unticked' if shown else 'ticked'}"):
+            xdo("key", "Escape")
+            xdo("key", "Escape")
+            return
+        if shots and not shown:
+            screenshot(app, os.path.join(shots, "column-menu.png"))
+        do_action(item, ("Toggle", "Press", "click"), wait=False)
+        report(bool(wait_for(lambda: skip_shown() == shown, 3)),
+               f"{'ticking' if shown else 'unticking'} Skip {'shows' if shown else 'hides'} its column")
+        pump(0.3)
+
+
+def check_keyboard_place(app, channels, focus, shots):
+    """The current cell, typing where no cell can be edited, the tree's keys, F7 and F8, Page Down."""
+    if app.window_id:
+        xdo("windowfocus", "--sync", app.window_id)
+    row = ch_row(2)
+    click(channels.cell(row, "Name"))
+    pump(0.3)
+    cell = channels.cell(row, "Name")
+    report(has_state(cell, pyatspi.STATE_FOCUSED) and not has_state(channels.cell(row, "Power"), pyatspi.STATE_FOCUSED),
+           "the current cell is the focused one to a screen reader")
+    if shots:
+        screenshot(app, os.path.join(shots, "current-cell.png"))
+    # Typing on the CH cell, which no one edits, opens no editor and keeps the place.
+    click(channels.cell(row, "CH"))
+    pump(0.3)
+    before = channels.record(row)
+    focus.last = None
+    xdo("type", "14")
+    pump(0.5)
+    editor = focus.last is not None and role(focus.last) in ("text", "combo box")
+    report(not editor and has_state(channels.cell(row, "CH"), pyatspi.STATE_FOCUSED) and channels.record(row) == before,
+           "typing on a cell that cannot be edited opens no editor and moves nowhere")
+    # The tree: Shift+Tab from the list; arrows move without opening, Return opens the page.
+    tree = focus.after(lambda: xdo("key", "shift+Tab"), lambda a: role(a) in ("tree", "tree item", "tree table",
+                                                                             "table cell", "list item"))
+    if not report(tree is not None, "Shift+Tab from the list gives the settings tree the focus"):
+        return
+    for _ in range(3):
+        xdo("key", "Down")
+    pump(0.5)
+    report(app.window(name="VFO Setup") is None and not any(role(w) == "dialog" and showing(w) for w in app.windows()),
+           "arrow keys in the tree open no page")
+    current = focus.last
+    report(current is not None and current.name == "VFO Setup", "the tree's focus is on the node the arrows reached",
+           "" if current is None else current.name)
+    if shots:
+        screenshot(app, os.path.join(shots, "tree-focus.png"))
+    xdo("key", "Return")
+    dialog = wait_for(lambda: app.window(name="VFO Setup"), 5)
+    if report(dialog is not None, "Return in the tree opens the current node's page"):
+        do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
+        wait_for(lambda: app.window(name="VFO Setup") is None, 5)
+    # F7 and F8, shown beside their items, ask first; Cancel leaves everything as it was.
+    for key, item_name in (("F7", "Read From Radio"), ("F8", "Write To Radio")):
+        item = by_name(app.main(), "menu item", item_name)
+        shortcut = ""
+        if item is not None:
+            try:
+                shortcut = item.queryAction().getKeyBinding(0)
+            except (NotImplementedError, GLib.GError):
+                shortcut = ""
+        report(key in shortcut, f"{item_name} shows its key {key}", shortcut)
+        click(channels.cell(row, "Name"))
+        pump(0.2)
+        xdo("key", key)
+        alert = wait_for(lambda: app.window(role_name="alert"), 5)
+        if report(alert is not None, f"{key} runs {item_name}, which asks first"):
+            button = by_name(alert, "push button", "Cancel")
+            do_action(button if button is not None else by_name(alert, "push button", "No"), ("Press",), wait=False)
+            wait_for(lambda: app.window(role_name="alert") is None, 5)
+    # The Memory CH editor: Page Down stores and goes on to the next channel.
+    click(channels.cell(row, "Name"))
+    pump(0.2)
+    xdo("key", "Return")
+    editor = wait_for(lambda: app.window(name="Memory CH"), 5)
+    if not report(editor is not None, "Return opens the Memory CH editor"):
+        return
+    group = find(editor, lambda a: a.name == "CH2 Data")
+    report(group is not None, "the editor shows CH2")
+    xdo("key", "Next")
+    moved = wait_for(lambda: (lambda w: w if w is not None and find(w, lambda a: a.name == "CH3 Data") else None)(
+        app.window(name="Memory CH")), 5)
+    report(moved is not None, "Page Down in the editor goes on to CH3")
+    if shots and moved is not None:
+        screenshot(app, os.path.join(shots, "memory-ch-next.png"))
+    xdo("key", "Escape")
+    wait_for(lambda: app.window(name="Memory CH") is None, 5)
+    report(channels.selected() == [ch_row(3)], "after the editor the list is on the channel it ended on",
+           str(channels.selected()))
+
+
 def screenshot(app, path):
     """The application's windows, cut from the screen."""
     boxes = []
@@ -981,6 +1103,8 @@ def main():
                 check_cell_editors(app, channels, focus, args.shots)
                 check_keyboard(app, channels, focus)
                 check_memory_ch(app, channels)
+                check_air_columns(app, channels, args.shots)
+                check_keyboard_place(app, channels, focus, args.shots)
             check_edit_menu_opens(app, args.shots)
             check_set_pages(app)
             check_help(app, args.shots)

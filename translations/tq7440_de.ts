@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Spa&amp;lten</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1219,6 +1223,10 @@ CRC-32 %2, %n Datenbytes.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>&amp;Problem melden…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1332,6 +1340,22 @@ CRC-32 %2, %n Datenbytes.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Zweiton</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Ablagerichtung</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Send. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Kanalraster</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1854,14 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Suchleiste: vorheriger Treffer</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Einstellungsbaum: Seite des aktuellen Eintrags öffnen</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Speicherkanal-Editor: speichern, dann voriger oder nächster Kanal</translation>
     </message>
 </context>
 <context>

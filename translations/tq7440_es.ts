@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lumnas</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1219,6 +1223,10 @@ CRC-32 %2, %n bytes de datos.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>Informar de un &amp;problema…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1332,6 +1340,22 @@ CRC-32 %2, %n bytes de datos.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Dos tonos</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Sentido del desplazamiento</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Trans. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1854,14 @@ No: los demás canales conservan su contenido.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Barra de búsqueda: coincidencia anterior</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Árbol de configuración: abrir la página del elemento actual</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Editor de canal de memoria: guardar y pasar al canal anterior o siguiente</translation>
     </message>
 </context>
 <context>

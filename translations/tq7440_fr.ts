@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lonnes</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1219,6 +1223,10 @@ CRC-32 %2, %n octets de données.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>Signaler un pro&amp;blème…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1332,6 +1340,22 @@ CRC-32 %2, %n octets de données.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Deux tons</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Sens du décalage</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Ém. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1854,14 @@ Non : les autres canaux gardent leur contenu.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Barre de recherche : occurrence précédente</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Arbre des réglages : ouvrir la page de l&apos;élément courant</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Éditeur de canal mémoire : enregistrer, puis canal précédent ou suivant</translation>
     </message>
 </context>
 <context>

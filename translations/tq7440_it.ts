@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lonne</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1219,6 +1223,10 @@ CRC-32 %2, %n byte di dati.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>Segnala un &amp;problema…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1332,6 +1340,22 @@ CRC-32 %2, %n byte di dati.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Due toni</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Direzione dello shift</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Trasm. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1854,14 @@ No: gli altri canali mantengono il loro contenuto.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Barra di ricerca: occorrenza precedente</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Albero delle impostazioni: apri la pagina della voce corrente</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Editor del canale di memoria: salva, poi canale precedente o successivo</translation>
     </message>
 </context>
 <context>

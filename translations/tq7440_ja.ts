@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>列(&amp;L)</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1215,6 +1219,10 @@ CRC-32 %2、データ %n バイト。</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>問題を報告(&amp;R)…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1328,6 +1336,22 @@ CRC-32 %2、データ %n バイト。</numerusform>
     <message>
         <source>2Tone</source>
         <translation>2トーン</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト方向</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>送信MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ステップ</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1850,14 @@ No: the other channels keep their contents.</source>
     <message>
         <source>Find bar: previous match</source>
         <translation>検索バー：前の一致</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>設定ツリー：現在の項目のページを開く</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>メモリーチャンネルエディター：保存して前または次のチャンネルへ</translation>
     </message>
 </context>
 <context>

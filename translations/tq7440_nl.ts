@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Ko&amp;lommen</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1219,6 +1223,10 @@ CRC-32 %2, %n databytes.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>&amp;Probleem melden…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Beel&amp;d</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1332,6 +1340,22 @@ CRC-32 %2, %n databytes.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Twee-toon</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shiftrichting</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Zend MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Overslaan</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Stapgrootte</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1854,14 @@ Nee: de overige kanalen houden hun inhoud.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Zoekbalk: vorige overeenkomst</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Instellingenboom: de pagina van het huidige item openen</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Geheugenkanaal-editor: opslaan, dan vorig of volgend kanaal</translation>
     </message>
 </context>
 <context>

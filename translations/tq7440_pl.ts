@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Ko&amp;lumny</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1223,6 +1227,10 @@ CRC-32 %2, %n bajtów danych.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>&amp;Zgłoś problem…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1336,6 +1344,22 @@ CRC-32 %2, %n bajtów danych.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Dwuton</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Kierunek przesunięcia</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Nad. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pomiń</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Krok</translation>
     </message>
 </context>
 <context>
@@ -1834,6 +1858,14 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Pasek wyszukiwania: poprzednie trafienie</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Drzewo ustawień: otwórz stronę bieżącego elementu</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Edytor kanału pamięci: zapisz, potem poprzedni lub następny kanał</translation>
     </message>
 </context>
 <context>

@@ -629,6 +629,10 @@
         <source>CH</source>
         <translation>CH</translation>
     </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lunas</translation>
+    </message>
 </context>
 <context>
     <name>CScan</name>
@@ -1219,6 +1223,10 @@ CRC-32 %2, %n bytes de dados.</numerusform>
         <source>&amp;Report a Problem…</source>
         <translation>Relatar um &amp;problema…</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>E&amp;xibir</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCard</name>
@@ -1332,6 +1340,22 @@ CRC-32 %2, %n bytes de dados.</numerusform>
     <message>
         <source>2Tone</source>
         <translation>Dois tons</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Direção do deslocamento</translation>
+    </message>
+    <message>
+        <source>Tx MHz</source>
+        <translation>Transm. MHz</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Pular</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Passo</translation>
     </message>
 </context>
 <context>
@@ -1830,6 +1854,14 @@ Não: os demais canais mantêm seu conteúdo.</translation>
     <message>
         <source>Find bar: previous match</source>
         <translation>Barra de busca: ocorrência anterior</translation>
+    </message>
+    <message>
+        <source>Settings tree: open the page of the current node</source>
+        <translation>Árvore de configurações: abrir a página do item atual</translation>
+    </message>
+    <message>
+        <source>Memory CH editor: store, then the previous or next channel</source>
+        <translation>Editor de canal de memória: salvar e ir ao canal anterior ou seguinte</translation>
     </message>
 </context>
 <context>

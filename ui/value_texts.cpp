@@ -26,7 +26,9 @@ namespace {
     QT_TRANSLATE_NOOP("ChannelColumns", "TONE"),      QT_TRANSLATE_NOOP("ChannelColumns", "TSQ"),
     QT_TRANSLATE_NOOP("ChannelColumns", "DCS"),       QT_TRANSLATE_NOOP("ChannelColumns", "BCLO"),
     QT_TRANSLATE_NOOP("ChannelColumns", "Tone Call"), QT_TRANSLATE_NOOP("ChannelColumns", "WIDE/NARROW"),
-    QT_TRANSLATE_NOOP("ChannelColumns", "2Tone"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "2Tone"),     QT_TRANSLATE_NOOP("ChannelColumns", "Shift"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "Tx MHz"),    QT_TRANSLATE_NOOP("ChannelColumns", "Skip"),
+    QT_TRANSLATE_NOOP("ChannelColumns", "Step"),
 };
 
 bool HasLetter(const char* text) {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -31,17 +32,27 @@ ChannelListColours ListColoursFor(const QPalette& palette) {
 ChannelListModel::ChannelListModel(CEeprom& eeprom, QObject* parent)
     : QAbstractTableModel(parent), eeprom_(eeprom) {}
 
+ChannelListModel::RowTexts ChannelListModel::TextsOf(int row) {
+    // The fourteen first: they may repair the record the air columns then read.
+    const ChannelRowTexts part = ChannelRowText(eeprom_, row);
+    const AirTexts air = ChannelAirText(eeprom_.channels[row]);
+    RowTexts texts;
+    std::copy(part.begin(), part.end(), texts.begin());
+    std::copy(air.begin(), air.end(), texts.begin() + kColumnCount);
+    return texts;
+}
+
 void ChannelListModel::Fill(int row) {
     if (row <= 0 || row >= kChannelCount || texts_.empty()) {
         beginResetModel();
         texts_.resize(kChannelCount);
         for (int r = 0; r < kChannelCount; ++r)
-            texts_[r] = ChannelRowText(eeprom_, r);
+            texts_[r] = TextsOf(r);
         endResetModel();
         return;
     }
-    texts_[row] = ChannelRowText(eeprom_, row);
-    emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+    texts_[row] = TextsOf(row);
+    emit dataChanged(index(row, 0), index(row, kListColumnCount - 1));
 }
 
 void ChannelListModel::FillRows(const std::vector<int>& rows) {
@@ -52,8 +63,8 @@ void ChannelListModel::FillRows(const std::vector<int>& rows) {
         return;
     }
     for (int row : rows)
-        texts_[row] = ChannelRowText(eeprom_, row);
-    emit dataChanged(index(rows.front(), 0), index(rows.back(), kColumnCount - 1));
+        texts_[row] = TextsOf(row);
+    emit dataChanged(index(rows.front(), 0), index(rows.back(), kListColumnCount - 1));
 }
 
 Qt::ItemFlags ChannelListModel::flags(const QModelIndex& index) const {
@@ -76,7 +87,7 @@ int ChannelListModel::rowCount(const QModelIndex& parent) const {
 }
 
 int ChannelListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : kListColumnCount;
 }
 
 QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
@@ -89,8 +100,10 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         QString text = QString::fromStdString(texts_[row][index.column()]);
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);
-        // The words among the values go through the translation; a channel's name is data.
-        if (std::string_view(kChannelColumns[index.column()].caption) != "Name")
+        // The words among the values go through the translation; a channel's name is data, and
+        // the signs of the air columns are no words.
+        const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii && std::string_view(ListColumn(index.column()).caption) != "Name")
             return ValueText(text.toLatin1().constData());
         return text;
     }
@@ -125,10 +138,10 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ChannelListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= kListColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return ColumnCaption(kChannelColumns[section].caption);
+        return ColumnCaption(ListColumn(section).caption);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

@@ -1,7 +1,8 @@
 #pragma once
-// The channel list's model: one row per channel (VFO, CALL, P1, P2, PR, CH0..CH499) and the 14
-// columns of the core's column texts. Texts are taken when a row is filled, because filling also
-// repairs a channel whose two-tone bank is gone; colours follow the channel table as it is now.
+// The channel list's model: one row per channel (VFO, CALL, P1, P2, PR, CH0..CH499) and the 18
+// columns of the core's column texts (the fourteen of `list`, then what goes on the air). Texts are taken
+// when a row is filled, because filling also repairs a channel whose two-tone bank is gone; colours follow
+// the channel table as it is now.
 #include "channel_list/column_text.h"
 
 #include <QAbstractTableModel>
@@ -54,5 +55,8 @@ class ChannelListModel : public QAbstractTableModel {
 
   private:
     CEeprom& eeprom_;
-    std::vector<ChannelRowTexts> texts_; // empty until the first Fill
+    using RowTexts = std::array<std::string, kListColumnCount>;
+    RowTexts TextsOf(int row);
+
+    std::vector<RowTexts> texts_; // empty until the first Fill
 };

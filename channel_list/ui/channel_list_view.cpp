@@ -1,7 +1,10 @@
 #include "channel_list/ui/channel_list_view.h"
 
 #include "channel_list/column_text.h"
+#include "ui/value_texts.h"
 
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
@@ -63,6 +66,14 @@ CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
             frozen_->setColumnWidth(column, width);
         PlaceFrozenColumn();
     });
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        // The window's child, not the list's: a screen reader finds a pop-up among the window's
+        // children, and the list's are its cells.
+        QMenu* menu = CreateColumnMenu(window());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(horizontalHeader()->mapToGlobal(pos));
+    });
     connect(frozen_, &QAbstractItemView::doubleClicked, this, [this] { emit doubleClickedAnywhere(); });
     connect(frozen_, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         emit customContextMenuRequested(viewport()->mapFromGlobal(frozen_->viewport()->mapToGlobal(pos)));
@@ -80,14 +91,15 @@ void CMyListCtrl::setModel(QAbstractItemModel* model) {
 
 void CMyListCtrl::ApplyColumnWidths() {
     auto* header = static_cast<CMyHeaderCtrl*>(horizontalHeader());
-    for (int c = 0; c < kColumnCount; ++c) {
-        const int width = kChannelColumns[c].width;
+    for (int c = 0; c < kListColumnCount; ++c) {
+        const int width = ListColumn(c).width;
         setColumnWidth(c, width == 0 ? 0 : std::max(width, header->CaptionWidth(c)));
     }
+    ApplyHiddenColumns();
     // A compact row, as in a spreadsheet: the text height and a little air.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    for (int c = 0; c < kColumnCount; ++c) {
+    for (int c = 0; c < kListColumnCount; ++c) {
         frozen_->setColumnHidden(c, c > 1);
         if (c <= 1)
             frozen_->setColumnWidth(c, columnWidth(c));
@@ -121,7 +133,7 @@ void CMyListCtrl::PlaceFrozenColumn() {
 
 int CMyListCtrl::FullWidth() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < kColumnCount; ++c)
+    for (int c = 0; c < kListColumnCount; ++c)
         width += columnWidth(c);
     return width;
 }
@@ -157,4 +169,70 @@ void CMyListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit doubleClickedAnywhere();
+}
+
+void CMyListCtrl::ApplyHiddenColumns() {
+    hidden_.resize(kListColumnCount, false);
+    // The blank first column is hidden, not only narrow, so that the current cell never goes there.
+    hidden_[0] = true;
+    hidden_[1] = false;
+    for (int c = 0; c < kListColumnCount; ++c)
+        setColumnHidden(c, hidden_[c]);
+}
+
+std::vector<std::string> CMyListCtrl::HiddenColumns() const {
+    std::vector<std::string> captions;
+    for (int c = 2; c < int(hidden_.size()); ++c)
+        if (hidden_[c])
+            captions.emplace_back(ListColumn(c).caption);
+    return captions;
+}
+
+void CMyListCtrl::SetHiddenColumns(const std::vector<std::string>& captions) {
+    hidden_.assign(kListColumnCount, false);
+    for (int c = 2; c < kListColumnCount; ++c)
+        hidden_[c] = std::find(captions.begin(), captions.end(), ListColumn(c).caption) != captions.end();
+    ApplyHiddenColumns();
+}
+
+QMenu* CMyListCtrl::CreateColumnMenu(QWidget* parent) {
+    auto* menu = new QMenu(tr("Co&lumns"), parent);
+    menu->setObjectName(QStringLiteral("columnMenu"));
+    for (int c = 1; c < kListColumnCount; ++c) {
+        QAction* action = menu->addAction(ColumnCaption(ListColumn(c).caption));
+        action->setObjectName(QStringLiteral("column%1Action").arg(c));
+        action->setCheckable(true);
+        action->setChecked(!isColumnHidden(c));
+        // CH names the row: without it no row could be told from another.
+        action->setEnabled(c != 1);
+        connect(action, &QAction::toggled, this, [this, c](bool shown) {
+            hidden_.resize(kListColumnCount, false);
+            hidden_[c] = !shown;
+            ApplyHiddenColumns();
+            emit columnsShownChanged();
+        });
+    }
+    // A menu kept open for long (the main window's) shows the columns as they are when it opens.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        for (int c = 1; c < kListColumnCount; ++c) {
+            QAction* action = menu->actions().at(c - 1);
+            const QSignalBlocker blocker(action);
+            action->setChecked(!isColumnHidden(c));
+        }
+    });
+    return menu;
+}
+
+void CMyListCtrl::keyPressEvent(QKeyEvent* event) {
+    // The context menu from the keyboard opens at the current cell, where the user's eyes are.
+    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    if (menuKey || shiftF10) {
+        const QModelIndex current = currentIndex();
+        const QRect cell = current.isValid() ? visualRect(current) : QRect();
+        emit customContextMenuRequested(cell.isValid() ? cell.center() : QPoint(0, 0));
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }

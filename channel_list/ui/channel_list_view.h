@@ -1,9 +1,13 @@
 #pragma once
 // The channel list control and its column header. The user may widen or narrow a column by its
-// divider; the columns keep their order and nothing sorts. The CH column stays in view when the
-// list scrolls sideways.
+// divider and show or hide columns from the header's context menu; the columns keep their order
+// and nothing sorts. The CH column stays in view when the list scrolls sideways.
 #include <QHeaderView>
 #include <QTableView>
+#include <string>
+#include <vector>
+
+class QMenu;
 
 class CMyHeaderCtrl : public QHeaderView {
     Q_OBJECT
@@ -34,18 +38,35 @@ class CMyListCtrl : public QTableView {
     // Selects and focuses one row, as after an edit or a paste.
     void SelectRow(int row);
 
+    // The captions (English, as the INI file keeps them) of the columns the user has hidden.
+    std::vector<std::string> HiddenColumns() const;
+    // Hides the columns of those captions and shows every other; unknown captions and CH, which
+    // names the row, are passed over.
+    void SetHiddenColumns(const std::vector<std::string>& captions);
+    // A check item for each column, CH fixed; the caller owns the menu.
+    QMenu* CreateColumnMenu(QWidget* parent);
+
   signals:
     // Also for a double click on no row, so that the selection is taken as "none".
     void doubleClickedAnywhere();
+    // The user showed or hid a column.
+    void columnsShownChanged();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Typing edits the current cell or nothing: it never jumps to another row that starts so.
+    void keyboardSearch(const QString&) override {}
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
 
   private:
     void PlaceFrozenColumn();
 
+    void ApplyHiddenColumns();
+
     QTableView* frozen_ = nullptr;
+    // Kept here as well as in the header, which a model reset may return to all shown.
+    std::vector<bool> hidden_;
 };

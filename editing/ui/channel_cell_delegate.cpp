@@ -4,10 +4,10 @@
 #include "memory/channel_fields.h"
 #include "memory/eeprom.h"
 #include "ui/channel_field_widgets.h"
+#include "ui/current_item_frame.h"
 #include "ui/value_texts.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -127,16 +127,7 @@ void ChannelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->drawStaticText(at, *found);
         painter->restore();
     }
-    if (option.state & QStyle::State_HasFocus) {
-        QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &option, option.widget);
-        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        focus.backgroundColor =
-            option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
-    }
+    DrawCurrentItemFrame(painter, option);
 }
 
 bool ChannelCellDelegate::eventFilter(QObject* watched, QEvent* event) {

@@ -2,9 +2,19 @@
 
 #include "memory/ui/memory_ch.h"
 
+#include <utility>
+
+static_assert(kEditPreviousChannel == CMemoryCh::PreviousChannel &&
+              kEditNextChannel == CMemoryCh::NextChannel);
+
 ChannelEditorRunner DefaultChannelEditor() {
-    return [](CEeprom& eeprom, QWidget* parent) {
+    // Moving from channel to channel keeps the field the user is on.
+    return [carriedFocus = QString()](CEeprom& eeprom, QWidget* parent) mutable {
         CMemoryCh dialog(eeprom, parent);
-        return dialog.exec();
+        dialog.FocusControl(std::exchange(carriedFocus, QString()));
+        const int result = dialog.exec();
+        if (result == kEditPreviousChannel || result == kEditNextChannel)
+            carriedFocus = dialog.FocusedControl();
+        return result;
     };
 }

@@ -45,15 +45,16 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
 
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);
     connect(ui_->twoToneCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyTwoToneRule);
-    for (QWidget* w : {static_cast<QWidget*>(ui_->frequencyEdit), static_cast<QWidget*>(ui_->offsetEdit),
-                       static_cast<QWidget*>(ui_->stepCombo)})
-        w->installEventFilter(this);
     for (QPushButton* button : {ui_->okButton, ui_->cancelButton}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
     connect(ui_->okButton, &QPushButton::clicked, this, &CMemoryCh::StoreAndAccept);
     connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    // Page Up and Page Down are taken before any control sees them: the drop-down lists, most of
+    // the dialog, would pick an item with them, and the edits would claim them as their own.
+    for (QWidget* control : findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 CMemoryCh::~CMemoryCh() = default;
@@ -182,6 +183,14 @@ void CMemoryCh::AlignUnleftChanges() {
 }
 
 bool CMemoryCh::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) &&
+            key->modifiers() == Qt::NoModifier) {
+            StoreAndMove(key->key() == Qt::Key_PageUp ? -1 : 1);
+            return true;
+        }
+    }
     // A drop-down list or an edit's context menu takes the focus into its pop-up for a moment;
     // that is no leaving the control.
     if (event->type() == QEvent::FocusOut &&
@@ -203,6 +212,34 @@ void CMemoryCh::StoreAndAccept() {
     AlignUnleftChanges();
     Store();
     accept();
+}
+
+void CMemoryCh::StoreAndMove(int step) {
+    const int next = channel_ + step;
+    if (next < 0 || next >= kChannelCount)
+        return;
+    moveResult_ = step < 0 ? PreviousChannel : NextChannel;
+    movedFrom_ = focusWidget() ? focusWidget()->objectName() : QString();
+    // Through OK's own path, so that whatever OK checks or refuses holds for a move as well.
+    StoreAndAccept();
+    moveResult_ = 0;
+}
+
+void CMemoryCh::done(int result) {
+    QDialog::done(result == QDialog::Accepted && moveResult_ != 0 ? moveResult_ : result);
+}
+
+void CMemoryCh::FocusControl(const QString& objectName) {
+    focusOnShow_ = objectName;
+}
+
+void CMemoryCh::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Here, not before: a hidden dialog gives the focus to its first control when it is shown.
+    auto* control = focusOnShow_.isEmpty() ? nullptr : findChild<QWidget*>(focusOnShow_);
+    focusOnShow_.clear();
+    if (control && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 void CMemoryCh::Store() {

@@ -22,8 +22,20 @@ class CMemoryCh : public QDialog {
     CMemoryCh(CEeprom& eeprom, QWidget* parent = nullptr);
     ~CMemoryCh() override;
 
+    // Beside QDialog's results: the channel was stored as by OK, and Page Up or Page Down asked
+    // for the previous or the next channel.
+    static constexpr int PreviousChannel = 2;
+    static constexpr int NextChannel = 3;
+    // The control that had the focus when Page Up or Page Down was pressed, by object name, so
+    // that the next channel's editor can open on the same field; an empty or unknown name leaves
+    // the dialog's first control.
+    QString FocusedControl() const { return movedFrom_; }
+    void FocusControl(const QString& objectName);
+    void done(int result) override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -40,6 +52,9 @@ class CMemoryCh : public QDialog {
     // accessibility interface), as leaving it would have.
     void AlignUnleftChanges();
     void StoreAndAccept();
+    // Page Up, Page Down: stores as OK does and ends with PreviousChannel or NextChannel; at the
+    // first or the last channel there is nowhere to go, and nothing happens.
+    void StoreAndMove(int step);
     void Store();
     int StepIndex() const;
 
@@ -51,4 +66,7 @@ class CMemoryCh : public QDialog {
     QString alignedFrequency_;
     QString alignedOffset_;
     int alignedStep_ = -1;
+    int moveResult_ = 0; // what an accept by StoreAndMove ends with
+    QString focusOnShow_;
+    QString movedFrom_;
 };

@@ -77,6 +77,11 @@ std::vector<ShortcutEntry> ShortcutsOf(const QMenuBar* menus) {
          key(Qt::Key_Escape)},
         {QCoreApplication::translate("KeyboardShortcuts", "Find bar: previous match"),
          key(Qt::SHIFT | Qt::Key_Return)},
+        {QCoreApplication::translate("KeyboardShortcuts", "Settings tree: open the page of the current node"),
+         key(Qt::Key_Return)},
+        {QCoreApplication::translate("KeyboardShortcuts",
+                                     "Memory CH editor: store, then the previous or next channel"),
+         either.arg(key(Qt::Key_PageUp), key(Qt::Key_PageDown))},
     };
     entries.insert(entries.end(), std::begin(fixed), std::end(fixed));
     return entries;

@@ -70,7 +70,7 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     splitter_->setObjectName(QStringLiteral("mainSplitter"));
     splitter_->setChildrenCollapsible(false);
     setCentralWidget(splitter_);
-    tree_ = new QTreeWidget(splitter_);
+    tree_ = new SettingsTree(splitter_);
     tree_->setObjectName(QStringLiteral("settingsTree"));
     tree_->setAccessibleName(tr("Settings"));
     tree_->setHeaderHidden(true);
@@ -131,6 +131,9 @@ void CZenorDlg::InitMainWindow() {
     ReadIniFile();
     BuildTree();
     list_->setModel(model_);
+    list_->SetHiddenColumns(hiddenColumns);
+    connect(list_, &CMyListCtrl::columnsShownChanged, this,
+            [this] { hiddenColumns = list_->HiddenColumns(); });
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, editCommands_,
             &EditCommands::UpdateEnabled);
     LayoutControls();
@@ -158,6 +161,11 @@ void CZenorDlg::CreateMenus() {
     AddItem(file, tr("E&xit"), "exitAction", this, &CZenorDlg::OnExit,
             Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     editCommands_->FillEditMenu(menuBar()->addMenu(tr("&Edit")));
+    // The list's columns, as the header's context menu offers them, here for the keyboard and a
+    // screen reader, which reach no pop-up of a header.
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addMenu(list_->CreateColumnMenu(view));
 
     QMenu* set = menuBar()->addMenu(tr("&Set"));
     AddItem(set, tr("Set &COM"), "setComAction", this, &CZenorDlg::OnSetCom);
@@ -184,8 +192,12 @@ void CZenorDlg::CreateMenus() {
     }
 
     QMenu* program = menuBar()->addMenu(tr("&Program"));
-    AddItem(program, tr("&Read From Radio"), "readAction", this, &CZenorDlg::OnReadFromRadio);
-    AddItem(program, tr("&Write To Radio"), "writeAction", this, &CZenorDlg::OnWriteToRadio);
+    // F7 and F8: no desktop's convention and no standard key of Qt's claims them, and they sit
+    // side by side in reading order. Write asks before it sends anything.
+    AddItem(program, tr("&Read From Radio"), "readAction", this, &CZenorDlg::OnReadFromRadio,
+            {QKeySequence(Qt::Key_F7)});
+    AddItem(program, tr("&Write To Radio"), "writeAction", this, &CZenorDlg::OnWriteToRadio,
+            {QKeySequence(Qt::Key_F8)});
     readBeforeWrite_ = program->addAction(tr("Read &Before Write"));
     readBeforeWrite_->setObjectName(QStringLiteral("readBeforeWriteAction"));
     readBeforeWrite_->setCheckable(true);
@@ -241,30 +253,36 @@ void CZenorDlg::ReadIniFile() {
     firmwarePath = values.firmwarePath;
     radioLink.safe.readBeforeWrite = values.readBeforeWrite;
     readBeforeWrite_->setChecked(values.readBeforeWrite);
+    hiddenColumns = values.hiddenColumns;
 }
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    WriteAppIni(iniPath_,
-                AppIniValues{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite});
+    WriteAppIni(iniPath_, AppIniValues{comPort, files.lastFilePath, firmwarePath,
+                                       radioLink.safe.readBeforeWrite, hiddenColumns});
 }
 
-void CZenorDlg::BuildTree() {
+void CZenorDlg::BuildTree(const QString& current) {
     // Rebuilding is not a choice: no signal may reach the dispatch.
     const QSignalBlocker blocker(tree_);
     tree_->clear();
     auto* root = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("TQ-7440")});
-    for (const char* caption : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"})
-        new QTreeWidgetItem(root, QStringList{SettingsPageTitle(caption)});
+    QTreeWidgetItem* keep = root;
+    for (const char* caption : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"}) {
+        auto* node = new QTreeWidgetItem(root, QStringList{SettingsPageTitle(caption)});
+        if (node->text(0) == current)
+            keep = node;
+    }
     root->setExpanded(true);
-    tree_->setCurrentItem(nullptr);
     tree_->clearSelection();
+    tree_->setCurrentItem(keep, 0, QItemSelectionModel::NoUpdate);
 }
 
 void CZenorDlg::OnTreeSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
-    OpenSettingsPage(selected.isEmpty() ? QString() : selected.constFirst()->text(0));
-    BuildTree();
+    const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
+    OpenSettingsPage(caption);
+    BuildTree(caption);
 }
 
 void CZenorDlg::OpenSettingsPage(const QString& caption) {
@@ -305,18 +323,31 @@ void CZenorDlg::AfterChannelChange(int row) {
 }
 
 void CZenorDlg::OpenChannelEditor() {
-    const int channel = eeprom.selectedChannel;
-    if (channel == -1 || !channelEditor)
-        return;
-    int result = QDialog::Rejected;
-    editHistory_->Record(tr("Edit ") + RowsText({channel}), [&] {
-        result = channelEditor(eeprom, this);
-        return result == QDialog::Accepted;
-    });
-    if (result != QDialog::Accepted)
-        return;
-    FillChannelList(channel);
-    AfterChannelChange(channel);
+    int channel = eeprom.selectedChannel;
+    while (channel != -1 && channelEditor) {
+        int result = QDialog::Rejected;
+        // Page Up and Page Down store as OK does: each channel is a step of its own.
+        const auto stored = [&result] {
+            return result == QDialog::Accepted || result == kEditPreviousChannel ||
+                   result == kEditNextChannel;
+        };
+        editHistory_->Record(tr("Edit ") + RowsText({channel}), [&] {
+            result = channelEditor(eeprom, this);
+            return stored();
+        });
+        if (!stored())
+            return;
+        FillChannelList(channel);
+        AfterChannelChange(channel);
+        if (result == QDialog::Accepted)
+            return;
+        const int next = channel + (result == kEditNextChannel ? 1 : -1);
+        if (next < 0 || next >= kChannelCount)
+            return;
+        channel = next;
+        eeprom.selectedChannel = channel;
+        list_->SelectRow(channel);
+    }
 }
 
 void CZenorDlg::UpdateTitle() {
@@ -466,9 +497,13 @@ QMenu* CZenorDlg::CreateListContextMenu() {
 void CZenorDlg::OnListContextMenu(const QPoint& pos) {
     // Also for the keyboard's menu key, which comes without a right click: the commands act on
     // the row the user sees selected.
+    // A desktop that also sends a menu event for the key the list has taken gets one menu only.
+    if (listMenu_ && listMenu_->isVisible())
+        return;
     SyncSelectedChannel();
     QMenu* menu = CreateListContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    listMenu_ = menu;
     menu->popup(list_->viewport()->mapToGlobal(pos));
 }
 
@@ -543,10 +578,13 @@ bool CZenorDlg::HandleKey(QKeyEvent* key) {
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Never a button's default action; with the list focused it opens the editor.
+        // Never a button's default action; with the list focused it opens the editor, with the
+        // tree focused the current node's page.
         if (listHasFocus == 1) {
             SyncSelectedChannel();
             OpenChannelEditor();
+        } else if (tree_->hasFocus()) {
+            tree_->ChooseCurrent();
         }
         return true;
     case Qt::Key_Escape:

@@ -13,10 +13,13 @@
 #include "memory/ui/channel_editor_launch.h"
 #include "settings/ui/settings_pages.h"
 #include "shell/ui/file_commands.h"
+#include "shell/ui/settings_tree.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class ChannelListModel;
 class CMyListCtrl;
@@ -49,14 +52,17 @@ class CZenorDlg : public QMainWindow {
     int listHasFocus = 0;
     std::uint16_t comPort = 1;
     std::string firmwarePath;
-    RadioLink radioLink; // the serial port, the protocol, the firmware image
+    std::vector<std::string> hiddenColumns; // of the channel list, by English caption
+    RadioLink radioLink;                    // the serial port, the protocol, the firmware image
     // What choosing a tree node and opening a channel run; tests put fakes here.
     SettingsPageTable settingsPages = DefaultSettingsPages();
     ChannelEditorRunner channelEditor = DefaultChannelEditor();
 
     void ReadIniFile();
     void WriteIniFile();
-    void BuildTree();
+    // Rebuilds the nodes with none selected; the node of `current`'s caption (else the root) stays
+    // the current one, so that the keyboard keeps its place.
+    void BuildTree(const QString& current = {});
     void LayoutControls();
     int TreeWidth() const;
     // 0 rebuilds every row; 1..504 only that row.
@@ -141,7 +147,7 @@ class CZenorDlg : public QMainWindow {
     ExchangeCommands exchangeCommands_;
     QSplitter* splitter_ = nullptr;
     QWidget* listPanel_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
+    SettingsTree* tree_ = nullptr;
     QLabel* portField_ = nullptr;
     QLabel* channelsField_ = nullptr;
     UserGuideWindow* guide_ = nullptr;
@@ -152,4 +158,5 @@ class CZenorDlg : public QMainWindow {
     EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
     QAction* readBeforeWrite_ = nullptr;
+    QPointer<QMenu> listMenu_; // the list's context menu while it is open
 };

@@ -200,3 +200,44 @@ TEST_F(ColumnText, EmptyChannelIsNotRepaired) {
 }
 
 } // namespace
+
+TEST_F(ColumnText, AirColumnsShowWhatGoesOnTheAir) {
+    struct Case {
+        double frequency;
+        std::uint8_t shift; // 0 Non, 1 -, 2 +
+        double offset;
+        std::int32_t skip;
+        std::uint8_t step;
+        AirTexts texts;
+    };
+    const Case cases[] = {
+        // Simplex with an offset stored: the offset does not go on the air.
+        {146.52, 0, 0.6, 0, 3, {"", "146.5200", "", "12.5kHz"}},
+        {145.5, 1, 0.6, 1, 0, {"\u2212", "144.9000", "ON", "5kHz"}},
+        {145.5, 2, 0.6, 0, 7, {"+", "146.1000", "", "50kHz"}},
+        // Outside the band the radio does not transmit; the band's edges still count.
+        {136.0, 1, 0.6, 0, 3, {"\u2212", "\u2014", "", "12.5kHz"}},
+        {173.5, 2, 0.6, 0, 3, {"+", "\u2014", "", "12.5kHz"}},
+        {136.6, 1, 0.6, 0, 3, {"\u2212", "136.0000", "", "12.5kHz"}},
+        {173.395, 2, 0.6, 0, 1, {"+", "173.9950", "", "6.25kHz"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.frequency << " shift " << int(c.shift));
+        ChannelRecord ch = MakeChannel(c.frequency);
+        ch.offsetShift = c.shift;
+        ch.offset = c.offset;
+        ch.skip = c.skip;
+        ch.step = c.step;
+        EXPECT_EQ(ChannelAirText(ch), c.texts);
+    }
+    // An empty channel shows nothing there, as in the other columns.
+    EXPECT_EQ(ChannelAirText(ChannelRecord{}), AirTexts{});
+}
+
+TEST(ChannelColumns, AirColumnsFollowTheFourteen) {
+    EXPECT_EQ(kListColumnCount, 18);
+    const char* captions[] = {"Shift", "Tx MHz", "Skip", "Step"};
+    for (int c = 0; c < kAirColumnCount; ++c)
+        EXPECT_STREQ(ListColumn(kColumnCount + c).caption, captions[c]);
+    EXPECT_STREQ(ListColumn(2).caption, "Frequency");
+}

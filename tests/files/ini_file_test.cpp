@@ -138,3 +138,26 @@ TEST(AppIniTest, SaveKeepsTheFilesMode) {
     ASSERT_TRUE(WriteAppIni(path, ReadAppIni(path)));
     EXPECT_EQ(fs::status(path).permissions(), privateMode);
 }
+
+TEST(AppIniTest, HiddenColumnsAreWrittenOnceChosenAndReadBackAsAList) {
+    const std::string path = TempPath("TQ-7440.ini");
+    ASSERT_TRUE(WriteAppIni(path, AppIniValues{}));
+    EXPECT_EQ(ReadAll(path).find("HIDDEN_COLUMNS"), std::string::npos);
+
+    AppIniValues values;
+    values.hiddenColumns = {"Offset", "Tx MHz"};
+    ASSERT_TRUE(WriteAppIni(path, values));
+    EXPECT_NE(ReadAll(path).find("[Initialize]\nCOM_PORT=1\nHIDDEN_COLUMNS=Offset,Tx MHz\n"),
+              std::string::npos);
+    EXPECT_EQ(ReadAppIni(path).hiddenColumns, values.hiddenColumns);
+
+    // Every column shown again: the key stays, empty, and reads as none hidden.
+    values.hiddenColumns.clear();
+    ASSERT_TRUE(WriteAppIni(path, values));
+    EXPECT_NE(ReadAll(path).find("HIDDEN_COLUMNS=\n"), std::string::npos);
+    EXPECT_TRUE(ReadAppIni(path).hiddenColumns.empty());
+
+    // A hand-edited list: blanks around the names and empty items are passed over.
+    WriteAll(path, "[Initialize]\nHIDDEN_COLUMNS= Skip ,, Step\n");
+    EXPECT_EQ(ReadAppIni(path).hiddenColumns, (std::vector<std::string>{"Skip", "Step"}));
+}

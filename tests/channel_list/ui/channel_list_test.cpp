@@ -2,9 +2,14 @@
 // (the VFO's defaults, a repaired two-tone bank, a dark palette) and cut rows shown dimmed.
 #include "shell/ui/app_test_support.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 #include <cmath>
 
 class ChannelListTest : public QObject {
@@ -16,6 +21,13 @@ class ChannelListTest : public QObject {
     void twoToneColumnRepairsAChannelWhoseBankIsGone();
     void darkPaletteKeepsEveryTextLegible();
     void cutRowsShowDimmedUntilPasted();
+    void airColumnsShowTheTransmitFrequency();
+    void headerMenuHidesColumnsAndTheIniKeepsThem();
+    void currentCellIsFramedAndTold_data();
+    void currentCellIsFramedAndTold();
+    void typingEditsTheCurrentCellAndNoOther();
+    void keyboardOpensTheContextMenu_data();
+    void keyboardOpensTheContextMenu();
 };
 
 // WCAG's contrast ratio of two colours.
@@ -80,18 +92,19 @@ void ChannelListTest::listShowsLabelsTextsAndColours() {
     auto window = SampleWindow(prompts, folder);
     ChannelListModel* model = window->listModel();
 
-    QCOMPARE(model->columnCount(), 14);
+    QCOMPARE(model->columnCount(), 18);
     QStringList captions;
-    for (int c = 0; c < 14; ++c) {
+    for (int c = 0; c < 18; ++c) {
         captions << model->headerData(c, Qt::Horizontal).toString();
         // As wide as the classic layout, or wider where the caption needs it in this font.
         if (c == 0)
             QCOMPARE(window->list()->columnWidth(c), 0);
         else
-            QVERIFY(window->list()->columnWidth(c) >= kChannelColumns[c].width);
+            QVERIFY(window->list()->columnWidth(c) >= ListColumn(c).width);
     }
-    QCOMPARE(captions, (QStringList{" ", "CH", "Frequency", "Name", "Power", "Offset", "SQ Type", "TONE",
-                                    "TSQ", "DCS", "BCLO", "Tone Call", "WIDE/NARROW", "2Tone"}));
+    QCOMPARE(captions,
+             (QStringList{" ", "CH", "Frequency", "Name", "Power", "Offset", "SQ Type", "TONE", "TSQ", "DCS",
+                          "BCLO", "Tone Call", "WIDE/NARROW", "2Tone", "Shift", "Tx MHz", "Skip", "Step"}));
 
     struct Row {
         int row;
@@ -227,6 +240,214 @@ void ChannelListTest::cutRowsShowDimmedUntilPasted() {
     window->OnPaste();
     QVERIFY(!dimmed(6));
     QVERIFY(!dimmed(30));
+}
+
+void ChannelListTest::airColumnsShowTheTransmitFrequency() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    ChannelRecord& ch = window->eeprom.channels[6]; // 146.0 MHz, 0.6 MHz offset
+    ch.offsetShift = 1;
+    ch.skip = 1;
+    window->FillChannelList(6);
+    QCOMPARE(Cell(*window, 6, kShiftColumn), QStringLiteral("\u2212"));
+    QCOMPARE(Cell(*window, 6, kTxColumn), QStringLiteral("145.4000"));
+    QCOMPARE(Cell(*window, 6, kSkipColumn), QStringLiteral("ON"));
+    QCOMPARE(Cell(*window, 6, kStepColumn), QStringLiteral("12.5kHz"));
+    // The same offset without a shift is simplex: nothing looks like a repeater.
+    ch.offsetShift = 0;
+    window->FillChannelList(6);
+    QCOMPARE(Cell(*window, 6, kShiftColumn), QString());
+    QCOMPARE(Cell(*window, 6, kTxColumn), QStringLiteral("146.0000"));
+    // Below the band the radio does not transmit.
+    ch.frequency = 136.0;
+    ch.offsetShift = 1;
+    window->FillChannelList(6);
+    QCOMPARE(Cell(*window, 6, kTxColumn), QStringLiteral("\u2014"));
+    QCOMPARE(Cell(*window, 20, kTxColumn), QString()); // an empty channel
+}
+
+void ChannelListTest::headerMenuHidesColumnsAndTheIniKeepsThem() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    {
+        auto window = SampleWindow(prompts, folder);
+        CMyListCtrl* list = window->list();
+        std::unique_ptr<QMenu> menu(list->CreateColumnMenu(nullptr));
+        QStringList items;
+        for (QAction* action : menu->actions())
+            items << action->text() + (action->isChecked() ? "+" : "-") +
+                         (action->isEnabled() ? "" : " fixed");
+        QCOMPARE(items, (QStringList{"CH+ fixed", "Frequency+", "Name+", "Power+", "Offset+", "SQ Type+",
+                                     "TONE+", "TSQ+", "DCS+", "BCLO+", "Tone Call+", "WIDE/NARROW+", "2Tone+",
+                                     "Shift+", "Tx MHz+", "Skip+", "Step+"}));
+        // One of the fourteen and one of the air columns.
+        menu->actions().at(4)->trigger();  // Offset
+        menu->actions().at(15)->trigger(); // Skip
+        QVERIFY(list->isColumnHidden(5));
+        QVERIFY(list->isColumnHidden(kSkipColumn));
+        QVERIFY(!list->isColumnHidden(kTxColumn));
+        // A full refill keeps the choice.
+        window->FillChannelList(0);
+        QVERIFY(list->isColumnHidden(5));
+        QVERIFY(list->isColumnHidden(kSkipColumn));
+        QVERIFY(!list->isColumnHidden(1));
+    }
+    QVERIFY(folder.ReadText("TQ-7440.ini").contains("HIDDEN_COLUMNS=Offset,Skip\n"));
+    {
+        auto window = MakeWindow(prompts, folder);
+        CMyListCtrl* list = window->list();
+        QVERIFY(list->isColumnHidden(5));
+        QVERIFY(list->isColumnHidden(kSkipColumn));
+        QVERIFY(!list->isColumnHidden(kStepColumn));
+        // Shown again from the header's own menu, which a right click opens.
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QHeaderView* header = list->horizontalHeader();
+        QMenu* open = nullptr;
+        QTimer::singleShot(0, [&] { open = qobject_cast<QMenu*>(QApplication::activePopupWidget()); });
+        emit header->customContextMenuRequested(QPoint(10, 5));
+        QTRY_VERIFY(open != nullptr);
+        QCOMPARE(open->objectName(), QStringLiteral("columnMenu"));
+        open->findChild<QAction*>(QStringLiteral("column5Action"))->trigger();
+        open->close();
+        QVERIFY(!list->isColumnHidden(5));
+        // View > Columns, the keyboard's way: it shows the columns as they are when it opens.
+        auto* view = window->findChild<QMenu*>(QStringLiteral("viewMenu"));
+        QVERIFY(view);
+        QMenu* columns = view->actions().constFirst()->menu();
+        QVERIFY(columns);
+        QAction* skip = columns->findChild<QAction*>(QStringLiteral("column%1Action").arg(kSkipColumn));
+        QVERIFY(skip);
+        emit columns->aboutToShow();
+        QVERIFY(!skip->isChecked());
+        QVERIFY(columns->findChild<QAction*>(QStringLiteral("column5Action"))->isChecked());
+        skip->trigger();
+        QVERIFY(!list->isColumnHidden(kSkipColumn));
+        columns->findChild<QAction*>(QStringLiteral("column%1Action").arg(kTxColumn))->trigger();
+        QVERIFY(list->isColumnHidden(kTxColumn));
+    }
+    QVERIFY(folder.ReadText("TQ-7440.ini").contains("HIDDEN_COLUMNS=Tx MHz\n"));
+}
+
+void ChannelListTest::currentCellIsFramedAndTold_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("light, selected row") << false << true;
+    QTest::newRow("light, unselected") << false << false;
+    QTest::newRow("dark, selected row") << true << true;
+    QTest::newRow("dark, unselected") << true << false;
+}
+
+void ChannelListTest::currentCellIsFramedAndTold() {
+    QFETCH(bool, dark);
+    QFETCH(bool, selected);
+    const QPalette light = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(DarkTestPalette());
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    QVERIFY(FocusList(*window));
+    CMyListCtrl* list = window->list();
+    const QModelIndex name = window->listModel()->index(7, 3);
+    list->selectionModel()->setCurrentIndex(name, selected ? QItemSelectionModel::ClearAndSelect |
+                                                                 QItemSelectionModel::Rows
+                                                           : QItemSelectionModel::Clear);
+    QCOMPARE(list->selectionModel()->isRowSelected(7), selected);
+    const QRect cell = list->visualRect(name);
+    const QImage shot = list->viewport()->grab().toImage();
+    const QPalette palette = list->palette();
+    const QColor frame =
+        palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Highlight);
+    // On all four sides of the current cell, and on no side of its neighbour in the row.
+    const QPoint middle = cell.center();
+    for (const QPoint& at : {QPoint(middle.x(), cell.top()), QPoint(middle.x(), cell.bottom()),
+                             QPoint(cell.left(), middle.y()), QPoint(cell.right(), middle.y())})
+        QVERIFY2(
+            shot.pixelColor(at) == frame,
+            qPrintable(QStringLiteral("%1,%2: %3").arg(at.x()).arg(at.y()).arg(shot.pixelColor(at).name())));
+    const QRect next = list->visualRect(name.siblingAtColumn(4));
+    QVERIFY(shot.pixelColor(next.center().x(), next.top() + 1) != frame);
+    // A screen reader is told the same cell: the table's cell there is the focused one.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface* current = table->tableInterface()->cellAt(7, 3);
+    QVERIFY(current);
+    QVERIFY(current->state().focused);
+    QVERIFY(!table->tableInterface()->cellAt(7, 4)->state().focused);
+    QApplication::setPalette(light);
+}
+
+void ChannelListTest::typingEditsTheCurrentCellAndNoOther() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    QVERIFY(FocusList(*window));
+    CMyListCtrl* list = window->list();
+    ChannelListModel* model = window->listModel();
+    // In a cell that cannot be edited a typed character does nothing: it never jumps to a row
+    // whose text starts so, where the next characters would land.
+    list->selectionModel()->setCurrentIndex(model->index(7, 1),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClicks(list, "14");
+    QCOMPARE(list->currentIndex(), model->index(7, 1));
+    QVERIFY(!list->findChild<QWidget*>(QStringLiteral("cellEditor")));
+    list->selectionModel()->setCurrentIndex(model->index(7, kTxColumn), QItemSelectionModel::NoUpdate);
+    QTest::keyClicks(list, "146");
+    QCOMPARE(list->currentIndex(), model->index(7, kTxColumn));
+    QVERIFY(!list->findChild<QWidget*>(QStringLiteral("cellEditor")));
+    // In the Frequency cell typing starts its editor with the typed text.
+    list->selectionModel()->setCurrentIndex(model->index(7, 2), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(list, Qt::Key_1);
+    auto* editor = qobject_cast<QLineEdit*>(list->indexWidget(model->index(7, 2)));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "47.1");
+    QCOMPARE(editor->text(), QStringLiteral("147.1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(Cell(*window, 7, 2), QStringLiteral("147.1000"));
+    QCOMPARE(Cell(*window, 7, 3), QStringLiteral("CH7"));
+}
+
+void ChannelListTest::keyboardOpensTheContextMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void ChannelListTest::keyboardOpensTheContextMenu() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    QVERIFY(FocusList(*window));
+    CMyListCtrl* list = window->list();
+    list->SelectRow(8);
+    QTest::keyClick(list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu* menu = nullptr;
+    QVERIFY(
+        QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << action->text().remove('&');
+    QVERIFY2(items.contains("Copy") && items.contains("Delete"), qPrintable(items.join('|')));
+    // At the current cell, and for its row.
+    const QPoint at = list->viewport()->mapToGlobal(list->visualRect(list->currentIndex()).center());
+    QVERIFY2(menu->geometry().contains(at), qPrintable(QStringLiteral("menu at %1,%2, cell at %3,%4")
+                                                           .arg(menu->x())
+                                                           .arg(menu->y())
+                                                           .arg(at.x())
+                                                           .arg(at.y())));
+    QCOMPARE(window->eeprom.selectedChannel, 8);
+    // A second request while it is open (a desktop that also sends a menu event) adds none.
+    emit list->customContextMenuRequested(QPoint(5, 5));
+    int shown = 0;
+    for (const QMenu* open : window->findChildren<QMenu*>())
+        shown += open->isVisible() ? 1 : 0;
+    QCOMPARE(shown, 1);
+    menu->close();
 }
 
 QTEST_MAIN(ChannelListTest)

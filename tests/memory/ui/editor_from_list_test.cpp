@@ -1,6 +1,7 @@
 // The channel editor as the main window opens it from the list: a double click or Enter on a row
 // edits that channel; after OK the row, the image and the title follow and the row stays
 // selected; Cancel changes nothing.
+#include "editing/ui/edit_history.h"
 #include "shell/ui/app_test_support.h"
 #include "ui/dialog_test_helpers.h"
 
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QUndoStack>
 #include <functional>
 
 namespace {
@@ -41,6 +43,8 @@ class EditorFromListTest : public QObject {
     void doubleClickEditsTheRow();
     void enterOnAnEmptyRowThenCancel();
     void okWithoutChangeLeavesTheImage();
+    void pageDownAndPageUpStoreAndMove();
+    void pageDownAtTheLastChannelStays();
 };
 
 void EditorFromListTest::doubleClickEditsTheRow() {
@@ -102,6 +106,70 @@ void EditorFromListTest::okWithoutChangeLeavesTheImage() {
     QVERIFY(w.window->buffers.image == saved);
     QVERIFY(!w.Starred());
     QCOMPARE(w.window->list()->SelectedRow(), 5);
+}
+
+void EditorFromListTest::pageDownAndPageUpStoreAndMove() {
+    Window w;
+    QStringList groups;
+    QString focusOnSecond;
+    // CH1: a new name, then Page Down; CH2 opens on the same field: Page Up back to CH1, then Cancel.
+    WhenDialogOpens([&](QDialog* dialog) {
+        groups << Control<QGroupBox>(dialog, "channelGroup")->title();
+        // Shortcuts answer in the active window only.
+        if (!QTest::qWaitForWindowActive(dialog))
+            return;
+        auto* name = Control<QLineEdit>(dialog, "nameEdit");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "moved");
+        WhenDialogOpens([&](QDialog* second) {
+            groups << Control<QGroupBox>(second, "channelGroup")->title();
+            if (!QTest::qWaitForWindowActive(second))
+                return;
+            focusOnSecond = second->focusWidget() ? second->focusWidget()->objectName() : QString();
+            // A drop-down list has the focus: Page Up still moves, it does not pick an item.
+            auto* power = Control<QComboBox>(second, "powerCombo");
+            power->setFocus();
+            const int powerIndex = power->currentIndex();
+            WhenDialogOpens([&](QDialog* third) {
+                groups << Control<QGroupBox>(third, "channelGroup")->title();
+                Control<QPushButton>(third, "cancelButton")->click();
+            });
+            QTest::keyClick(power, Qt::Key_PageUp);
+            if (power->currentIndex() != powerIndex)
+                groups << QStringLiteral("power changed");
+        });
+        QTest::keyClick(name, Qt::Key_PageDown);
+    });
+    w.DoubleClick(6);
+    QTRY_COMPARE(groups.size(), 3);
+    QCOMPARE(groups, (QStringList{"CH1 Data", "CH2 Data", "CH1 Data"}));
+    QCOMPARE(focusOnSecond, QStringLiteral("nameEdit"));
+    // CH1 was stored as by OK, one undo step of its own; the row the editor ended on is selected.
+    QCOMPARE(Cell(*w.window, 6, 3).trimmed(), QStringLiteral("MOVED"));
+    QCOMPARE(w.window->editHistory().stack().count(), 1);
+    QCOMPARE(w.window->editHistory().stack().undoText(), QStringLiteral("Edit CH1"));
+    QCOMPARE(w.window->list()->SelectedRow(), 6);
+    QVERIFY(w.Starred());
+    CEeprom decoded(w.window->buffers.image);
+    decoded.DecodeImage();
+    QCOMPARE(decoded.channels[6].nameView().substr(0, 5), std::string_view("MOVED"));
+}
+
+void EditorFromListTest::pageDownAtTheLastChannelStays() {
+    Window w;
+    bool stayed = false;
+    WhenDialogOpens([&](QDialog* dialog) {
+        if (!QTest::qWaitForWindowActive(dialog))
+            return;
+        QTest::keyClick(Control<QLineEdit>(dialog, "nameEdit"), Qt::Key_PageDown);
+        stayed = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        Control<QPushButton>(dialog, "cancelButton")->click();
+    });
+    ClickRow(*w.window, kChannelCount - 1);
+    QTest::keyClick(w.window->list(), Qt::Key_Return);
+    QTRY_VERIFY(stayed);
+    QCOMPARE(w.window->editHistory().stack().count(), 0);
 }
 
 QTEST_MAIN(EditorFromListTest)

@@ -39,6 +39,9 @@ class MainWindowTest : public QObject {
     void aboutBoxShowsItsTexts();
     void aboutBoxShowsItsTextsWhole();
     void helpWindowsOpen();
+    void readAndWriteKeysClaimNoStandardKey();
+    void treeKeyboardMovesThenReturnOpens_data();
+    void treeKeyboardMovesThenReturnOpens();
 };
 
 void MainWindowTest::firstRunStartsFromTheDefaultImageAndWritesTheIni() {
@@ -131,6 +134,7 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
             "&Edit: &Undo|&Redo|-|Cu&t|&Copy|&Paste|&Delete|Select &All|-|&Edit Selected Channels\u2026|-|"
             "&Move Up|Move D&own|&Insert Empty Channel|Delete And S&hift Up|"
             "Sort Selected By Fre&quency|Sort Selected By &Name|-|&Find|Find Ne&xt|Find Pre&vious",
+            "&View: Co&lumns",
             "&Set: Set &COM|-|&Startup\u2026|&Function Setup\u2026|&VFO Setup\u2026|Sca&n Setup\u2026|"
             "&DTMF\u2026|&2Tone\u2026",
             "&Program: &Read From Radio|&Write To Radio|Read &Before Write|Bac&kups\u2026|-|&FW Update|-|"
@@ -161,6 +165,8 @@ void MainWindowTest::keysReachTheirCommands_data() {
         {QKeySequence(Qt::CTRL | Qt::Key_1), "&Startup\u2026"},
         {QKeySequence(Qt::CTRL | Qt::Key_4), "Sca&n Setup\u2026"},
         {QKeySequence(Qt::CTRL | Qt::Key_6), "&2Tone\u2026"},
+        {QKeySequence(Qt::Key_F7), "&Read From Radio"},
+        {QKeySequence(Qt::Key_F8), "&Write To Radio"},
     };
     for (const auto& [key, item] : rows)
         QTest::newRow(qPrintable(key.toString())) << key << item;
@@ -175,6 +181,73 @@ void MainWindowTest::keysReachTheirCommands() {
     QAction* action = ItemWithKey(*window, key);
     QVERIFY(action);
     QCOMPARE(action->text(), item);
+    // No other item, and no key of the desktop's conventions the window knows, answers to it.
+    int items = 0;
+    for (QAction* menu : window->menuBar()->actions())
+        for (QAction* other : menu->menu()->actions())
+            items += other->shortcuts().contains(key) ? 1 : 0;
+    QCOMPARE(items, 1);
+}
+
+void MainWindowTest::readAndWriteKeysClaimNoStandardKey() {
+    for (const QKeySequence& ours : {QKeySequence(Qt::Key_F7), QKeySequence(Qt::Key_F8)})
+        for (int standard = QKeySequence::HelpContents; standard <= QKeySequence::Cancel; ++standard)
+            QVERIFY2(!QKeySequence::keyBindings(QKeySequence::StandardKey(standard)).contains(ours),
+                     qPrintable(ours.toString() + QStringLiteral(" is standard key %1").arg(standard)));
+}
+
+void MainWindowTest::treeKeyboardMovesThenReturnOpens_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void MainWindowTest::treeKeyboardMovesThenReturnOpens() {
+    QFETCH(bool, dark);
+    const QPalette light = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(DarkTestPalette());
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = MakeWindow(prompts, folder);
+    QStringList ran;
+    for (SettingsPage& page : window->settingsPages)
+        page.run = [&, caption = QString::fromLatin1(page.caption)](CEeprom&, QWidget*) {
+            ran << caption;
+            return int(QDialog::Rejected);
+        };
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTreeWidget* tree = window->tree();
+    tree->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([&] { return tree->hasFocus(); }));
+    // The root is current from the start, so the focus has a place to show.
+    QVERIFY(tree->currentItem() != nullptr);
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("TQ-7440"));
+    // Arrows move the current node and open nothing on the way.
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Down);
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("VFO Setup"));
+    QTest::qWait(20);
+    QVERIFY(ran.isEmpty());
+    QVERIFY(tree->selectedItems().isEmpty());
+    // The current node is framed: the selection colour around an unselected item.
+    const QRect rect = tree->visualItemRect(tree->currentItem());
+    const QImage shot = tree->viewport()->grab().toImage();
+    const QColor frame = tree->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(shot.pixelColor(rect.left() + rect.width() / 2, rect.top()), frame);
+    // Return opens that page; the tree is rebuilt with the node still current, ready for the next.
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(QTest::qWaitFor([&] { return ran.size() == 1; }));
+    QCOMPARE(ran, QStringList{"VFO Setup"});
+    QTRY_COMPARE(tree->currentItem()->text(0), QStringLiteral("VFO Setup"));
+    QVERIFY(tree->selectedItems().isEmpty());
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(tree, Qt::Key_Enter);
+    QVERIFY(QTest::qWaitFor([&] { return ran.size() == 2; }));
+    QCOMPARE(ran.last(), QStringLiteral("Scan Setup"));
+    QApplication::setPalette(light);
 }
 
 void MainWindowTest::menuKeysOpenTheMenus() {
@@ -183,11 +256,9 @@ void MainWindowTest::menuKeysOpenTheMenus() {
     auto window = MakeWindow(prompts, folder);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    const QList<std::pair<Qt::Key, QString>> menus = {{Qt::Key_F, "&File"},
-                                                      {Qt::Key_E, "&Edit"},
-                                                      {Qt::Key_S, "&Set"},
-                                                      {Qt::Key_P, "&Program"},
-                                                      {Qt::Key_H, "&Help"}};
+    const QList<std::pair<Qt::Key, QString>> menus = {{Qt::Key_F, "&File"},    {Qt::Key_E, "&Edit"},
+                                                      {Qt::Key_V, "&View"},    {Qt::Key_S, "&Set"},
+                                                      {Qt::Key_P, "&Program"}, {Qt::Key_H, "&Help"}};
     for (const auto& [key, title] : menus) {
         QTest::keyClick(window.get(), key, Qt::AltModifier);
         QMenu* open = nullptr;
@@ -263,6 +334,7 @@ void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree() {
         QTreeWidget* tree = window->tree();
         QTreeWidgetItem* root = tree->topLevelItem(0);
         QTreeWidgetItem* item = child < 0 ? root : root->child(child);
+        const QString chosen = item->text(0);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
         QVERIFY(QTest::qWaitFor([&] { return tree->selectedItems().isEmpty(); }));
         QCOMPARE(ran.size(), ranPage.isEmpty() ? 0 : round);
@@ -272,7 +344,9 @@ void MainWindowTest::treeChoiceRunsItsPageAndRebuildsTheTree() {
         QCOMPARE(root->text(0), QStringLiteral("TQ-7440"));
         QCOMPARE(root->childCount(), 6);
         QVERIFY(root->isExpanded());
-        QVERIFY(tree->currentItem() == nullptr);
+        // The chosen node stays the current one, unselected, so that the keyboard goes on from it.
+        QVERIFY(tree->currentItem() != nullptr);
+        QCOMPARE(tree->currentItem()->text(0), chosen);
         if (changeBeep && result == QDialog::Accepted)
             break; // a second change would restore the image
     }
@@ -510,7 +584,11 @@ void MainWindowTest::helpWindowsOpen() {
     QCOMPARE(redo.size(), 1);
     QVERIFY2(redo[0].contains("Ctrl+Shift+Z") && redo[0].contains("Ctrl+Y"), qPrintable(redo[0]));
     QVERIFY(rows.contains("Set > 2Tone\u2026 = Ctrl+6"));
-    QVERIFY(all.contains("Alt+F, Alt+E, Alt+S, Alt+P, Alt+H"));
+    QVERIFY(rows.contains("Program > Read From Radio = F7"));
+    QVERIFY(rows.contains("Program > Write To Radio = F8"));
+    QVERIFY(rows.contains("Settings tree: open the page of the current node = Return"));
+    QVERIFY(rows.contains("Memory CH editor: store, then the previous or next channel = PgUp or PgDown"));
+    QVERIFY(all.contains("Alt+F, Alt+E, Alt+V, Alt+S, Alt+P, Alt+H"));
 
     // The guide is the one shipped inside the program, in a window of its own that stays open.
     window->show();

@@ -61,6 +61,11 @@ RadioImage ShowcaseImage() {
         ch.twoTone = e.twoTone;
         ch.twoToneBank = e.bank;
     }
+    // Repeaters both ways, and a channel the scan passes over.
+    eeprom.channels[5].offsetShift = 1;
+    eeprom.channels[6].offsetShift = 2;
+    eeprom.channels[13].offsetShift = 1;
+    eeprom.channels[8].skip = 1;
     eeprom.EncodeImage();
     return image;
 }
@@ -99,13 +104,19 @@ void ScreenshotTest::mainWindowShowsEveryColumnWhole() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->list()->selectRow(7);
+    // The keyboard on the row's Name: the current cell shows its frame.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->list()->setFocus(Qt::TabFocusReason);
+    window->list()->selectionModel()->setCurrentIndex(window->listModel()->index(7, 3),
+                                                      QItemSelectionModel::NoUpdate);
     QCoreApplication::processEvents();
 
     CMyListCtrl* list = window->list();
     QVERIFY2(!list->horizontalScrollBar()->isVisible(), "the columns do not fit the window");
     const QFontMetrics headerFont = list->horizontalHeader()->fontMetrics();
     const QFontMetrics cellFont = list->fontMetrics();
-    for (int c = 1; c < kColumnCount; ++c) {
+    for (int c = 1; c < kListColumnCount; ++c) {
         const int width = list->columnWidth(c);
         const QString caption = list->model()->headerData(c, Qt::Horizontal).toString();
         QVERIFY2(headerFont.horizontalAdvance(caption) + 6 <= width,

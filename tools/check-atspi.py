@@ -200,8 +200,14 @@ class App:
         firmware = os.path.join(workdir, "objcopy.hex")
         with open(os.path.join(ROOT, "tests/link/fixtures/objcopy.hex"), "rb") as src, open(firmware, "wb") as dst:
             dst.write(src.read())
-        with open(os.path.join(self.env["TQ7440_CONFIG_DIR"], "TQ-7440.ini"), "w") as ini:
-            ini.write(f"[FILE]\nFW={firmware}\n")
+        # Added to an INI the caller wrote, which may already remember a data file.
+        ini_path = os.path.join(self.env["TQ7440_CONFIG_DIR"], "TQ-7440.ini")
+        lines = open(ini_path).read().splitlines() if os.path.exists(ini_path) else []
+        if "[FILE]" not in lines:
+            lines.append("[FILE]")
+        lines.insert(lines.index("[FILE]") + 1, f"FW={firmware}")
+        with open(ini_path, "w") as ini:
+            ini.write("\n".join(lines) + "\n")
         radio = os.path.join(workdir, "radio.dat")
         cli = os.path.join(bindir, "tq7440-cli")
         subprocess.run([cli, "new", radio], check=True, env=self.env, stdout=subprocess.DEVNULL)

@@ -277,8 +277,9 @@ TEST(ChannelEditsTest, TypedFrequencyChoosesTheStepAlignsOrRefuses) {
         int step;
     };
     const Case cases[] = {
-        {"empty: the largest step that holds it", true, 146.52, TypedFrequency::Stored, 146.52, 6},
-        {"empty: 50 kHz", true, 146.55, TypedFrequency::Stored, 146.55, 7},
+        {"empty: off 12.5 kHz, the finest step that holds it", true, 146.52, TypedFrequency::Stored, 146.52,
+         0},
+        {"empty: on 12.5 kHz (and on 50 kHz)", true, 146.55, TypedFrequency::Stored, 146.55, 3},
         {"empty: 12.5 kHz", true, 146.5125, TypedFrequency::Stored, 146.5125, 3},
         {"empty: 6.25 kHz", true, 146.50625, TypedFrequency::Stored, 146.50625, 1},
         {"empty: no step holds it", true, 145.013, TypedFrequency::Aligned, 145.0125, 3},

@@ -263,11 +263,11 @@ void EditCommandsTest::inPlaceFrequencyChoosesTheStepNotesAndRefuses() {
     QVERIFY(model->setData(model->index(6, 2), QStringLiteral("146.52")));
     QCOMPARE(Cell(*window, 6, 2), QStringLiteral("146.5125"));
     QCOMPARE(bar->currentMessage(), QStringLiteral("146.52 aligned to 146.5125 (step 12.5 kHz)"));
-    // Empty: the largest step whose grid holds it.
+    // Empty, off the new-channel step: the finest step whose grid holds it.
     QVERIFY(model->setData(model->index(30, 2), QStringLiteral("146.52")));
     QCOMPARE(Cell(*window, 30, 2), QStringLiteral("146.5200"));
-    QCOMPARE(window->eeprom.channels[30].step, 6);
-    QCOMPARE(bar->currentMessage(), QStringLiteral("Step 30 kHz, the largest whose grid holds 146.52"));
+    QCOMPARE(window->eeprom.channels[30].step, 0);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Step 5 kHz, the finest whose grid holds 146.52"));
     // Outside the band: refused with a message, nothing changes.
     QVERIFY(!model->setData(model->index(6, 2), QStringLiteral("200")));
     QTRY_COMPARE(prompts.Kinds(), QStringList{QStringLiteral("error")});

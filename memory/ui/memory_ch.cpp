@@ -52,6 +52,8 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     LoadRecord();
     ApplyEnablingRules();
     FixDialogSize(this);
+    // The notes' room comes on top of the template's width: every list keeps its full width.
+    setFixedSize(size().expandedTo(sizeHint()));
 
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::UpdateTransmitNote);
@@ -95,7 +97,8 @@ void CMemoryCh::AddNotes() {
     ui_->channelFieldsLayout->addWidget(offsetNote_, 3, 3);
     transmitNote_ = note("transmitNote");
     transmitNote_->setWordWrap(true);
-    transmitNote_->setMaximumWidth(ui_->twoToneGroup->sizeHint().width());
+    // As wide as the column the other controls make, never wider.
+    transmitNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     // Before the column's closing spacer.
     ui_->twoToneColumn->insertWidget(ui_->twoToneColumn->count() - 1, transmitNote_);
 }

@@ -1,5 +1,6 @@
 #include "files/app_ini.h"
 
+#include "files/document_files.h"
 #include "files/ini_file.h"
 
 #include <cctype>
@@ -10,6 +11,11 @@ constexpr const char* kFile = "FILE";
 constexpr std::size_t kComPortTextLength = 15;
 constexpr const char* kReadBeforeWrite = "READ_BEFORE_WRITE";
 constexpr const char* kLanguage = "LANGUAGE";
+constexpr const char* kLastFolder = "LAST_FOLDER";
+
+std::string RecentKey(std::size_t i) {
+    return "RECENT" + std::to_string(i + 1);
+}
 } // namespace
 
 std::uint16_t ParseComPort(std::string_view text) {
@@ -37,6 +43,12 @@ AppIniValues ReadAppIni(const std::string& path) {
     values.lastFilePath = ini.Get(kFile, "TQ-7440", values.lastFilePath);
     values.firmwarePath = ini.Get(kFile, "FW", values.firmwarePath);
     values.readBeforeWrite = ini.Get(kInitialize, kReadBeforeWrite, "0") == "1";
+    values.lastFolder = ini.Get(kFile, kLastFolder, "");
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        const std::string path = ini.Get(kFile, RecentKey(i), "");
+        if (!path.empty())
+            values.recentFiles.push_back(path);
+    }
     return values;
 }
 
@@ -49,6 +61,13 @@ bool WriteAppIni(const std::string& path, const AppIniValues& values) {
     // A file that never had the key keeps the layout it always had.
     if (values.readBeforeWrite || !ini.Get(kInitialize, kReadBeforeWrite, "").empty())
         ini.Set(kInitialize, kReadBeforeWrite, values.readBeforeWrite ? "1" : "0");
+    if (!values.lastFolder.empty() || !ini.Get(kFile, kLastFolder, "").empty())
+        ini.Set(kFile, kLastFolder, values.lastFolder);
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        const std::string value = i < values.recentFiles.size() ? values.recentFiles[i] : std::string();
+        if (!value.empty() || !ini.Get(kFile, RecentKey(i), "").empty())
+            ini.Set(kFile, RecentKey(i), value);
+    }
     return ini.Save(path);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr const char* kIniFileName = "TQ-7440.ini";
 
@@ -11,7 +12,9 @@ struct AppIniValues {
     std::uint16_t comPort = 1;
     std::string lastFilePath = "C:\\";
     std::string firmwarePath = "C:\\";
-    bool readBeforeWrite = false; // READ_BEFORE_WRITE in [Initialize], 0 or 1
+    bool readBeforeWrite = false;         // READ_BEFORE_WRITE in [Initialize], 0 or 1
+    std::string lastFolder;               // LAST_FOLDER in [FILE]: where the last file dialog chose a file
+    std::vector<std::string> recentFiles; // RECENT1.. in [FILE], newest first
 };
 
 // Reads the first 15 characters the way the C library's atoi reads a number (leading blanks, an
@@ -21,8 +24,9 @@ std::uint16_t ParseComPort(std::string_view text);
 
 // Missing file or keys give the defaults above.
 AppIniValues ReadAppIni(const std::string& path);
-// Sets the three keys, and READ_BEFORE_WRITE once it is on or already in the file, keeping whatever
-// else the file holds (LANGUAGE among it). False when it cannot be written.
+// Sets the three keys, and READ_BEFORE_WRITE, LAST_FOLDER and RECENT1 to RECENT6 once they have a
+// value or are already in the file (a recent file no longer listed leaves its key empty), keeping
+// whatever else the file holds (LANGUAGE among it). False when it cannot be written.
 bool WriteAppIni(const std::string& path, const AppIniValues& values);
 // LANGUAGE in [Initialize], the user's choice of language ("de", "pt_BR"...); empty when none was
 // made, and the system's languages decide.

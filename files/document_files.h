@@ -1,6 +1,9 @@
 #pragma once
 // The main window's data file names and the title built from them.
 #include <string>
+#include <vector>
+
+inline constexpr std::size_t kRecentFileCount = 6;
 
 inline constexpr const char* kTitlePrefix = "Vexmor_TQ-7440 - ";
 inline constexpr const char* kUntitled = "Untitled.dat";
@@ -10,9 +13,14 @@ struct DocumentFiles {
     std::string filePath;     // the current file's full path; empty = none
     std::string lastFilePath; // the file remembered for the next start
     int readOnly = 0;         // 1 when the current file was loaded from a read-only file
+    // The files last opened or saved, newest first, each once, at most kRecentFileCount.
+    std::vector<std::string> recentFiles;
 
-    // After a successful Open or Save As: all three names follow the file.
+    // After a successful Open or Save As: all three names follow the file, which heads the
+    // recent files.
     void SetCurrent(const std::string& path);
+    // Takes `path` off the recent files (it is no longer there).
+    void ForgetRecent(const std::string& path);
 };
 
 // The part after the last "/" (the whole path when it has none).

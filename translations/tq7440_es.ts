@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>Cambiarán %1 canales seleccionados en uso; se omiten %2 vacíos o sin usar.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Tras OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valores que mueve el nuevo paso</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Dejar estos canales sin cambios</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>El nuevo paso mueve los valores de %n canal:</numerusform>
+            <numerusform>El nuevo paso mueve los valores de %n canales:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -157,6 +184,14 @@
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 no se puede escribir: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1 %, quedan %2 s</translation>
     </message>
 </context>
 <context>
@@ -736,6 +771,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Configuración del VFO: se guardó límite superior VFO %1 MHz y límite inferior VFO %2 MHz, no %3 y %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1150,20 +1189,16 @@ Insert an empty channel?</source>
         <translation>Ordenar por nombre</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz está fuera de la banda de %2 a %3 MHz; el canal conserva su frecuencia.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 alineado a %2 (paso de %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Paso de %1 kHz, el mayor cuya rejilla contiene %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Editar %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Paso de %1 kHz, el más fino cuya rejilla contiene %2</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1292,10 @@ No: los demás canales conservan su contenido.</translation>
         <source>File Save Error</source>
         <translation>Error al guardar el archivo</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 ya no existe; se ha quitado de los archivos recientes.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1322,6 +1361,17 @@ No: los demás canales conservan su contenido.</translation>
     <message>
         <source>No match</source>
         <translation>Sin coincidencias</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz está fuera de la banda de %2 a %3 MHz; el canal conserva su frecuencia.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Transmite en %1 MHz, fuera de la banda de %2 a %3 MHz: la radio no transmitirá en este canal.</translation>
     </message>
 </context>
 <context>
@@ -1602,10 +1652,6 @@ Do you wish continue?</source>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>La radio guardó %1 filas de forma distinta a lo enviado.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verificación de la escritura</translation>
     </message>
@@ -1617,12 +1663,34 @@ Do you wish continue?</source>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Mostrar diferencias…</translation>
     </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>La radio guardó %n fila de forma distinta a como se envió.</numerusform>
+            <numerusform>La radio guardó %n filas de forma distinta a como se enviaron.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 no tiene dispositivo. Elija el puerto de la radio en «Configurar COM» o enlace %2 con el dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: no presente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>A&amp;rchivos recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1733,41 @@ Do you wish continue?</source>
     <message>
         <source>2Tone</source>
         <translation>Dos tonos</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>ningún campo</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mapa de uso</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mapa de omisión</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Memoria de marcación %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Mensaje de encendido</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banco de dos tonos %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Memoria que ningún campo usa</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 canaux sélectionnés utilisés seront modifiés ; %2 vides ou inutilisés ignorés.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Après OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valeurs que le nouveau pas déplace</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Laisser ces canaux inchangés</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>Le nouveau pas déplace les valeurs de %n canal :</numerusform>
+            <numerusform>Le nouveau pas déplace les valeurs de %n canaux :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -157,6 +184,14 @@
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1 %, encore %2 s</translation>
     </message>
 </context>
 <context>
@@ -736,6 +771,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Réglages VFO : limite haute VFO %1 MHz et limite basse VFO %2 MHz enregistrées, au lieu de %3 et %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1150,20 +1189,16 @@ Insérer un canal vide ?</translation>
         <translation>Trier par nom</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz est hors de la bande de %2 à %3 MHz ; le canal garde sa fréquence.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 aligné sur %2 (pas de %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Pas de %1 kHz, le plus grand dont la grille contient %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Modifier %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Pas de %1 kHz, le plus fin dont la grille contient %2</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1292,10 @@ Non : les autres canaux gardent leur contenu.</translation>
         <source>File Save Error</source>
         <translation>Erreur d&apos;enregistrement du fichier</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 n'existe plus ; il a été retiré des fichiers récents.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1322,6 +1361,17 @@ Non : les autres canaux gardent leur contenu.</translation>
     <message>
         <source>No match</source>
         <translation>Aucune occurrence</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz est hors de la bande de %2 à %3 MHz ; le canal garde sa fréquence.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Émission sur %1 MHz, hors de la bande de %2 à %3 MHz : la radio n'émettra pas sur ce canal.</translation>
     </message>
 </context>
 <context>
@@ -1602,10 +1652,6 @@ Do you wish continue?</source>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>La radio a enregistré %1 lignes autrement qu&apos;elles ont été envoyées.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Vérification de l&apos;écriture</translation>
     </message>
@@ -1617,12 +1663,34 @@ Voulez-vous continuer ?</translation>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Afficher les différences…</translation>
     </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>La radio a enregistré %n ligne autrement qu'elle a été envoyée.</numerusform>
+            <numerusform>La radio a enregistré %n lignes autrement qu'elles ont été envoyées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 n&apos;a aucun périphérique. Choisissez le port de la radio dans « Régler le port COM », ou liez %2 au périphérique.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1 : absent</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1733,41 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>2Tone</source>
         <translation>Deux tons</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>aucun champ</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Table d'utilisation</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Table d'ignorés au balayage</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Mémoire de numérotation %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Message d'allumage</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banque deux tons %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Mémoire qu'aucun champ n'utilise</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 canali selezionati in uso verranno modificati; %2 vuoti o inutilizzati ignorati.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Dopo OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valori che il nuovo passo sposta</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Lascia invariati questi canali</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>Il nuovo passo sposta i valori di %n canale:</numerusform>
+            <numerusform>Il nuovo passo sposta i valori di %n canali:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -157,6 +184,14 @@
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 non può essere scritto: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, mancano %2 s</translation>
     </message>
 </context>
 <context>
@@ -736,6 +771,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Impostazioni VFO: salvati limite superiore VFO %1 MHz e limite inferiore VFO %2 MHz, non %3 e %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1150,20 +1189,16 @@ Inserire un canale vuoto?</translation>
         <translation>Ordina per nome</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz è fuori dalla banda da %2 a %3 MHz; il canale mantiene la sua frequenza.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 allineato a %2 (passo %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Passo %1 kHz, il più grande la cui griglia contiene %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Modifica %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Passo %1 kHz, il più fine la cui griglia contiene %2</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1292,10 @@ No: gli altri canali mantengono il loro contenuto.</translation>
         <source>File Save Error</source>
         <translation>Errore di salvataggio del file</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 non esiste più; è stato tolto dai file recenti.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1322,6 +1361,17 @@ No: gli altri canali mantengono il loro contenuto.</translation>
     <message>
         <source>No match</source>
         <translation>Nessuna corrispondenza</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz è fuori dalla banda da %2 a %3 MHz; il canale mantiene la sua frequenza.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Trasmette su %1 MHz, fuori dalla banda da %2 a %3 MHz: la radio non trasmetterà su questo canale.</translation>
     </message>
 </context>
 <context>
@@ -1602,10 +1652,6 @@ Do you wish continue?</source>
 Continuare?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>La radio ha memorizzato %1 righe in modo diverso da quanto inviato.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verifica della scrittura</translation>
     </message>
@@ -1617,12 +1663,34 @@ Continuare?</translation>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Mostra differenze…</translation>
     </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>La radio ha memorizzato %n riga in modo diverso da come è stata inviata.</numerusform>
+            <numerusform>La radio ha memorizzato %n righe in modo diverso da come sono state inviate.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 non ha alcun dispositivo. Scegli la porta della radio in «Imposta COM» oppure collega %2 al dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: non presente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1733,41 @@ Continuare?</translation>
     <message>
         <source>2Tone</source>
         <translation>Due toni</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>nessun campo</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mappa d'uso</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mappa salta in scansione</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Memoria di composizione %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Messaggio di accensione</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banco due toni %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Memoria non usata da alcun campo</translation>
     </message>
 </context>
 <context>

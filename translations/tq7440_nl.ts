@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 geselecteerde kanalen in gebruik worden gewijzigd; %2 lege of ongebruikte overgeslagen.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Na OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Waarden die de nieuwe stapgrootte verschuift</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Deze kanalen ongewijzigd laten</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>De nieuwe stapgrootte verschuift de waarden van %n kanaal:</numerusform>
+            <numerusform>De nieuwe stapgrootte verschuift de waarden van %n kanalen:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -157,6 +184,14 @@
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, nog %2 s</translation>
     </message>
 </context>
 <context>
@@ -736,6 +771,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>VFO-instellingen: VFO-freq. bovengrens %1 MHz en VFO-freq. ondergrens %2 MHz opgeslagen, niet %3 en %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1150,20 +1189,16 @@ Een leeg kanaal invoegen?</translation>
         <translation>Sorteren op naam</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz ligt buiten de band van %2 tot %3 MHz; het kanaal behoudt zijn frequentie.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 uitgelijnd op %2 (stapgrootte %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Stapgrootte %1 kHz, de grootste waarvan het raster %2 bevat</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>%1 %2 bewerken</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Stapgrootte %1 kHz, de fijnste waarvan het raster %2 bevat</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1292,10 @@ Nee: de overige kanalen houden hun inhoud.</translation>
         <source>File Save Error</source>
         <translation>Fout bij opslaan van bestand</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 bestaat niet meer en is uit de recente bestanden verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1322,6 +1361,17 @@ Nee: de overige kanalen houden hun inhoud.</translation>
     <message>
         <source>No match</source>
         <translation>Geen overeenkomst</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz ligt buiten de band van %2 tot %3 MHz; het kanaal behoudt zijn frequentie.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Zendt op %1 MHz, buiten de band van %2 tot %3 MHz: de radio zendt op dit kanaal niet.</translation>
     </message>
 </context>
 <context>
@@ -1602,10 +1652,6 @@ Do you wish continue?</source>
 Wilt u doorgaan?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>De radio heeft %1 regels anders opgeslagen dan verzonden.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verificatie van het schrijven</translation>
     </message>
@@ -1617,12 +1663,34 @@ Wilt u doorgaan?</translation>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Verschillen tonen…</translation>
     </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>De radio heeft %n rij anders opgeslagen dan verzonden.</numerusform>
+            <numerusform>De radio heeft %n rijen anders opgeslagen dan verzonden.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 heeft geen apparaat. Kies de poort van de radio onder COM instellen, of koppel %2 aan het apparaat.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: niet aanwezig</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Recente bestanden</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1733,41 @@ Wilt u doorgaan?</translation>
     <message>
         <source>2Tone</source>
         <translation>Twee-toon</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>geen veld</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Gebruikstabel</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Overslaantabel</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Kiesgeheugen %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Opstartbericht</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Twee-toonbank %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Geheugen dat geen veld gebruikt</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 canais selecionados em uso serão alterados; %2 vazios ou não usados ignorados.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Após OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valores que o novo passo move</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Deixar estes canais inalterados</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>O novo passo move os valores de %n canal:</numerusform>
+            <numerusform>O novo passo move os valores de %n canais:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -157,6 +184,14 @@
     <message>
         <source>%1 cannot be written: %2</source>
         <translation>%1 não pode ser gravado: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, faltam %2 s</translation>
     </message>
 </context>
 <context>
@@ -736,6 +771,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Configuração do VFO: gravadas freq. superior do VFO %1 MHz e freq. inferior do VFO %2 MHz, não %3 e %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1150,20 +1189,16 @@ Inserir um canal vazio?</translation>
         <translation>Ordenar por nome</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz está fora da faixa de %2 a %3 MHz; o canal mantém sua frequência.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 alinhado a %2 (passo %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Passo %1 kHz, o maior cuja grade contém %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Editar %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Passo de %1 kHz, o mais fino cuja grade contém %2</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1292,10 @@ Não: os demais canais mantêm seu conteúdo.</translation>
         <source>File Save Error</source>
         <translation>Erro ao salvar o arquivo</translation>
     </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 não existe mais; foi retirado dos arquivos recentes.</translation>
+    </message>
 </context>
 <context>
     <name>FileStatus</name>
@@ -1322,6 +1361,17 @@ Não: os demais canais mantêm seu conteúdo.</translation>
     <message>
         <source>No match</source>
         <translation>Nenhuma ocorrência</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz está fora da faixa de %2 a %3 MHz; o canal mantém sua frequência.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Transmite em %1 MHz, fora da banda de %2 a %3 MHz: o rádio não transmitirá neste canal.</translation>
     </message>
 </context>
 <context>
@@ -1602,10 +1652,6 @@ Do you wish continue?</source>
 Deseja continuar?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>O rádio armazenou %1 linhas de forma diferente do que foi enviado.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verificação da gravação</translation>
     </message>
@@ -1617,12 +1663,34 @@ Deseja continuar?</translation>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Mostrar diferenças…</translation>
     </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>O rádio gravou %n linha de forma diferente da enviada.</numerusform>
+            <numerusform>O rádio gravou %n linhas de forma diferente das enviadas.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RadioPort</name>
     <message>
         <source>%1 has no device. Choose the radio&apos;s port in Set COM, or link %2 to the device.</source>
         <translation>%1 não tem dispositivo. Escolha a porta do rádio em Configurar COM ou vincule %2 ao dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: ausente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Arquivos recen&amp;tes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1733,41 @@ Deseja continuar?</translation>
     <message>
         <source>2Tone</source>
         <translation>Dois tons</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>nenhum campo</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mapa de uso</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mapa de pular</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Memória de discagem %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Mensagem ao ligar</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banco de dois tons %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Memória que nenhum campo usa</translation>
     </message>
 </context>
 <context>

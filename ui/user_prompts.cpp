@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,18 +141,27 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog, const UserPrompts::Fil
 
 } // namespace
 
+void UserPrompts::Chose(const std::optional<QString>& path) {
+    if (path && !path->isEmpty())
+        lastFolder_ = QFileInfo(*path).absolutePath();
+}
+
 std::optional<QString> QtUserPrompts::OpenFile(QWidget* parent, const FileDialog& spec) {
-    QFileDialog dialog(parent, spec.caption);
+    QFileDialog dialog(parent, spec.caption, StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog, spec);
+    const std::optional<QString> chosen = RunFileDialog(dialog, spec);
+    Chose(chosen);
+    return chosen;
 }
 
 std::optional<QString> QtUserPrompts::SaveFile(QWidget* parent, const FileDialog& spec) {
-    QFileDialog dialog(parent, spec.caption);
+    QFileDialog dialog(parent, spec.caption, StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!spec.initialName.isEmpty())
         dialog.selectFile(spec.initialName);
-    return RunFileDialog(dialog, spec);
+    const std::optional<QString> chosen = RunFileDialog(dialog, spec);
+    Chose(chosen);
+    return chosen;
 }

@@ -10,9 +10,9 @@
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
 #include "memory/value_tables.h"
+#include "ui/frequency_notes.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
-#include "ui/frequency_notes.h"
 #include "ui/value_texts.h"
 
 #include <QAction>
@@ -299,7 +299,7 @@ void EditCommands::EditSelectedChannels() {
     BulkEditDialog dialog(host_.eeprom, rows, host_.window);
     if (runBulkDialog(dialog) != QDialog::Accepted)
         return;
-    const BulkResult result = BulkApply(host_.eeprom.channels, rows, dialog.Fields());
+    const BulkResult result = BulkApply(host_.eeprom.channels, dialog.Rows(), dialog.Fields());
     history_.Push(result.change, tr("Edit ") + RowsText(rows));
     Select(rows);
 }

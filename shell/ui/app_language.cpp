@@ -43,12 +43,15 @@ QString ChooseUiLanguage(const std::string& chosen, const QStringList& systemLan
 }
 
 bool InstallUiLanguage(QCoreApplication& app, const QString& code) {
-    if (code == QLatin1String("en"))
-        return true;
     auto* own = new QTranslator(&app);
     if (!own->load(QStringLiteral(":/translations/tq7440_%1.qm").arg(code))) {
         delete own;
         return false;
+    }
+    // English has a file of its plural forms only; Qt's own texts are English already.
+    if (code == QLatin1String("en")) {
+        QCoreApplication::installTranslator(own);
+        return true;
     }
     QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(&app);

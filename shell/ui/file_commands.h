@@ -25,11 +25,16 @@ class FileCommands {
     // True when a file was loaded: the image is decoded and marked saved; the caller refills the
     // list and the title. False changes nothing.
     bool Open();
+    // Open without the dialog, for a recent file: asks about unsaved changes first. A file that
+    // is no longer there is taken off the recent files and said so.
+    bool OpenPath(const std::string& path);
     // True when the data were saved; the caller refreshes the title.
     bool Save();
     bool SaveAs();
 
   private:
+    bool Load(const std::string& path);
+
     ImageBuffers& buffers_;
     CEeprom& eeprom_;
     DocumentFiles& files_;

@@ -7,6 +7,7 @@
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "files/app_ini.h"
+#include "link/device_presence.h"
 #include "link/ui/radio_port.h"
 #include "memory/default_image.h"
 #include "settings/ui/settings_snapshot.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/help_windows.h"
 #include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
+#include "shell/ui/recent_files_menu.h"
 #include "ui/local_paths.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
@@ -22,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,6 +32,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -142,6 +146,7 @@ void CZenorDlg::InitMainWindow() {
 void CZenorDlg::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     AddItem(file, tr("&Open"), "openAction", this, &CZenorDlg::OnOpen, {QKeySequence::Open});
+    AddRecentFilesMenu(file, files, [this](const std::string& path) { OnOpenRecent(path); });
     AddItem(file, tr("&Save"), "saveAction", this, &CZenorDlg::OnSave, {QKeySequence::Save});
     AddItem(file, tr("Save &As"), "saveAsAction", this, &CZenorDlg::OnSaveAs,
             Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
@@ -213,12 +218,15 @@ void CZenorDlg::CreateStatusBar() {
     statusBar()->addPermanentWidget(channelsField_);
     // A result note is painted, not a widget: a screen reader reads it as the bar's description.
     connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleDescription);
+    // "Written to COM1 and verified" holds until the memory changes.
+    connect(&editHistory_->stack(), &QUndoStack::indexChanged, this, [this] { EndLastingStatusNote(this); });
 }
 
 void CZenorDlg::UpdateStatusFields() {
     const RadioPort port = ResolveRadioPort(comPort);
-    portField_->setText(port.device.empty()
-                            ? tr("%1: no device").arg(QString::fromStdString(port.name()))
+    portField_->setText(port.device.empty() ? tr("%1: no device").arg(QString::fromStdString(port.name()))
+                        : !DevicePresent(port.device)
+                            ? PortNotPresentText(comPort)
                             : tr("%1: %2").arg(QString::fromStdString(port.name()), FromLocal(port.device)));
     portField_->setAccessibleName(portField_->text());
     const int inUse = MemoryChannelsInUse(eeprom.channels);
@@ -233,12 +241,16 @@ void CZenorDlg::ReadIniFile() {
     firmwarePath = values.firmwarePath;
     radioLink.safe.readBeforeWrite = values.readBeforeWrite;
     readBeforeWrite_->setChecked(values.readBeforeWrite);
+    files.recentFiles = values.recentFiles;
+    prompts_.SetLastFolder(FromLocal(values.lastFolder));
 }
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    WriteAppIni(iniPath_,
-                AppIniValues{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite});
+    AppIniValues values{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite};
+    values.lastFolder = LocalPath(prompts_.LastFolder());
+    values.recentFiles = files.recentFiles;
+    WriteAppIni(iniPath_, values);
 }
 
 void CZenorDlg::BuildTree() {
@@ -313,6 +325,9 @@ void CZenorDlg::OpenChannelEditor() {
 
 void CZenorDlg::UpdateTitle() {
     setWindowTitle(FromLocal(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
+    // File dialogs open where the current file lies.
+    prompts_.SetCurrentFileFolder(
+        files.filePath.empty() ? QString() : QFileInfo(FromLocal(files.filePath)).absolutePath());
     // Every change passes here.
     recovery_.Changed();
     UpdateStatusFields();
@@ -346,6 +361,14 @@ int CZenorDlg::QuerySaveChanges() {
 
 void CZenorDlg::OnOpen() {
     if (!fileCommands_.Open())
+        return;
+    editHistory_->Clear();
+    FillChannelList(0);
+    UpdateTitle();
+}
+
+void CZenorDlg::OnOpenRecent(const std::string& path) {
+    if (!fileCommands_.OpenPath(path))
         return;
     editHistory_->Clear();
     FillChannelList(0);

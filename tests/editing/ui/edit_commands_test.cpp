@@ -5,6 +5,7 @@
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "shell/ui/app_test_support.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -65,6 +67,8 @@ Q_DECLARE_METATYPE(Change)
 class EditCommandsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The English plural forms ("2 channels").
+    void initTestCase() { QVERIFY(InstallEnglishPlurals()); }
     void undoAndRedoEachChange_data();
     void undoAndRedoEachChange();
     void extendedSelectionCopiesAndPastesARange();
@@ -73,6 +77,7 @@ class EditCommandsTest : public QObject {
     void bulkEditSetsPowerOverARange();
     void bulkEditFieldsAreNamedByTheirLabels();
     void bulkEditWaitsForATickAndCountsRealChanges();
+    void bulkEditListsWhatANewStepMovesAndLeavesThoseOut();
     void findGoesToNextAndPrevious();
     void cellTextStaysInItsCellAndFollowsTheFont();
     void newHistoryAfterOpen();
@@ -317,7 +322,8 @@ void EditCommandsTest::bulkEditFieldsAreNamedByTheirLabels() {
     ScriptedPrompts prompts;
     Window window = SampleWindow(prompts, folder);
     BulkEditDialog dialog(window->eeprom, {5, 6}, window.get());
-    const QList<QCheckBox*> checks = dialog.findChildren<QCheckBox*>();
+    QList<QCheckBox*> checks = dialog.findChildren<QCheckBox*>();
+    checks.removeOne(dialog.findChild<QCheckBox*>(QStringLiteral("leaveMovedCheck")));
     QCOMPARE(checks.size(), 17);
     for (QCheckBox* check : checks) {
         const QString name = QString(check->objectName()).remove(QStringLiteral("Check"));
@@ -456,6 +462,61 @@ void EditCommandsTest::bulkEditWaitsForATickAndCountsRealChanges() {
     QCOMPARE(result->accessibleName(), result->text());
     dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"))->setChecked(false);
     QVERIFY(!ok->isEnabled());
+}
+
+void EditCommandsTest::bulkEditListsWhatANewStepMovesAndLeavesThoseOut() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    const double frequencies[] = {146.52, 146.58, 146.525};
+    for (int row = 5; row <= 7; ++row) {
+        window->eeprom.channels[row].frequency = frequencies[row - 5];
+        window->eeprom.channels[row].offset = 0.6;
+        window->eeprom.channels[row].step = 0; // 5 kHz
+    }
+    const std::vector<int> rows{5, 6, 7};
+    BulkEditDialog dialog(window->eeprom, rows);
+    QVERIFY(ShowActive(&dialog));
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("movesView"));
+    auto* leave = dialog.findChild<QCheckBox*>(QStringLiteral("leaveMovedCheck"));
+    QVERIFY(!view->isVisible());
+    dialog.findChild<QCheckBox*>(QStringLiteral("stepCheck"))->setChecked(true);
+    QVERIFY(Choose(dialog.findChild<QComboBox*>(QStringLiteral("stepCombo")), QStringLiteral("12.5kHz")));
+    QVERIFY(view->isVisible());
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("movesLabel"))->text(),
+             QStringLiteral("The new step moves the values of 2 channels:"));
+    QStringList listed;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        listed << QStringList{view->model()->index(r, 0).data().toString(),
+                              view->model()->index(r, 1).data().toString(),
+                              view->model()->index(r, 2).data().toString()}
+                      .join(' ');
+    QCOMPARE(listed, (QStringList{QStringLiteral("CH0 Frequency 146.5200 \u2192 146.5125"),
+                                  QStringLiteral("CH1 Frequency 146.5800 \u2192 146.5750")}));
+    // Left out by default: only CH2, on the new step already, takes it.
+    QVERIFY(leave->isChecked());
+    QCOMPARE(dialog.Rows(), std::vector<int>{7});
+    auto* result = dialog.findChild<QLabel*>(QStringLiteral("resultLine"));
+    QVERIFY2(result->text().startsWith(QStringLiteral("1 selected channels in use will change")),
+             qPrintable(result->text()));
+    leave->setChecked(false);
+    QCOMPARE(dialog.Rows(), rows);
+    QVERIFY(result->text().startsWith(QStringLiteral("3 selected channels in use will change")));
+
+    // Through the menu: OK with the default leaves the listed channels as they were.
+    window->editCommands().runBulkDialog = [](BulkEditDialog& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("stepCheck"))->setChecked(true);
+        Choose(d.findChild<QComboBox*>(QStringLiteral("stepCombo")), QStringLiteral("12.5kHz"));
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(FocusList(*window));
+    SelectRange(*window, 5, 7);
+    std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
+    menu->actions().last()->trigger();
+    QCOMPARE(window->eeprom.channels[5].frequency, 146.52);
+    QCOMPARE(int(window->eeprom.channels[5].step), 0);
+    QCOMPARE(window->eeprom.channels[6].frequency, 146.58);
+    QCOMPARE(int(window->eeprom.channels[7].step), 3);
 }
 
 QTEST_MAIN(EditCommandsTest)

@@ -132,8 +132,6 @@ void BulkEditDialog::AddMoveList(QVBoxLayout* layout) {
     movesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     movesView_->verticalHeader()->hide();
     movesView_->horizontalHeader()->setStretchLastSection(true);
-    movesView_->setMaximumHeight(movesView_->horizontalHeader()->sizeHint().height() +
-                                 6 * movesView_->verticalHeader()->defaultSectionSize() + 4);
     movesLabel_->setBuddy(movesView_);
     layout->addWidget(movesView_);
     leaveMoved_ = new QCheckBox(tr("Leave these channels unchanged"), this);
@@ -154,6 +152,13 @@ void BulkEditDialog::ShowMoves(const std::vector<StepMove>& moves) {
                            new QStandardItem(ColumnCaption(m.offset ? "Offset" : "Frequency")),
                            new QStandardItem(MovedOntoStepNote(m.before, m.after))});
     movesView_->resizeColumnsToContents();
+    movesView_->resizeRowsToContents();
+    // Every move in view up to six; more scroll.
+    const int shown = std::min(moves_->rowCount(), 6);
+    int height = movesView_->horizontalHeader()->sizeHint().height() + 2 * movesView_->frameWidth();
+    for (int row = 0; row < shown; ++row)
+        height += movesView_->rowHeight(row);
+    movesView_->setFixedHeight(height);
     const int count = int(moved_.size());
     movesLabel_->setText(tr("The new step moves the values of %n channel(s):", nullptr, count));
     for (QWidget* w : {static_cast<QWidget*>(movesLabel_), static_cast<QWidget*>(movesView_),

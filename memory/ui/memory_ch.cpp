@@ -97,8 +97,10 @@ void CMemoryCh::AddNotes() {
     ui_->channelFieldsLayout->addWidget(offsetNote_, 3, 3);
     transmitNote_ = note("transmitNote");
     transmitNote_->setWordWrap(true);
-    // As wide as the column the other controls make, never wider.
-    transmitNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // As wide as the column the other controls make, never wider; as high as the room below them,
+    // so that a long translation wraps onto lines of its own.
+    transmitNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    transmitNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Before the column's closing spacer.
     ui_->twoToneColumn->insertWidget(ui_->twoToneColumn->count() - 1, transmitNote_);
 }

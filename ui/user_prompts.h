@@ -87,5 +87,5 @@ class QtUserPrompts : public UserPrompts {
 };
 
 // The width at which a box shows its whole title and every word of its texts (a device path
-// among them) on one line.
+// among them) on one line, and each line that holds a path unwrapped (up to 90% of the screen).
 int MessageBoxMinimumWidth(const QMessageBox& box);

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
@@ -78,6 +79,7 @@ class EditCommandsTest : public QObject {
     void bulkEditFieldsAreNamedByTheirLabels();
     void bulkEditWaitsForATickAndCountsRealChanges();
     void bulkEditListsWhatANewStepMovesAndLeavesThoseOut();
+    void cellTextInAFallbackFontSitsOnTheRowsBaseline();
     void findGoesToNextAndPrevious();
     void cellTextStaysInItsCellAndFollowsTheFont();
     void newHistoryAfterOpen();
@@ -517,6 +519,56 @@ void EditCommandsTest::bulkEditListsWhatANewStepMovesAndLeavesThoseOut() {
     QCOMPARE(int(window->eeprom.channels[5].step), 0);
     QCOMPARE(window->eeprom.channels[6].frequency, 146.58);
     QCOMPARE(int(window->eeprom.channels[7].step), 3);
+}
+
+// A text the font has no glyphs for comes in a fallback font of other metrics: it still sits on
+// the baseline every other cell of the row uses.
+void EditCommandsTest::cellTextInAFallbackFontSitsOnTheRowsBaseline() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    Window window = SampleWindow(prompts, folder);
+    CMyListCtrl* list = window->list();
+    QStandardItemModel texts;
+    const QString katakana = QString::fromUtf8("\u30EF\u30A4\u30C9"); // "ワイド"
+    texts.appendRow(new QStandardItem(katakana));
+    QFont font = list->font();
+    font.setPixelSize(40); // the difference between the fonts' ascents grows with the size
+    const QRect rect(0, 0, 300, 70);
+    auto inkRows = [](const QImage& image) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::pair{top, bottom};
+    };
+    QImage cell(rect.size(), QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = rect;
+        option.font = font;
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.palette.setColor(QPalette::Text, Qt::black);
+        QPainter painter(&cell);
+        list->itemDelegate()->paint(&painter, option, texts.index(0, 0));
+    }
+    // Where a Latin text's baseline lies in that cell: centred by the font's own height.
+    const QFontMetricsF metrics(font);
+    const qreal baseline = (rect.height() - qRound(metrics.height())) / 2 + metrics.ascent();
+    QImage expected(rect.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(10, baseline), katakana);
+    }
+    QVERIFY(inkRows(expected).second >= 0);
+    QCOMPARE(inkRows(cell), inkRows(expected));
 }
 
 QTEST_MAIN(EditCommandsTest)

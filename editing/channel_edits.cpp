@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -179,6 +180,23 @@ BulkResult BulkApply(ChannelTable& channels, const std::vector<int>& rows, const
         }
     });
     return result;
+}
+
+std::vector<StepMove> StepMoves(const ChannelTable& channels, const std::vector<int>& rows,
+                                const BulkFields& fields) {
+    ChannelTable applied = channels;
+    const BulkResult result = BulkApply(applied, rows, fields);
+    // In whole hertz, as the image holds them.
+    auto differ = [](double a, double b) { return std::llround(a * 1e6) != std::llround(b * 1e6); };
+    std::vector<StepMove> moves;
+    for (const ChannelChange& c : result.change.channels) {
+        if (differ(c.before.frequency, c.after.frequency))
+            moves.push_back({c.index, false, c.before.frequency, c.after.frequency});
+        const double asked = fields.offset ? *fields.offset : c.before.offset;
+        if (differ(asked, c.after.offset))
+            moves.push_back({c.index, true, asked, c.after.offset});
+    }
+    return moves;
 }
 
 void FollowStartupChannel(SettingsBlock& settings, const std::vector<int>& order) {

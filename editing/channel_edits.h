@@ -50,6 +50,18 @@ struct BulkResult {
 // Applies the set fields to every row in use; rows not in use (empty ones included) are skipped.
 BulkResult BulkApply(ChannelTable& channels, const std::vector<int>& rows, const BulkFields& fields);
 
+// A frequency or offset that applying the fields would move onto a step, away from what the
+// channel holds (or, for an offset the fields set, from that offset).
+struct StepMove {
+    int index;
+    bool offset; // false: the frequency
+    double before;
+    double after;
+};
+// Every such move, in table order, the frequency before the offset.
+std::vector<StepMove> StepMoves(const ChannelTable& channels, const std::vector<int>& rows,
+                                const BulkFields& fields);
+
 // Moves the selected memory channels one row up (delta -1) or down (+1). Nothing moves when one
 // of them is already at the edge (CH0 for up, CH499 for down).
 MemoryChange MoveChannels(ChannelTable& channels, SettingsBlock& settings, const std::vector<int>& rows,

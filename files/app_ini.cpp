@@ -1,5 +1,6 @@
 #include "files/app_ini.h"
 
+#include "files/document_files.h"
 #include "files/ini_file.h"
 
 #include <algorithm>
@@ -36,6 +37,12 @@ std::string JoinList(const std::vector<std::string>& items) {
         text += (text.empty() ? "" : ",") + item;
     return text;
 }
+
+constexpr const char* kLastFolder = "LAST_FOLDER";
+
+std::string RecentKey(std::size_t i) {
+    return "RECENT" + std::to_string(i + 1);
+}
 } // namespace
 
 std::uint16_t ParseComPort(std::string_view text) {
@@ -65,6 +72,12 @@ AppIniValues ReadAppIni(const std::string& path) {
     values.firmwarePath = ini.Get(kFile, "FW", values.firmwarePath);
     values.readBeforeWrite = ini.Get(kInitialize, kReadBeforeWrite, "0") == "1";
     values.hiddenColumns = SplitList(ini.Get(kInitialize, kHiddenColumns, ""));
+    values.lastFolder = ini.Get(kFile, kLastFolder, "");
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        const std::string path = ini.Get(kFile, RecentKey(i), "");
+        if (!path.empty())
+            values.recentFiles.push_back(path);
+    }
     return values;
 }
 
@@ -79,6 +92,13 @@ bool WriteAppIni(const std::string& path, const AppIniValues& values) {
         ini.Set(kInitialize, kReadBeforeWrite, values.readBeforeWrite ? "1" : "0");
     if (!values.hiddenColumns.empty() || !ini.Get(kInitialize, kHiddenColumns, "").empty())
         ini.Set(kInitialize, kHiddenColumns, JoinList(values.hiddenColumns));
+    if (!values.lastFolder.empty() || !ini.Get(kFile, kLastFolder, "").empty())
+        ini.Set(kFile, kLastFolder, values.lastFolder);
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        const std::string value = i < values.recentFiles.size() ? values.recentFiles[i] : std::string();
+        if (!value.empty() || !ini.Get(kFile, RecentKey(i), "").empty())
+            ini.Set(kFile, RecentKey(i), value);
+    }
     return ini.Save(path);
 }
 

@@ -16,6 +16,8 @@ struct AppIniValues {
     // HIDDEN_COLUMNS in [Initialize]: the English captions of the channel list's hidden columns,
     // separated by commas ("Offset,Skip"); empty shows every column.
     std::vector<std::string> hiddenColumns;
+    std::string lastFolder;               // LAST_FOLDER in [FILE]: where the last file dialog chose a file
+    std::vector<std::string> recentFiles; // RECENT1.. in [FILE], newest first
 };
 
 // Reads the first 15 characters the way the C library's atoi reads a number (leading blanks, an
@@ -25,9 +27,9 @@ std::uint16_t ParseComPort(std::string_view text);
 
 // Missing file or keys give the defaults above.
 AppIniValues ReadAppIni(const std::string& path);
-// Sets the three keys, and READ_BEFORE_WRITE and HIDDEN_COLUMNS once they differ from the default
-// or are already in the file, keeping whatever else the file holds (LANGUAGE among it). False when it cannot
-// be written.
+// Sets the three keys, and READ_BEFORE_WRITE, HIDDEN_COLUMNS, LAST_FOLDER and RECENT1 to RECENT6
+// once they have a value or are already in the file (a recent file no longer listed leaves its key
+// empty), keeping whatever else the file holds (LANGUAGE among it). False when it cannot be written.
 bool WriteAppIni(const std::string& path, const AppIniValues& values);
 // LANGUAGE in [Initialize], the user's choice of language ("de", "pt_BR"...); empty when none was
 // made, and the system's languages decide.

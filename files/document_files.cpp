@@ -28,6 +28,14 @@ void DocumentFiles::SetCurrent(const std::string& path) {
     lastFilePath = path;
     fileName = BaseName(path);
     TakeStamp();
+    ForgetRecent(path);
+    recentFiles.insert(recentFiles.begin(), path);
+    if (recentFiles.size() > kRecentFileCount)
+        recentFiles.resize(kRecentFileCount);
+}
+
+void DocumentFiles::ForgetRecent(const std::string& path) {
+    std::erase(recentFiles, path);
 }
 
 std::string BaseName(const std::string& path) {

@@ -23,7 +23,8 @@ WriteReport VerifiedWrite(CRelay& relay, const std::string& device, CEeprom& eep
 }
 
 std::string UnverifiedMessage(int differingRows) {
-    return "The radio stored " + std::to_string(differingRows) + " rows differently from what was sent.";
+    return "The radio stored " + std::to_string(differingRows) + (differingRows == 1 ? " row" : " rows") +
+           " differently from what was sent.";
 }
 
 std::string PartlyWrittenDetail(const std::string& backupPath) {

@@ -117,9 +117,13 @@ TypedFrequency SetTypedFrequency(ChannelRecord& record, int index, double mhz) {
         return {TypedFrequency::OutOfBand};
     if (record.isEmpty()) {
         record = NewChannelDefaults();
-        const int step = NearestStep(kStepTable.back().kHz, {mhz, record.offset});
-        if (step >= 0)
-            record.step = static_cast<std::uint8_t>(step);
+        // The usual step where it fits, else the finest that fits: a coarse step chosen only
+        // because it happens to divide the frequency surprises whoever tunes the channel later.
+        if (!IsOnStepGrid(mhz, record.step) || !IsOnStepGrid(record.offset, record.step)) {
+            const int step = NearestStep(kStepTable.front().kHz, {mhz, record.offset});
+            if (step >= 0)
+                record.step = static_cast<std::uint8_t>(step);
+        }
     }
     record.frequency = AlignFrequencyToStep(mhz, record.step);
     const bool moved = std::llround(record.frequency * 1e6) != std::llround(mhz * 1e6);

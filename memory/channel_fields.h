@@ -48,9 +48,9 @@ bool SetFieldText(ChannelRecord& record, int index, ChannelField field, std::str
 
 // A frequency typed into the list's cell. Unlike the editor, which clamps, a value outside
 // 136..173.995 MHz is refused and changes nothing. An empty channel is started with the new-channel
-// values and takes the largest step whose grid holds the typed frequency (and the offset), as a CSV
-// import chooses a step; when none does, or the channel is in use, the frequency is moved down
-// onto the channel's step as the editor does.
+// values and keeps their step when its grid holds the typed frequency (and the offset), else takes
+// the finest step whose grid does; when none does, or the channel is in use, the frequency is moved
+// down onto the channel's step as the editor does.
 struct TypedFrequency {
     enum Outcome { NotEditable, OutOfBand, Stored, Aligned } outcome = NotEditable;
     double stored = 0.0; // MHz, when Stored or Aligned

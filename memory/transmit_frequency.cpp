@@ -2,16 +2,33 @@
 
 #include "memory/step_alignment.h"
 
+#include <cmath>
 #include <cstdio>
 
+namespace {
+
+int SignOf(int offsetShift) {
+    return offsetShift == 1 ? -1 : offsetShift == 2 ? 1 : 0;
+}
+
+} // namespace
+
 int ShiftSign(const ChannelRecord& channel) {
-    return channel.offsetShift == 1 ? -1 : channel.offsetShift == 2 ? 1 : 0;
+    return SignOf(channel.offsetShift);
+}
+
+double TransmitFrequency(double frequency, double offset, int offsetShift) {
+    return frequency + SignOf(offsetShift) * offset;
+}
+
+bool InBand(double mhz) {
+    const long long hz = std::llround(mhz * 1e6);
+    return hz >= std::llround(kLowestFrequency * 1e6) && hz <= std::llround(kHighestFrequency * 1e6);
 }
 
 std::optional<double> TransmitFrequency(const ChannelRecord& channel) {
-    const double tx = channel.frequency + ShiftSign(channel) * channel.offset;
-    // Whole hertz, as the image holds them, so that 145.5 + 0.6 is exactly 146.1.
-    if (tx < kLowestFrequency - 5e-7 || tx > kHighestFrequency + 5e-7)
+    const double tx = TransmitFrequency(channel.frequency, channel.offset, channel.offsetShift);
+    if (!InBand(tx))
         return std::nullopt;
     return tx;
 }

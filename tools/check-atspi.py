@@ -328,6 +328,9 @@ def check_menus(app):
     report("File" in titles and "Set" in titles and titles.index("Edit") == titles.index("File") + 1
            and titles.index("Set") == titles.index("Edit") + 2 and titles.index("View") == titles.index("Edit") + 1,
            "Edit and View menus between File and Set", " ".join(titles))
+    file_menu = by_name(app.main(), "menu item", "File")
+    recent = find(file_menu, lambda a: role(a) in ("menu", "menu item") and a.name == "Recent Files")
+    report(recent is not None, "File menu holds 'Recent Files'", "" if recent is None else role(recent))
     for name in EDIT_ITEMS:
         item = edit_item(app, name)
         report(item is not None and "Press" in action_names(item), f"Edit menu item {name!r} found, with Press",
@@ -538,6 +541,22 @@ def check_bulk(app, channels, focus, shots):
     dialog = wait_for(lambda: app.window(name="Edit Selected Channels"), 5)
     if dialog is not None:
         do_action(by_name(dialog, "check box", "Power"), ("Toggle", "Press"))
+        # A new step lists what it would move (the plan's CH0 146.52 and CH2 146.58 on 5 kHz), and
+        # those channels are left out unless the user unticks the box.
+        do_action(by_name(dialog, "check box", "CH Step"), ("Toggle", "Press"))
+        moves = wait_for(lambda: find(dialog, lambda a: role(a) == "table" and a.name == "Values the new step moves"
+                                      and showing(a)), 3)
+        first = []
+        if moves is not None and moves.queryTable().nRows > 0:
+            first = [moves.queryTable().getAccessibleAt(0, c).name for c in range(3)]
+        report(first == ["CH0", "Frequency", "146.5200 \u2192 146.5125"], "a new step lists the values it moves as "
+               "table 'Values the new step moves'", " ".join(first))
+        leave = by_name(dialog, "check box", "Leave these channels unchanged")
+        ticked = leave is not None and leave.getState().contains(pyatspi.STATE_CHECKED)
+        if leave is not None:
+            do_action(leave, ("Toggle", "Press"))
+        unticked = leave is not None and wait_for(lambda: not leave.getState().contains(pyatspi.STATE_CHECKED), 2)
+        report(ticked and bool(unticked), "check box 'Leave these channels unchanged' is ticked and can be unticked")
         do_action(by_name(dialog, "push button", "Cancel"), ("Press",), wait=False)
     ok = dialog is not None and wait_for(lambda: app.window(name="Edit Selected Channels") is None, 5)
     report(bool(ok) and [channels.record(r) for r in rows] == before, "bulk edit Cancel closes it, changes nothing")

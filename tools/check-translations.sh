@@ -11,7 +11,8 @@ git ls-files -z | xargs -0 cp --parents -t "$copy"
 cp translations/*.ts "$copy/translations/" 2>/dev/null || true
 bash "$copy/tools/update-translations.sh"
 failed=0
-for l in de fr es it pt_BR nl pl ja; do
+# English: its plural forms only.
+for l in de fr es it pt_BR nl pl ja en; do
     f=$copy/translations/tq7440_$l.ts
     if [ ! -f "$f" ]; then
         echo "tq7440_$l.ts: missing"

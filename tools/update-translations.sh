@@ -15,3 +15,6 @@ for d in ui memory/ui settings/ui channel_list/ui files/ui link/ui exchange/ui e
 done
 "$lupdate" -silent -no-obsolete -locations none -source-language en -extensions cpp,h,ui -I "$PWD" \
     "${folders[@]}" -ts "${ts[@]}"
+# English needs only its plural forms ("1 row", "2 rows"): the source texts stand for the rest.
+"$lupdate" -silent -no-obsolete -locations none -pluralonly -source-language en -target-language en \
+    -extensions cpp,h,ui -I "$PWD" "${folders[@]}" -ts translations/tq7440_en.ts

@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 ausgewählte belegte Kanäle werden geändert; %2 leere oder unbenutzte übersprungen.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Nach OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Werte, die das neue Kanalraster verschiebt</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Diese Kanäle unverändert lassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>Das neue Kanalraster verschiebt die Werte von %n Kanal:</numerusform>
+            <numerusform>Das neue Kanalraster verschiebt die Werte von %n Kanälen:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +192,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 wird nicht für Sicherungen verwendet: Andere dürfen in den Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1 %, noch %2 s</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1075,10 @@ CRC-32 %2, %n Datenbytes.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>Der DCS-Code (023 bis 754), den der VFO sendet und erwartet. OFF: keiner.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>VFO-Einstellungen: VFO-Freq. Obergrenze %1 MHz und VFO-Freq. Untergrenze %2 MHz gespeichert, nicht %3 und %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1482,20 +1521,16 @@ Leeren Kanal einfügen?</translation>
         <translation>Nach Name sortieren</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz liegt außerhalb des Bandes von %2 bis %3 MHz; der Kanal behält seine Frequenz.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 auf %2 ausgerichtet (Kanalraster %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Kanalraster %1 kHz, das größte, dessen Raster %2 enthält</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>%1 %2 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Kanalraster %1 kHz, das feinste, dessen Raster %2 enthält</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1643,10 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1 hat nicht die Form, in der TQ-7440 schreibt (Zeile %2): Die Werte können von den gemeinten abweichen.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 ist nicht mehr vorhanden und wurde aus den zuletzt geöffneten Dateien entfernt.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1784,17 @@ Nein: Die übrigen Kanäle behalten ihren Inhalt.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>kein Datenbyte weicht von 0xFF ab</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz liegt außerhalb des Bandes von %2 bis %3 MHz; der Kanal behält seine Frequenz.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Sendet auf %1 MHz, außerhalb des Bandes von %2 bis %3 MHz: Das Funkgerät sendet auf diesem Kanal nicht.</translation>
     </message>
 </context>
 <context>
@@ -2040,10 +2090,6 @@ Do you wish continue?</source>
 Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>Das Funkgerät hat %1 Zeilen anders gespeichert als gesendet.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Überprüfung des Schreibens</translation>
     </message>
@@ -2054,6 +2100,13 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Unterschiede anzeigen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>Das Funkgerät hat %n Zeile anders gespeichert als gesendet.</numerusform>
+            <numerusform>Das Funkgerät hat %n Zeilen anders gespeichert als gesendet.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2130,21 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Prüfen Sie, ob das Funkgerät eingeschaltet und sein Programmierkabel fest eingesteckt ist, ob %1 der Anschluss des Kabels ist und ob kein anderes Programm ihn belegt.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: nicht vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2199,41 @@ Möchten Sie fortfahren?</translation>
     <message>
         <source>2Tone</source>
         <translation>Zweiton</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>kein Feld</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Belegungstabelle</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Überspringtabelle</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Wahlspeicher %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Einschaltmeldung</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Zweiton-Bank %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Von keinem Feld genutzter Speicher</translation>
     </message>
 </context>
 <context>

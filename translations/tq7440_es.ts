@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>Cambiarán %1 canales seleccionados en uso; se omiten %2 vacíos o sin usar.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Tras OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valores que mueve el nuevo paso</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Dejar estos canales sin cambios</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>El nuevo paso mueve los valores de %n canal:</numerusform>
+            <numerusform>El nuevo paso mueve los valores de %n canales:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +192,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 no se usa para copias de seguridad: otros pueden escribir en ella</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1 %, quedan %2 s</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1075,10 @@ CRC-32 %2, %n bytes de datos.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>El código DCS (023 a 754) que el VFO transmite y espera. OFF: ninguno.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Configuración del VFO: se guardó límite superior VFO %1 MHz y límite inferior VFO %2 MHz, no %3 y %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1482,20 +1521,16 @@ Insert an empty channel?</source>
         <translation>Ordenar por nombre</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz está fuera de la banda de %2 a %3 MHz; el canal conserva su frecuencia.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 alineado a %2 (paso de %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Paso de %1 kHz, el mayor cuya rejilla contiene %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Editar %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Paso de %1 kHz, el más fino cuya rejilla contiene %2</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1643,10 @@ No: los demás canales conservan su contenido.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1 no tiene la forma en que escribe TQ-7440 (línea %2): sus valores pueden diferir de lo que se pretendía.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 ya no existe; se ha quitado de los archivos recientes.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1784,17 @@ No: los demás canales conservan su contenido.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>ningún byte de datos es distinto de 0xFF</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz está fuera de la banda de %2 a %3 MHz; el canal conserva su frecuencia.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Transmite en %1 MHz, fuera de la banda de %2 a %3 MHz: la radio no transmitirá en este canal.</translation>
     </message>
 </context>
 <context>
@@ -2040,10 +2090,6 @@ Do you wish continue?</source>
 ¿Desea continuar?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>La radio guardó %1 filas de forma distinta a lo enviado.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verificación de la escritura</translation>
     </message>
@@ -2054,6 +2100,13 @@ Do you wish continue?</source>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Mostrar diferencias…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>La radio guardó %n fila de forma distinta a como se envió.</numerusform>
+            <numerusform>La radio guardó %n filas de forma distinta a como se enviaron.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2130,21 @@ Do you wish continue?</source>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Compruebe que la radio está encendida y su cable de programación bien conectado, que %1 es el puerto que usa el cable y que ningún otro programa lo ocupa.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: no presente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>A&amp;rchivos recientes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2199,41 @@ Do you wish continue?</source>
     <message>
         <source>2Tone</source>
         <translation>Dos tonos</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>ningún campo</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mapa de uso</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mapa de omisión</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Memoria de marcación %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Mensaje de encendido</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banco de dos tonos %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Memoria que ningún campo usa</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 canaux sélectionnés utilisés seront modifiés ; %2 vides ou inutilisés ignorés.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Actuel</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Après OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valeurs que le nouveau pas déplace</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Laisser ces canaux inchangés</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>Le nouveau pas déplace les valeurs de %n canal :</numerusform>
+            <numerusform>Le nouveau pas déplace les valeurs de %n canaux :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +192,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 n&apos;est pas utilisé pour les sauvegardes : d&apos;autres peuvent y écrire</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1 %, encore %2 s</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1075,10 @@ CRC-32 %2, %n octets de données.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>Le code DCS (023 à 754) que le VFO émet et attend. OFF : aucun.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Réglages VFO : limite haute VFO %1 MHz et limite basse VFO %2 MHz enregistrées, au lieu de %3 et %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1482,20 +1521,16 @@ Insérer un canal vide ?</translation>
         <translation>Trier par nom</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz est hors de la bande de %2 à %3 MHz ; le canal garde sa fréquence.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 aligné sur %2 (pas de %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Pas de %1 kHz, le plus grand dont la grille contient %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Modifier %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Pas de %1 kHz, le plus fin dont la grille contient %2</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1643,10 @@ Non : les autres canaux gardent leur contenu.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1 n&apos;est pas sous la forme qu&apos;écrit TQ-7440 (ligne %2) : ses valeurs peuvent différer de celles voulues.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1784,17 @@ Non : les autres canaux gardent leur contenu.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>aucun octet de données ne diffère de 0xFF</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz est hors de la bande de %2 à %3 MHz ; le canal garde sa fréquence.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Émission sur %1 MHz, hors de la bande de %2 à %3 MHz : la radio n&apos;émettra pas sur ce canal.</translation>
     </message>
 </context>
 <context>
@@ -2040,10 +2090,6 @@ Do you wish continue?</source>
 Voulez-vous continuer ?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>La radio a enregistré %1 lignes autrement qu&apos;elles ont été envoyées.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Vérification de l&apos;écriture</translation>
     </message>
@@ -2054,6 +2100,13 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Afficher les différences…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>La radio a enregistré %n ligne autrement qu&apos;elle a été envoyée.</numerusform>
+            <numerusform>La radio a enregistré %n lignes autrement qu&apos;elles ont été envoyées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2130,21 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Vérifiez que la radio est allumée et son câble de programmation bien branché, que %1 est le port qu&apos;utilise le câble et qu&apos;aucun autre programme ne l&apos;occupe.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1 : absent</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2199,41 @@ Voulez-vous continuer ?</translation>
     <message>
         <source>2Tone</source>
         <translation>Deux tons</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>aucun champ</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Table d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Table d&apos;ignorés au balayage</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Mémoire de numérotation %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Message d&apos;allumage</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banque deux tons %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Mémoire qu&apos;aucun champ n&apos;utilise</translation>
     </message>
 </context>
 <context>

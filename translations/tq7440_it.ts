@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 canali selezionati in uso verranno modificati; %2 vuoti o inutilizzati ignorati.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Dopo OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valori che il nuovo passo sposta</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Lascia invariati questi canali</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>Il nuovo passo sposta i valori di %n canale:</numerusform>
+            <numerusform>Il nuovo passo sposta i valori di %n canali:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +192,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 non viene usata per i backup: altri possono scriverci</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, mancano %2 s</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1075,10 @@ CRC-32 %2, %n byte di dati.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>Il codice DCS (da 023 a 754) che il VFO trasmette e attende. OFF: nessuno.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Impostazioni VFO: salvati limite superiore VFO %1 MHz e limite inferiore VFO %2 MHz, non %3 e %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1482,20 +1521,16 @@ Inserire un canale vuoto?</translation>
         <translation>Ordina per nome</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz è fuori dalla banda da %2 a %3 MHz; il canale mantiene la sua frequenza.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 allineato a %2 (passo %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Passo %1 kHz, il più grande la cui griglia contiene %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Modifica %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Passo %1 kHz, il più fine la cui griglia contiene %2</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1643,10 @@ No: gli altri canali mantengono il loro contenuto.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1 non è nella forma in cui scrive TQ-7440 (riga %2): i suoi valori possono differire da quelli intesi.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 non esiste più; è stato tolto dai file recenti.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1784,17 @@ No: gli altri canali mantengono il loro contenuto.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>nessun byte di dati è diverso da 0xFF</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz è fuori dalla banda da %2 a %3 MHz; il canale mantiene la sua frequenza.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Trasmette su %1 MHz, fuori dalla banda da %2 a %3 MHz: la radio non trasmetterà su questo canale.</translation>
     </message>
 </context>
 <context>
@@ -2040,10 +2090,6 @@ Do you wish continue?</source>
 Continuare?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>La radio ha memorizzato %1 righe in modo diverso da quanto inviato.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verifica della scrittura</translation>
     </message>
@@ -2054,6 +2100,13 @@ Continuare?</translation>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Mostra differenze…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>La radio ha memorizzato %n riga in modo diverso da come è stata inviata.</numerusform>
+            <numerusform>La radio ha memorizzato %n righe in modo diverso da come sono state inviate.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2130,21 @@ Continuare?</translation>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Controlla che la radio sia accesa e il suo cavo di programmazione ben inserito, che %1 sia la porta usata dal cavo e che nessun altro programma la occupi.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: non presente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>File &amp;recenti</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuno)</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2199,41 @@ Continuare?</translation>
     <message>
         <source>2Tone</source>
         <translation>Due toni</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>nessun campo</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mappa d&apos;uso</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mappa salta in scansione</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Memoria di composizione %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Messaggio di accensione</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banco due toni %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Memoria non usata da alcun campo</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,32 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>選択した使用中のチャンネル%1件を変更します。空きまたは未使用の%2件はスキップします。</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>OK後</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>新しいステップで変わる値</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>これらのチャンネルは変更しない</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>新しいステップで%nチャンネルの値が変わります:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +191,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1はバックアップに使用されません: 他のユーザーが書き込めます</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%、残り%2秒</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1070,10 @@ CRC-32 %2、データ %n バイト。</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>VFOが送信し、受信で待つDCSコード（023～754）。OFF：なし。</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>VFO設定: VFO周波数上限 %1 MHz、VFO周波数下限 %2 MHz を保存しました(入力は%3と%4)</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1478,20 +1516,16 @@ Insert an empty channel?</source>
         <translation>名前順に並べ替え</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHzは%2～%3 MHzのバンド外です。チャンネルの周波数は変更されません。</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1を%2に合わせました（ステップ%3 kHz）</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>ステップ%1 kHz（%2を含むグリッドのうち最大）</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>%1 %2を編集</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>ステップ%1 kHz(%2を含む最も細かいステップ)</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1638,10 @@ No: the other channels keep their contents.</source>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1はTQ-7440が書き込む形式ではありません（%2行目）: 値が意図したものと異なる可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1は見つかりません。最近使ったファイルから外しました。</translation>
     </message>
 </context>
 <context>
@@ -1741,6 +1779,17 @@ No: the other channels keep their contents.</source>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>0xFF以外のデータバイトがありません</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHzは%2～%3 MHzのバンド外です。チャンネルの周波数は変更されません。</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>送信周波数 %1 MHz は %2~%3 MHz の帯域外です。このチャンネルでは無線機は送信しません。</translation>
     </message>
 </context>
 <context>
@@ -2036,10 +2085,6 @@ Do you wish continue?</source>
 続行しますか？</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>無線機は%1行を送信した内容と異なって保存しました。</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>書き込みの検証</translation>
     </message>
@@ -2050,6 +2095,12 @@ Do you wish continue?</source>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>相違点を表示(&amp;S)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>無線機は%n行を送信内容と異なる内容で保存しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2073,6 +2124,21 @@ Do you wish continue?</source>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>無線機の電源が入っていてプログラミングケーブルがしっかり差し込まれていること、%1 がケーブルの使うポートであること、他のプログラムがそのポートを使っていないことを確認してください。</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: 見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>最近使ったファイル(&amp;R)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(なし)</translation>
     </message>
 </context>
 <context>
@@ -2127,6 +2193,41 @@ Do you wish continue?</source>
     <message>
         <source>2Tone</source>
         <translation>2トーン</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>項目なし</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>使用中マップ</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>スキップマップ</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>オートダイヤルメモリー%1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>電源オン時メッセージ</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>2トーンバンク%1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>どの項目も使わないメモリー</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 geselecteerde kanalen in gebruik worden gewijzigd; %2 lege of ongebruikte overgeslagen.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Nu</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Na OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Waarden die de nieuwe stapgrootte verschuift</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Deze kanalen ongewijzigd laten</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>De nieuwe stapgrootte verschuift de waarden van %n kanaal:</numerusform>
+            <numerusform>De nieuwe stapgrootte verschuift de waarden van %n kanalen:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +192,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 wordt niet gebruikt voor back-ups: anderen mogen erin schrijven</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, nog %2 s</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1075,10 @@ CRC-32 %2, %n databytes.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>De DCS-code (023 tot 754) die de VFO zendt en verwacht. OFF: geen.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>VFO-instellingen: VFO-freq. bovengrens %1 MHz en VFO-freq. ondergrens %2 MHz opgeslagen, niet %3 en %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1482,20 +1521,16 @@ Een leeg kanaal invoegen?</translation>
         <translation>Sorteren op naam</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz ligt buiten de band van %2 tot %3 MHz; het kanaal behoudt zijn frequentie.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 uitgelijnd op %2 (stapgrootte %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Stapgrootte %1 kHz, de grootste waarvan het raster %2 bevat</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>%1 %2 bewerken</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Stapgrootte %1 kHz, de fijnste waarvan het raster %2 bevat</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1643,10 @@ Nee: de overige kanalen houden hun inhoud.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1 heeft niet de vorm waarin TQ-7440 schrijft (regel %2): de waarden kunnen afwijken van wat bedoeld was.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 bestaat niet meer en is uit de recente bestanden verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1784,17 @@ Nee: de overige kanalen houden hun inhoud.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>geen databyte wijkt af van 0xFF</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz ligt buiten de band van %2 tot %3 MHz; het kanaal behoudt zijn frequentie.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Zendt op %1 MHz, buiten de band van %2 tot %3 MHz: de radio zendt op dit kanaal niet.</translation>
     </message>
 </context>
 <context>
@@ -2040,10 +2090,6 @@ Do you wish continue?</source>
 Wilt u doorgaan?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>De radio heeft %1 regels anders opgeslagen dan verzonden.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verificatie van het schrijven</translation>
     </message>
@@ -2054,6 +2100,13 @@ Wilt u doorgaan?</translation>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Verschillen tonen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>De radio heeft %n rij anders opgeslagen dan verzonden.</numerusform>
+            <numerusform>De radio heeft %n rijen anders opgeslagen dan verzonden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2130,21 @@ Wilt u doorgaan?</translation>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Controleer of de radio aan staat en de programmeerkabel goed vastzit, of %1 de poort van de kabel is en of geen ander programma de poort bezet houdt.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: niet aanwezig</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>&amp;Recente bestanden</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2199,41 @@ Wilt u doorgaan?</translation>
     <message>
         <source>2Tone</source>
         <translation>Twee-toon</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>geen veld</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Gebruikstabel</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Overslaantabel</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Kiesgeheugen %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Opstartbericht</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Twee-toonbank %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Geheugen dat geen veld gebruikt</translation>
     </message>
 </context>
 <context>

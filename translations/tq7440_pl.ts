@@ -42,6 +42,34 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>Zaznaczone kanały w użyciu do zmiany: %1; pominięte puste lub nieużywane: %2.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Po OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Wartości przesuwane przez nowy krok</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Pozostaw te kanały bez zmian</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>Nowy krok przesuwa wartości %n kanału:</numerusform>
+            <numerusform>Nowy krok przesuwa wartości %n kanałów:</numerusform>
+            <numerusform>Nowy krok przesuwa wartości %n kanałów:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +193,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 nie jest używany na kopie zapasowe: inni mogą w nim zapisywać</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, pozostało %2 s</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1080,10 @@ CRC-32 %2, %n bajtów danych.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>Kod DCS (023 do 754), który VFO nadaje i oczekuje. OFF: brak.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Ustawienia VFO: zapisano górną częst. VFO %1 MHz i dolną częst. VFO %2 MHz, a nie %3 i %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1486,20 +1526,16 @@ Wstawić pusty kanał?</translation>
         <translation>Sortuj według nazwy</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz leży poza pasmem od %2 do %3 MHz; kanał zachowuje swoją częstotliwość.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 wyrównano do %2 (krok %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Krok %1 kHz, największy, którego siatka zawiera %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Edytuj %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Krok %1 kHz, najdrobniejszy, którego siatka obejmuje %2</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1648,10 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>Plik %1 nie ma postaci, w jakiej zapisuje TQ-7440 (wiersz %2): jego wartości mogą różnić się od zamierzonych.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 już nie istnieje; usunięto go z ostatnich plików.</translation>
     </message>
 </context>
 <context>
@@ -1749,6 +1789,17 @@ Nie: pozostałe kanały zachowują swoją zawartość.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>żaden bajt danych nie różni się od 0xFF</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz leży poza pasmem od %2 do %3 MHz; kanał zachowuje swoją częstotliwość.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Nadawanie na %1 MHz, poza pasmem od %2 do %3 MHz: radiotelefon nie będzie nadawał na tym kanale.</translation>
     </message>
 </context>
 <context>
@@ -2044,10 +2095,6 @@ Do you wish continue?</source>
 Czy chcesz kontynuować?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>Radiotelefon zapisał %1 wierszy inaczej, niż zostały wysłane.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Weryfikacja zapisu</translation>
     </message>
@@ -2058,6 +2105,14 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Pokaż różnice…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>Radiotelefon zapisał %n wiersz inaczej, niż został wysłany.</numerusform>
+            <numerusform>Radiotelefon zapisał %n wiersze inaczej, niż zostały wysłane.</numerusform>
+            <numerusform>Radiotelefon zapisał %n wierszy inaczej, niż zostały wysłane.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2136,21 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Sprawdź, czy radiotelefon jest włączony, a jego kabel programujący dobrze włożony, czy %1 to port używany przez kabel i czy żaden inny program go nie zajmuje.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: brak</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Ostatnie p&amp;liki</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(brak)</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2205,41 @@ Czy chcesz kontynuować?</translation>
     <message>
         <source>2Tone</source>
         <translation>Dwuton</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>brak pola</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mapa użycia</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mapa pomijania</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Pamięć wybierania %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Komunikat powitalny</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Bank dwutonowy %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Pamięć nieużywana przez żadne pole</translation>
     </message>
 </context>
 <context>

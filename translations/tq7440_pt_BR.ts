@@ -42,6 +42,33 @@
         <source>%1 selected channels in use will change; %2 empty or unused skipped.</source>
         <translation>%1 canais selecionados em uso serão alterados; %2 vazios ou não usados ignorados.</translation>
     </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>On OK</source>
+        <translation>Após OK</translation>
+    </message>
+    <message>
+        <source>Values the new step moves</source>
+        <translation>Valores que o novo passo move</translation>
+    </message>
+    <message>
+        <source>Leave these channels unchanged</source>
+        <translation>Deixar estes canais inalterados</translation>
+    </message>
+    <message numerus="yes">
+        <source>The new step moves the values of %n channel(s):</source>
+        <translation>
+            <numerusform>O novo passo move os valores de %n canal:</numerusform>
+            <numerusform>O novo passo move os valores de %n canais:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -165,6 +192,14 @@
     <message>
         <source>%1 is not used for backups: others may write to it</source>
         <translation>%1 não é usada para cópias de segurança: outros podem gravar nela</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1%, %2 s left</source>
+        <translation>%1%, faltam %2 s</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1075,10 @@ CRC-32 %2, %n bytes de dados.</numerusform>
         <source>The DCS code (023 to 754) that the VFO sends and listens for. OFF: none.</source>
         <translation>O código DCS (023 a 754) que o VFO transmite e espera. OFF: nenhum.</translation>
     </message>
+    <message>
+        <source>VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4</source>
+        <translation>Configuração do VFO: gravadas freq. superior do VFO %1 MHz e freq. inferior do VFO %2 MHz, não %3 e %4</translation>
+    </message>
 </context>
 <context>
     <name>CZenorDlg</name>
@@ -1482,20 +1521,16 @@ Inserir um canal vazio?</translation>
         <translation>Ordenar por nome</translation>
     </message>
     <message>
-        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
-        <translation>%1 MHz está fora da faixa de %2 a %3 MHz; o canal mantém sua frequência.</translation>
-    </message>
-    <message>
         <source>%1 aligned to %2 (step %3 kHz)</source>
         <translation>%1 alinhado a %2 (passo %3 kHz)</translation>
     </message>
     <message>
-        <source>Step %1 kHz, the largest whose grid holds %2</source>
-        <translation>Passo %1 kHz, o maior cuja grade contém %2</translation>
-    </message>
-    <message>
         <source>Edit %1 %2</source>
         <translation>Editar %1 %2</translation>
+    </message>
+    <message>
+        <source>Step %1 kHz, the finest whose grid holds %2</source>
+        <translation>Passo de %1 kHz, o mais fino cuja grade contém %2</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +1643,10 @@ Não: os demais canais mantêm seu conteúdo.</translation>
     <message>
         <source>%1 is not in the form TQ-7440 writes (line %2): its values may differ from what was meant.</source>
         <translation>%1 não está na forma em que o TQ-7440 grava (linha %2): seus valores podem diferir do pretendido.</translation>
+    </message>
+    <message>
+        <source>%1 is no longer there; it has been taken off the recent files.</source>
+        <translation>%1 não existe mais; foi retirado dos arquivos recentes.</translation>
     </message>
 </context>
 <context>
@@ -1745,6 +1784,17 @@ Não: os demais canais mantêm seu conteúdo.</translation>
     <message>
         <source>no data byte differs from 0xFF</source>
         <translation>nenhum byte de dados difere de 0xFF</translation>
+    </message>
+</context>
+<context>
+    <name>FrequencyNotes</name>
+    <message>
+        <source>%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.</source>
+        <translation>%1 MHz está fora da faixa de %2 a %3 MHz; o canal mantém sua frequência.</translation>
+    </message>
+    <message>
+        <source>Transmits on %1 MHz, outside the band of %2 to %3 MHz: the radio will not transmit on this channel.</source>
+        <translation>Transmite em %1 MHz, fora da banda de %2 a %3 MHz: o rádio não transmitirá neste canal.</translation>
     </message>
 </context>
 <context>
@@ -2040,10 +2090,6 @@ Do you wish continue?</source>
 Deseja continuar?</translation>
     </message>
     <message>
-        <source>The radio stored %1 rows differently from what was sent.</source>
-        <translation>O rádio armazenou %1 linhas de forma diferente do que foi enviado.</translation>
-    </message>
-    <message>
         <source>Write Verification</source>
         <translation>Verificação da gravação</translation>
     </message>
@@ -2054,6 +2100,13 @@ Deseja continuar?</translation>
     <message>
         <source>&amp;Show Differences…</source>
         <translation>&amp;Mostrar diferenças…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The radio stored %n row(s) differently from what was sent.</source>
+        <translation>
+            <numerusform>O rádio gravou %n linha de forma diferente da enviada.</numerusform>
+            <numerusform>O rádio gravou %n linhas de forma diferente das enviadas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2077,6 +2130,21 @@ Deseja continuar?</translation>
     <message>
         <source>Check that the radio is switched on and its programming cable seated, that %1 is the port the cable uses, and that no other program holds it.</source>
         <translation>Verifique se o rádio está ligado e seu cabo de programação bem encaixado, se %1 é a porta que o cabo usa e se nenhum outro programa a ocupa.</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: ausente</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Recent &amp;Files</source>
+        <translation>Arquivos recen&amp;tes</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
     </message>
 </context>
 <context>
@@ -2131,6 +2199,41 @@ Deseja continuar?</translation>
     <message>
         <source>2Tone</source>
         <translation>Dois tons</translation>
+    </message>
+</context>
+<context>
+    <name>ShownDifferences</name>
+    <message>
+        <source>no field</source>
+        <translation>nenhum campo</translation>
+    </message>
+    <message>
+        <source>In-use map</source>
+        <translation>Mapa de uso</translation>
+    </message>
+    <message>
+        <source>Skip map</source>
+        <translation>Mapa de pular</translation>
+    </message>
+    <message>
+        <source>Auto-dial memory %1</source>
+        <translation>Memória de discagem %1</translation>
+    </message>
+    <message>
+        <source>Power-on message</source>
+        <translation>Mensagem ao ligar</translation>
+    </message>
+    <message>
+        <source>2Tone bank %1</source>
+        <translation>Banco de dois tons %1</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Memory no field uses</source>
+        <translation>Memória que nenhum campo usa</translation>
     </message>
 </context>
 <context>

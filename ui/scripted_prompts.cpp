@@ -58,12 +58,18 @@ bool ScriptedPrompts::WarningOffering(QWidget*, const QString& text, const QStri
 
 std::optional<QString> ScriptedPrompts::OpenFile(QWidget*, const FileDialog& dialog) {
     shown.push_back({"open", dialog.caption, dialog.filter, dialog.initialName, dialog.defaultSuffix});
-    return Next(files, "an open-file dialog");
+    folders.push_back(StartFolder());
+    std::optional<QString> chosen = Next(files, "an open-file dialog");
+    Chose(chosen);
+    return chosen;
 }
 
 std::optional<QString> ScriptedPrompts::SaveFile(QWidget*, const FileDialog& dialog) {
     shown.push_back({"save", dialog.caption, dialog.filter, dialog.initialName, dialog.defaultSuffix});
-    return Next(files, "a save-file dialog");
+    folders.push_back(StartFolder());
+    std::optional<QString> chosen = Next(files, "a save-file dialog");
+    Chose(chosen);
+    return chosen;
 }
 
 QStringList ScriptedPrompts::Kinds() const {

@@ -21,6 +21,7 @@ class ScriptedPrompts : public UserPrompts {
     std::deque<Answer> answers;               // for Question and YesNo; Confirm and WarningOffering take Yes
     std::deque<std::optional<QString>> files; // for OpenFile and SaveFile; nullopt = Cancel
     std::vector<Shown> shown;
+    std::vector<QString> folders; // the folder each file dialog opened in, in order
 
     Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
                     Answer byDefault = Answer::Yes) override;

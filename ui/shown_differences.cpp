@@ -2,12 +2,15 @@
 
 #include "channel_list/listed_differences.h"
 #include "memory/eeprom.h"
+#include "memory/memory_places.h"
 #include "ui/shown_settings.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGroupBox>
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,11 +137,70 @@ QString Caption(QWidget* control) {
     return control->accessibleName();
 }
 
+// "VFO" .. "PR", "CH0" .. "CH499", as the list names the rows.
+QString RowName(int index) {
+    const QString label = QString::fromStdString(ChannelLabel(index));
+    return index < kFirstMemoryChannel ? label : QStringLiteral("CH") + label;
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ShownDifferences", text);
+}
+
+// A byte no field explains ("row 40 byte 5"), named by the channel and field or the block of
+// memory it belongs to, its row and byte kept for whoever looks at the file.
+void NameRawByte(MemoryDifference& d) {
+    unsigned row = 0, byte = 0;
+    if (!d.element.empty() || std::sscanf(d.field.c_str(), "row %u byte %u", &row, &byte) != 2)
+        return;
+    const QString at = QString::fromStdString(d.field);
+    const MemoryPlace place = PlaceOfByte(std::size_t(row) * kRowSize + byte);
+    auto channels = [&place] {
+        return QStringLiteral("%1\u2013%2 ").arg(RowName(place.channel), RowName(place.lastChannel));
+    };
+    QString element, field = at;
+    switch (place.block) {
+    case MemoryPlace::Block::ChannelRecord:
+        element = RowName(place.channel);
+        field = (place.field ? QCoreApplication::translate("CMemoryCh", place.field)
+                             : Tr(QT_TRANSLATE_NOOP("ShownDifferences", "no field"))) +
+                QStringLiteral(" (") + at + QLatin1Char(')');
+        break;
+    case MemoryPlace::Block::InUseMap:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "In-use map"));
+        field = channels() + QLatin1Char('(') + at + QLatin1Char(')');
+        break;
+    case MemoryPlace::Block::SkipMap:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "Skip map"));
+        field = channels() + QLatin1Char('(') + at + QLatin1Char(')');
+        break;
+    case MemoryPlace::Block::AutoDialMemory:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "Auto-dial memory %1")).arg(place.number);
+        break;
+    case MemoryPlace::Block::PowerOnMessage:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "Power-on message"));
+        break;
+    case MemoryPlace::Block::TwoToneBank:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "2Tone bank %1")).arg(place.number);
+        break;
+    case MemoryPlace::Block::Settings:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "Settings"));
+        break;
+    case MemoryPlace::Block::Other:
+        element = Tr(QT_TRANSLATE_NOOP("ShownDifferences", "Memory no field uses"));
+        break;
+    }
+    d.element = element.toStdString();
+    d.field = field.toStdString();
+}
+
 } // namespace
 
 std::vector<MemoryDifference> ShownDifferences(const RadioImage& before, const RadioImage& after,
                                                const SettingsPageTable& pages) {
     std::vector<MemoryDifference> out = ListedDifferences(before, after);
+    for (MemoryDifference& d : out)
+        NameRawByte(d);
     auto ofSettings = [](const MemoryDifference& d) { return d.element == "settings"; };
     // CompareImages puts the settings together, after the channels and before the raw bytes.
     const auto first = std::find_if(out.begin(), out.end(), ofSettings);

@@ -9,3 +9,9 @@ class QWidget;
 inline constexpr int kStatusNoteMs = 5000;
 
 void ShowStatusNote(QWidget* from, const QString& text, int ms = kStatusNoteMs);
+
+// A result that holds while the memory stays as it is ("Written to COM1 and verified"): shown
+// until EndLastingStatusNote, or until another note takes its place.
+void ShowLastingStatusNote(QWidget* from, const QString& text);
+// Takes the lasting note away, when it is still the one shown; for the next change of the memory.
+void EndLastingStatusNote(QWidget* from);

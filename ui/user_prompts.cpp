@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 
 namespace {
@@ -28,11 +31,20 @@ QString BoxTitle(const QString& title) {
 int MessageBoxMinimumWidth(const QMessageBox& box) {
     const QFontMetrics metrics(box.font());
     int width = metrics.horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
-    // A word is never broken, so a device path stays on one line.
+    // A word is never broken, so a device path stays on one line. A line that holds a path is kept
+    // whole as well: wrapped, it would break at a "/" inside the path rather than at a space. As
+    // far as the screen allows.
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    for (const QString& text : {box.text(), box.informativeText()})
-        for (const QString& word : text.split(space, Qt::SkipEmptyParts))
-            width = std::max(width, metrics.horizontalAdvance(word) + kTextSideRoom);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int lineLimit = screen ? screen->availableGeometry().width() * 9 / 10 : 1200;
+    for (const QString& text : {box.text(), box.informativeText()}) {
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.contains(QLatin1Char('/')) || line.contains(QLatin1Char('\\')))
+                width = std::max(width, std::min(metrics.horizontalAdvance(line) + kTextSideRoom, lineLimit));
+            for (const QString& word : line.split(space, Qt::SkipEmptyParts))
+                width = std::max(width, metrics.horizontalAdvance(word) + kTextSideRoom);
+        }
+    }
     return width;
 }
 
@@ -159,18 +171,27 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog, const UserPrompts::Fil
 
 } // namespace
 
+void UserPrompts::Chose(const std::optional<QString>& path) {
+    if (path && !path->isEmpty())
+        lastFolder_ = QFileInfo(*path).absolutePath();
+}
+
 std::optional<QString> QtUserPrompts::OpenFile(QWidget* parent, const FileDialog& spec) {
-    QFileDialog dialog(parent, spec.caption);
+    QFileDialog dialog(parent, spec.caption, StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    return RunFileDialog(dialog, spec);
+    const std::optional<QString> chosen = RunFileDialog(dialog, spec);
+    Chose(chosen);
+    return chosen;
 }
 
 std::optional<QString> QtUserPrompts::SaveFile(QWidget* parent, const FileDialog& spec) {
-    QFileDialog dialog(parent, spec.caption);
+    QFileDialog dialog(parent, spec.caption, StartFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!spec.initialName.isEmpty())
         dialog.selectFile(spec.initialName);
-    return RunFileDialog(dialog, spec);
+    const std::optional<QString> chosen = RunFileDialog(dialog, spec);
+    Chose(chosen);
+    return chosen;
 }

@@ -22,6 +22,14 @@ class UserPrompts {
     };
 
     virtual ~UserPrompts() = default;
+
+    // The folder a file dialog opens in: the current data file's, else the one the last file
+    // chosen in any file dialog lay in.
+    void SetCurrentFileFolder(const QString& folder) { currentFolder_ = folder; }
+    void SetLastFolder(const QString& folder) { lastFolder_ = folder; }
+    const QString& LastFolder() const { return lastFolder_; }
+    QString StartFolder() const { return currentFolder_.isEmpty() ? lastFolder_ : currentFolder_; }
+
     // Question icon, Yes/No/Cancel; closing the box answers Cancel. `byDefault` is the button that
     // Enter presses: No where Yes destroys data.
     virtual Answer Question(QWidget* parent, const QString& text, const QString& title = kMessageTitle,
@@ -53,6 +61,14 @@ class UserPrompts {
     // The chosen full path, or nothing when cancelled. The user is asked before an existing file
     // is replaced.
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialog& dialog) = 0;
+
+  protected:
+    // Remembers the folder of a file the user chose.
+    void Chose(const std::optional<QString>& path);
+
+  private:
+    QString currentFolder_;
+    QString lastFolder_;
 };
 
 // QMessageBox and QFileDialog, for the application.
@@ -77,5 +93,5 @@ class QtUserPrompts : public UserPrompts {
 };
 
 // The width at which a box shows its whole title and every word of its texts (a device path
-// among them) on one line.
+// among them) on one line, and each line that holds a path unwrapped (up to 90% of the screen).
 int MessageBoxMinimumWidth(const QMessageBox& box);

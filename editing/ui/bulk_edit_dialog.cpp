@@ -5,16 +5,22 @@
 #include "memory/value_tables.h"
 #include "ui/channel_field_widgets.h"
 #include "ui/combo_items.h"
+#include "ui/frequency_notes.h"
+#include "ui/value_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +29,12 @@ QStringList Texts(std::span<const char* const> table) {
     for (const char* text : table)
         items << QString::fromLatin1(text);
     return items;
+}
+
+// "VFO" .. "PR", "CH0" .. "CH499", as the list names the rows.
+QString RowName(int index) {
+    const QString label = QString::fromStdString(ChannelLabel(index));
+    return index < kFirstMemoryChannel ? label : QStringLiteral("CH") + label;
 }
 
 bool BankDefined(std::uint8_t type) {
@@ -84,6 +96,7 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
         if (c->currentIndex() < 0 && c->count() > 0)
             c->setCurrentIndex(0);
 
+    AddMoveList(layout);
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("resultLine"));
     layout->addWidget(result_);
@@ -100,7 +113,67 @@ BulkEditDialog::BulkEditDialog(const CEeprom& eeprom, const std::vector<int>& ro
         else if (auto* edit = qobject_cast<QLineEdit*>(row.control))
             connect(edit, &QLineEdit::textChanged, this, &BulkEditDialog::UpdateResult);
     }
+    connect(leaveMoved_, &QCheckBox::toggled, this, &BulkEditDialog::UpdateResult);
     UpdateResult();
+}
+
+void BulkEditDialog::AddMoveList(QVBoxLayout* layout) {
+    movesLabel_ = new QLabel(this);
+    movesLabel_->setObjectName(QStringLiteral("movesLabel"));
+    layout->addWidget(movesLabel_);
+    moves_ = new QStandardItemModel(0, 3, this);
+    moves_->setHorizontalHeaderLabels(
+        {ColumnCaption("CH"), tr("Value"), QStringLiteral("%1 \u2192 %2").arg(tr("Now"), tr("On OK"))});
+    movesView_ = new QTableView(this);
+    movesView_->setObjectName(QStringLiteral("movesView"));
+    movesView_->setAccessibleName(tr("Values the new step moves"));
+    movesView_->setModel(moves_);
+    movesView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    movesView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    movesView_->verticalHeader()->hide();
+    movesView_->horizontalHeader()->setStretchLastSection(true);
+    movesLabel_->setBuddy(movesView_);
+    layout->addWidget(movesView_);
+    leaveMoved_ = new QCheckBox(tr("Leave these channels unchanged"), this);
+    leaveMoved_->setObjectName(QStringLiteral("leaveMovedCheck"));
+    // Moving a frequency is seldom what a change of step was meant to do.
+    leaveMoved_->setChecked(true);
+    layout->addWidget(leaveMoved_);
+}
+
+void BulkEditDialog::ShowMoves(const std::vector<StepMove>& moves) {
+    moved_.clear();
+    for (const StepMove& m : moves)
+        if (moved_.empty() || moved_.back() != m.index)
+            moved_.push_back(m.index);
+    moves_->setRowCount(0);
+    for (const StepMove& m : moves)
+        moves_->appendRow({new QStandardItem(RowName(m.index)),
+                           new QStandardItem(ColumnCaption(m.offset ? "Offset" : "Frequency")),
+                           new QStandardItem(MovedOntoStepNote(m.before, m.after))});
+    movesView_->resizeColumnsToContents();
+    movesView_->resizeRowsToContents();
+    // Every move in view up to six; more scroll.
+    const int shown = std::min(moves_->rowCount(), 6);
+    int height = movesView_->horizontalHeader()->sizeHint().height() + 2 * movesView_->frameWidth();
+    for (int row = 0; row < shown; ++row)
+        height += movesView_->rowHeight(row);
+    movesView_->setFixedHeight(height);
+    const int count = int(moved_.size());
+    movesLabel_->setText(tr("The new step moves the values of %n channel(s):", nullptr, count));
+    for (QWidget* w : {static_cast<QWidget*>(movesLabel_), static_cast<QWidget*>(movesView_),
+                       static_cast<QWidget*>(leaveMoved_)})
+        w->setVisible(count > 0);
+}
+
+std::vector<int> BulkEditDialog::Rows() const {
+    if (!leaveMoved_->isChecked())
+        return selected_;
+    std::vector<int> rows;
+    for (int row : selected_)
+        if (!std::binary_search(moved_.begin(), moved_.end(), row))
+            rows.push_back(row);
+    return rows;
 }
 
 void BulkEditDialog::UpdateResult() {
@@ -108,9 +181,11 @@ void BulkEditDialog::UpdateResult() {
     for (const Row& row : rows_)
         ticked = ticked || (row.check->isChecked() && row.check->isEnabled());
     ok_->setEnabled(ticked);
+    const BulkFields fields = Fields();
+    ShowMoves(StepMoves(eeprom_.channels, selected_, fields));
     // Applied to a copy: a channel that already holds the values does not count as changing.
     ChannelTable channels = eeprom_.channels;
-    const BulkResult result = BulkApply(channels, selected_, Fields());
+    const BulkResult result = BulkApply(channels, Rows(), fields);
     result_->setText(tr("%1 selected channels in use will change; %2 empty or unused skipped.")
                          .arg(result.change.channels.size())
                          .arg(result.skipped));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -105,26 +106,36 @@ void ChannelCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             layouts_.clear();
             layoutFont_ = option.font;
             layoutHeight_ = qRound(QFontMetricsF(option.font).height());
+            layoutAscent_ = QFontMetricsF(option.font).ascent();
         }
         auto found = layouts_.find(display);
         if (found == layouts_.end()) {
             QStaticText layout(display);
             layout.setTextFormat(Qt::PlainText);
             layout.prepare(QTransform(), option.font);
-            found = layouts_.insert(display, layout);
+            QTextLayout line(display, option.font);
+            line.beginLayout();
+            QTextLine first = line.createLine();
+            first.setLineWidth(1e6);
+            line.endLayout();
+            const qreal ascent = first.ascent();
+            found = layouts_.insert(display, {layout, ascent});
         }
-        // Placed as the style places its text: centred across, whole pixels down.
-        const QSizeF size = found->size();
+        // Placed as the style places its text: centred across, whole pixels down; and on the
+        // font's baseline, so that a text drawn in a fallback font (the Japanese "ワイド") sits on
+        // the same line as its row's other cells.
+        const QSizeF size = found->text.size();
         const int height = layoutHeight_;
         const QPointF at(option.rect.x() + (option.rect.width() - size.width()) / 2,
-                         option.rect.y() + (option.rect.height() - height) / 2);
+                         option.rect.y() + (option.rect.height() - height) / 2 +
+                             qRound(layoutAscent_ - found->ascent));
         const bool clip = size.width() > option.rect.width() || height > option.rect.height();
         painter->save();
         if (clip)
             painter->setClipRect(option.rect, Qt::IntersectClip);
         painter->setFont(option.font);
         painter->setPen(pen);
-        painter->drawStaticText(at, *found);
+        painter->drawStaticText(at, found->text);
         painter->restore();
     }
     DrawCurrentItemFrame(painter, option);

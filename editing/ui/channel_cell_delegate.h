@@ -33,7 +33,12 @@ class ChannelCellDelegate : public QStyledItemDelegate {
     QAbstractItemView* view_;
     // Laid-out cell texts by text: most columns repeat a few values, and a paste or a sort moves
     // texts that are already laid out, so a repaint rarely shapes text anew.
-    mutable QHash<QString, QStaticText> layouts_;
+    struct Layout {
+        QStaticText text;
+        qreal ascent; // of its line: a text in a fallback font (katakana) has that font's
+    };
+    mutable QHash<QString, Layout> layouts_;
     mutable QFont layoutFont_;
     mutable int layoutHeight_ = 0;
+    mutable qreal layoutAscent_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
 #include "memory/value_tables.h"
+#include "ui/frequency_notes.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
 #include "ui/value_texts.h"
@@ -298,7 +299,7 @@ void EditCommands::EditSelectedChannels() {
     BulkEditDialog dialog(host_.eeprom, rows, host_.window);
     if (runBulkDialog(dialog) != QDialog::Accepted)
         return;
-    const BulkResult result = BulkApply(host_.eeprom.channels, rows, dialog.Fields());
+    const BulkResult result = BulkApply(host_.eeprom.channels, dialog.Rows(), dialog.Fields());
     history_.Push(result.change, tr("Edit ") + RowsText(rows));
     Select(rows);
 }
@@ -397,10 +398,7 @@ bool EditCommands::StoreTypedFrequency(ChannelRecord& record, int row, double mh
     case TypedFrequency::NotEditable:
         return false;
     case TypedFrequency::OutOfBand: {
-        const QString text =
-            tr("%1 MHz is outside the band of %2 to %3 MHz; the channel keeps its frequency.")
-                .arg(QString::number(mhz, 'g', 12), QString::number(kLowestFrequency, 'f', 3),
-                     QString::number(kHighestFrequency, 'f', 3));
+        const QString text = OutOfBandMessage(mhz);
         // After the cell editor has closed: a box that took its focus would have it store again.
         QTimer::singleShot(0, host_.window, [this, text] { host_.prompts.Error(host_.window, text); });
         return false;
@@ -412,8 +410,8 @@ bool EditCommands::StoreTypedFrequency(ChannelRecord& record, int row, double mh
                                 QString::number(kStepTable[record.step].kHz, 'g', 6)));
         return true;
     case TypedFrequency::Stored:
-        if (wasEmpty)
-            ShowStatusNote(host_.window, tr("Step %1 kHz, the largest whose grid holds %2")
+        if (wasEmpty && record.step != kDefaultStep)
+            ShowStatusNote(host_.window, tr("Step %1 kHz, the finest whose grid holds %2")
                                              .arg(QString::number(kStepTable[record.step].kHz, 'g', 6),
                                                   QString::number(typed.stored, 'g', 12)));
         return true;

@@ -38,13 +38,8 @@ BackupListModel::BackupListModel(std::vector<BackupEntry> backups, QObject* pare
     : QAbstractTableModel(parent), backups_(std::move(backups)) {
     for (const BackupEntry& e : backups_) {
         auto backup = Load(e.path);
-        int inUse = -1;
-        if (backup) {
-            inUse = 0;
-            for (int k = kCall; k < kChannelCount; ++k)
-                inUse += backup->eeprom.channels[k].invalid == 0 ? 1 : 0;
-        }
-        channelsInUse_.push_back(inUse);
+        // Counted as the status bar counts them, so that the two never disagree.
+        channelsInUse_.push_back(backup ? MemoryChannelsInUse(backup->eeprom.channels) : -1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "link/ui/com_set_dlg.h"
 #include "link/foreign_text.h"
+#include "link/ui/radio_port.h"
 #include "ui/dialog_keys.h"
 
 #include <QComboBox>
@@ -61,7 +62,10 @@ CComSet::CComSet(std::uint16_t& comPort, const std::vector<PortInfo>& ports, QWi
     }
     // The closed box tells the same about the port it shows.
     connect(portBox_, &QComboBox::currentIndexChanged, this, &CComSet::ShowCurrentDetails);
-    // No item when the current port is not present: the box shows empty.
+    // The configured port, when it is not present, is shown as missing rather than left out:
+    // an empty box, or one that shows another port, would not say where the radio was expected.
+    if (portBox_->findData(comPort_) < 0)
+        portBox_->insertItem(0, PortNotPresentText(comPort_), comPort_);
     portBox_->setCurrentIndex(portBox_->findData(comPort_));
     ShowCurrentDetails();
 

@@ -7,6 +7,8 @@
 #include "ui/user_prompts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -36,9 +38,17 @@ CCommunication::CCommunication(Mode mode, CRelay& relay, CEeprom& eeprom, ImageB
     progress_->setRange(0, kTransferProgressMaximum);
     progress_->setValue(0);
     progress_->setTextVisible(false);
+    progressText_ = new QLabel(this);
+    progressText_->setObjectName(QStringLiteral("progressText"));
+    // Room for the longest text from the start, so that the bar never jumps.
+    progressText_->setMinimumWidth(progressText_->fontMetrics().horizontalAdvance(
+        TransferProgressText(kTransferProgressMaximum - 1, kTransferProgressMaximum, 999999)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
-    layout->addWidget(progress_);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(progress_, 1);
+    bar->addWidget(progressText_);
+    layout->addLayout(bar);
     // The classic size, or larger where a translation's text needs it.
     setFixedSize(QSize(kWidth, kHeight).expandedTo(sizeHint()));
 
@@ -132,17 +142,34 @@ void CCommunication::StartTransfer() {
     }
 }
 
+QString TransferProgressText(int position, int maximum, qint64 elapsedMs) {
+    const int percent = maximum > 0 ? int(qint64(position) * 100 / maximum) : 0;
+    // The first rows and the first half second say too little about the pace.
+    if (position <= 0 || position >= maximum || elapsedMs < 500 || position * 20 < maximum)
+        return QCoreApplication::translate("CCommunication", "%1%").arg(percent);
+    const qint64 leftMs = elapsedMs * (maximum - position) / position;
+    return QCoreApplication::translate("CCommunication", "%1%, %2 s left")
+        .arg(percent)
+        .arg((leftMs + 999) / 1000);
+}
+
 void CCommunication::OnProgress(int position) {
     // The transfer reports 0 as it closes the port; the bar keeps where it stopped until the
     // message has been read (End).
-    if (position != 0)
-        progress_->setValue(position);
+    if (position == 0)
+        return;
+    if (progress_->value() == 0 || !phaseClock_.isValid())
+        phaseClock_.start();
+    progressText_->setText(TransferProgressText(position, progress_->maximum(), phaseClock_.elapsed()));
+    progress_->setAccessibleDescription(progressText_->text());
+    progress_->setValue(position);
 }
 
 void CCommunication::StartWrite() {
     readingFirst_ = false;
     ShowDirection(kWrite);
     progress_->setValue(0);
+    phaseClock_.invalidate();
     runner_.Start([this](const ProgressFn& progress) {
         report_ = VerifiedWrite(relay_, port_.device, eeprom_, progress, [this](const RadioImage& image) {
             SaveBackupOnWorker(image, static_cast<int>(BackupKind::Write));

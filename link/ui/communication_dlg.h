@@ -11,12 +11,17 @@
 #include "memory/image.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 
 class QLabel;
 class QProgressBar;
 class UserPrompts;
+
+// Beside the bar: how far the transfer is and, once it has run long enough to tell, about how
+// long it has left, reckoned from the time the positions so far took ("37%, 3 s left").
+QString TransferProgressText(int position, int maximum, qint64 elapsedMs);
 
 class CCommunication : public QDialog {
     Q_OBJECT
@@ -69,6 +74,8 @@ class CCommunication : public QDialog {
     UserPrompts& prompts_;
     QLabel* text_ = nullptr;
     QProgressBar* progress_ = nullptr;
+    QLabel* progressText_ = nullptr;
+    QElapsedTimer phaseClock_; // since the bar last started from 0
     TransferRunner runner_;
     bool started_ = false;
     int result_ = -1;

@@ -76,8 +76,9 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     const WriteReport& report = window.writeReport();
     if (window.transferResult() == kResultOk && report.result == kResultOk && report.verified())
-        ShowStatusNote(parent, QCoreApplication::translate("RadioCommands", "Written to %1 and verified")
-                                   .arg(QString::fromStdString(port.name())));
+        ShowLastingStatusNote(parent,
+                              QCoreApplication::translate("RadioCommands", "Written to %1 and verified")
+                                  .arg(QString::fromStdString(port.name())));
     if (report.result != kResultOk || report.verified())
         return nullptr;
     return sent;
@@ -85,10 +86,10 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
 
 void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
                          const RadioImage& radio, const SettingsPageTable& pages) {
+    const int rows = DifferingRowCount(sent, radio);
     const QString text =
-        QCoreApplication::translate("RadioCommands",
-                                    "The radio stored %1 rows differently from what was sent.")
-            .arg(DifferingRowCount(sent, radio)) +
+        QCoreApplication::translate(
+            "RadioCommands", "The radio stored %n row(s) differently from what was sent.", nullptr, rows) +
         QStringLiteral("\n\n") +
         QCoreApplication::translate("RadioCommands",
                                     "The list now shows what the radio holds. Edit \u2192 Undo "

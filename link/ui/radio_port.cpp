@@ -12,6 +12,11 @@ RadioPort ResolveRadioPort(std::uint16_t comPort) {
     return RadioPort{comPort, ComPortDevice(comPort, ConfigDirectory())};
 }
 
+QString PortNotPresentText(std::uint16_t comPort) {
+    return QCoreApplication::translate("RadioPort", "%1: not present")
+        .arg(QStringLiteral("COM%1").arg(NormalizeComNumber(comPort)));
+}
+
 QString OpenErrorDetail(const RadioPort& port, int sysError) {
     const QString com = QStringLiteral("COM%1").arg(NormalizeComNumber(port.comPort));
     if (port.device.empty())

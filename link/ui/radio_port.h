@@ -17,6 +17,9 @@ struct RadioPort {
 // Through the ports/ links of the configuration folder, else the fixed COM table.
 RadioPort ResolveRadioPort(std::uint16_t comPort);
 
+// "COM3: not present": a configured port whose device is not there now.
+QString PortNotPresentText(std::uint16_t comPort);
+
 // The port, the device and why it failed (busy, no such device, the group that owns it ...).
 QString OpenErrorDetail(const RadioPort& port, int sysError);
 

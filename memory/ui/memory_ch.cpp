@@ -2,15 +2,21 @@
 
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
+#include "memory/transmit_frequency.h"
 #include "memory/value_tables.h"
 #include "ui/channel_field_widgets.h"
 #include "ui/combo_items.h"
 #include "ui/control_help.h"
+#include "ui/frequency_notes.h"
 #include "ui/settings_dialog.h"
+#include "ui/user_prompts.h"
 #include "ui_memory_ch.h"
 
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -22,12 +28,18 @@ bool BankDefined(std::uint8_t type) {
     return type == kTwoToneGet99 || type == kTwoToneMqc;
 }
 
+bool InEditorBand(double mhz) {
+    return mhz >= kLowestFrequency && mhz <= kHighestFrequency;
+}
+
 } // namespace
 
 CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::CMemoryCh>()), eeprom_(eeprom),
-      channel_(eeprom.selectedChannel) {
+      channel_(eeprom.selectedChannel), ownPrompts_(std::make_unique<QtUserPrompts>()),
+      prompts_(ownPrompts_.get()) {
     ui_->setupUi(this);
+    AddNotes();
 
     ui_->channelGroup->setTitle(
         channel_ < kFirstMemoryChannel
@@ -42,8 +54,15 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
     ApplyEnablingRules();
     DescribeControls(this);
     FixDialogSize(this);
+    // The notes' room comes on top of the template's width: every list keeps its full width.
+    setFixedSize(size().expandedTo(sizeHint()));
 
     connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyEnablingRules);
+    connect(ui_->invalidCheck, &QCheckBox::clicked, this, &CMemoryCh::UpdateTransmitNote);
+    connect(ui_->offsetShiftCombo, &QComboBox::currentIndexChanged, this, &CMemoryCh::UpdateTransmitNote);
+    // A note about a value no longer shown would mislead.
+    connect(ui_->frequencyEdit, &QLineEdit::textEdited, frequencyNote_, &QLabel::clear);
+    connect(ui_->offsetEdit, &QLineEdit::textEdited, offsetNote_, &QLabel::clear);
     connect(ui_->twoToneCheck, &QCheckBox::clicked, this, &CMemoryCh::ApplyTwoToneRule);
     for (QPushButton* button : {ui_->okButton, ui_->cancelButton}) {
         button->setAutoDefault(false);
@@ -58,6 +77,45 @@ CMemoryCh::CMemoryCh(CEeprom& eeprom, QWidget* parent)
 }
 
 CMemoryCh::~CMemoryCh() = default;
+
+void CMemoryCh::UsePrompts(UserPrompts& prompts) {
+    prompts_ = &prompts;
+}
+
+void CMemoryCh::AddNotes() {
+    auto note = [this](const char* name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    };
+    frequencyNote_ = note("frequencyNote");
+    offsetNote_ = note("offsetNote");
+    // Room for the longest move from the start, so that the dialog never changes its size.
+    const int width =
+        frequencyNote_->fontMetrics().horizontalAdvance(MovedOntoStepNote(173.99375, 173.99375));
+    for (QLabel* label : {frequencyNote_, offsetNote_})
+        label->setMinimumWidth(width);
+    ui_->channelFieldsLayout->addWidget(frequencyNote_, 0, 3);
+    ui_->channelFieldsLayout->addWidget(offsetNote_, 3, 3);
+    transmitNote_ = note("transmitNote");
+    transmitNote_->setWordWrap(true);
+    // As wide as the column the other controls make, never wider; as high as the room below them,
+    // so that a long translation wraps onto lines of its own.
+    transmitNote_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    transmitNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Before the column's closing spacer.
+    ui_->twoToneColumn->insertWidget(ui_->twoToneColumn->count() - 1, transmitNote_);
+}
+
+void CMemoryCh::UpdateTransmitNote() {
+    const double frequency = TextValue(ui_->frequencyEdit);
+    const double transmit =
+        TransmitFrequency(frequency, TextValue(ui_->offsetEdit), ui_->offsetShiftCombo->currentIndex());
+    // A refused frequency is the first thing to mend; an invalid channel transmits on nothing.
+    const bool warn = !ui_->invalidCheck->isChecked() && InEditorBand(frequency) && !InBand(transmit);
+    transmitNote_->setText(warn ? TransmitOutOfBandNote(transmit) : QString());
+}
 
 void CMemoryCh::FillLists() {
     FillFieldCombo(ui_->powerCombo, ChannelField::Power);
@@ -117,6 +175,8 @@ void CMemoryCh::LoadRecord() {
     alignedFrequency_ = ui_->frequencyEdit->text();
     alignedOffset_ = ui_->offsetEdit->text();
     alignedStep_ = ui_->stepCombo->currentIndex();
+    loadedFrequency_ = alignedFrequency_;
+    UpdateTransmitNote();
 }
 
 void CMemoryCh::ApplyEnablingRules() {
@@ -150,13 +210,30 @@ int CMemoryCh::StepIndex() const {
 }
 
 void CMemoryCh::AlignFrequency() {
-    ui_->frequencyEdit->setText(MHzText(AlignFrequencyToStep(TextValue(ui_->frequencyEdit), StepIndex())));
+    const double typed = TextValue(ui_->frequencyEdit);
+    // Outside the band the text stays as typed, for OK to refuse: clamping it would store a
+    // frequency nobody asked for.
+    if (InEditorBand(typed)) {
+        const double aligned = AlignFrequencyToStep(typed, StepIndex());
+        ui_->frequencyEdit->setText(MHzText(aligned));
+        frequencyNote_->setText(IsOnStepGrid(typed, StepIndex()) ? QString()
+                                                                 : MovedOntoStepNote(typed, aligned));
+    } else {
+        frequencyNote_->clear();
+    }
     alignedFrequency_ = ui_->frequencyEdit->text();
+    UpdateTransmitNote();
 }
 
 void CMemoryCh::AlignOffset() {
-    ui_->offsetEdit->setText(MHzText(AlignOffsetToStep(TextValue(ui_->offsetEdit), StepIndex())));
+    const double typed = TextValue(ui_->offsetEdit);
+    const double aligned = AlignOffsetToStep(typed, StepIndex());
+    ui_->offsetEdit->setText(MHzText(aligned));
+    offsetNote_->setText(std::llround(typed * 1e6) == std::llround(aligned * 1e6)
+                             ? QString()
+                             : MovedOntoStepNote(typed, aligned));
     alignedOffset_ = ui_->offsetEdit->text();
+    UpdateTransmitNote();
 }
 
 void CMemoryCh::LeaveControl(QWidget* control) {
@@ -207,9 +284,19 @@ void CMemoryCh::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event); // Escape cancels
 }
 
+bool CMemoryCh::FrequencyRefused() const {
+    return ui_->frequencyEdit->text() != loadedFrequency_ && !InEditorBand(TextValue(ui_->frequencyEdit));
+}
+
 void CMemoryCh::StoreAndAccept() {
     LeaveControl(focusWidget());
     AlignUnleftChanges();
+    if (FrequencyRefused()) {
+        prompts_->Error(this, OutOfBandMessage(TextValue(ui_->frequencyEdit)));
+        ui_->frequencyEdit->setFocus(Qt::OtherFocusReason);
+        ui_->frequencyEdit->selectAll();
+        return;
+    }
     Store();
     accept();
 }

@@ -1,15 +1,18 @@
 #pragma once
 // The "Memory CH" dialog: edits one channel of the channel table (the one `selectedChannel`
 // names) through the working record `editRecord`, and copies it back only on OK. What is typed
-// is filtered and, when an edit is left, clamped and aligned to the channel step, so that nothing
-// typed can make OK store a value the channel record cannot hold.
+// is filtered and, when an edit is left, aligned to the channel step, with the move shown beside
+// the edit; OK refuses a typed frequency outside the band, and a transmit frequency outside it is
+// shown as a warning.
 #include <QDialog>
 #include <QString>
 #include <memory>
 
 class CEeprom;
 struct ChannelRecord;
+class QLabel;
 class QLineEdit;
+class UserPrompts;
 
 namespace Ui {
 class CMemoryCh;
@@ -21,6 +24,8 @@ class CMemoryCh : public QDialog {
     // `eeprom.selectedChannel` must name a channel (0..504).
     CMemoryCh(CEeprom& eeprom, QWidget* parent = nullptr);
     ~CMemoryCh() override;
+    // Where the refusal of a frequency is shown (tests answer it); by default a message box.
+    void UsePrompts(UserPrompts& prompts);
 
     // Beside QDialog's results: the channel was stored as by OK, and Page Up or Page Down asked
     // for the previous or the next channel.
@@ -51,6 +56,10 @@ class CMemoryCh : public QDialog {
     // Aligns what changed without its control being left (a text set or a step chosen through the
     // accessibility interface), as leaving it would have.
     void AlignUnleftChanges();
+    void AddNotes();
+    void UpdateTransmitNote();
+    // A frequency typed outside the band (one loaded from a file and left untouched is kept).
+    bool FrequencyRefused() const;
     void StoreAndAccept();
     // Page Up, Page Down: stores as OK does and ends with PreviousChannel or NextChannel; at the
     // first or the last channel there is nowhere to go, and nothing happens.
@@ -69,4 +78,12 @@ class CMemoryCh : public QDialog {
     int moveResult_ = 0; // what an accept by StoreAndMove ends with
     QString focusOnShow_;
     QString movedFrom_;
+    QString loadedFrequency_;
+    // Beside the edits: what the alignment moved; under the check boxes: a transmit frequency
+    // outside the band.
+    QLabel* frequencyNote_ = nullptr;
+    QLabel* offsetNote_ = nullptr;
+    QLabel* transmitNote_ = nullptr;
+    std::unique_ptr<UserPrompts> ownPrompts_;
+    UserPrompts* prompts_ = nullptr;
 };

@@ -4,9 +4,11 @@
 #include "memory/value_tables.h"
 #include "ui/combo_items.h"
 #include "ui/control_help.h"
+#include "ui/status_note.h"
 #include "ui/value_texts.h"
 #include "ui_vfo.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
 #include <algorithm>
@@ -62,6 +64,14 @@ CVfo::CVfo(CEeprom& eeprom, QWidget* parent)
     SelectIndex(ui_->dcsDefaultCombo, s.dcsDefault);
     DescribeControls(this);
     FixSize(); // with the lists filled, so that their widths count
+    TakeShownLimitsAsSeen();
+    for (QLineEdit* edit : {ui_->upperLimitEdit, ui_->lowerLimitEdit})
+        connect(edit, &QLineEdit::textEdited, this, &CVfo::TakeShownLimitsAsSeen);
+}
+
+void CVfo::TakeShownLimitsAsSeen() {
+    seenUpper_ = ui_->upperLimitEdit->text();
+    seenLower_ = ui_->lowerLimitEdit->text();
 }
 
 CVfo::~CVfo() = default;
@@ -74,6 +84,10 @@ bool CVfo::eventFilter(QObject* watched, QEvent* event) {
             CheckUpperLimit();
         else if (watched == ui_->lowerLimitEdit)
             CheckLowerLimit();
+        // Leaving for OK, the dialog closes before the corrected text could be read.
+        if ((watched == ui_->upperLimitEdit || watched == ui_->lowerLimitEdit) &&
+            QApplication::focusWidget() != ui_->okButton)
+            TakeShownLimitsAsSeen();
     }
     return SettingsDialog::eventFilter(watched, event);
 }
@@ -106,6 +120,16 @@ void CVfo::Store() {
     const int lower = std::min(std::clamp(LimitValue(ui_->lowerLimitEdit), kLowerMin, kLowerMax), upper);
     ShowLimit(ui_->upperLimitEdit, upper);
     ShowLimit(ui_->lowerLimitEdit, lower);
+
+    if (QString::number(upper) != seenUpper_ || QString::number(lower) != seenLower_) {
+        auto shown = [](const QString& text) { return text.isEmpty() ? QStringLiteral("\u2014") : text; };
+        ShowStatusNote(this,
+                       tr("VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, not %3 and %4")
+                           .arg(upper)
+                           .arg(lower)
+                           .arg(shown(seenUpper_), shown(seenLower_)),
+                       3 * kStatusNoteMs);
+    }
 
     SettingsBlock& s = eeprom_.settings;
     s.vfoUpperLimit = upper;

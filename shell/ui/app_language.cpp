@@ -48,8 +48,6 @@ QString ChooseUiLanguage(const std::string& chosen, const QStringList& systemLan
 }
 
 bool InstallUiLanguage(QCoreApplication& app, const QString& code) {
-    if (code == QLatin1String("en"))
-        return true;
     auto* own = new QTranslator(&app);
     if (!own->load(QStringLiteral(":/translations/tq7440_%1.qm").arg(code))) {
         delete own;
@@ -57,6 +55,11 @@ bool InstallUiLanguage(QCoreApplication& app, const QString& code) {
     }
     own->setObjectName(QLatin1String(kOwnTranslation));
     own->setProperty(kLanguageProperty, code);
+    // English has a file of its plural forms only; Qt's own texts are English already.
+    if (code == QLatin1String("en")) {
+        QCoreApplication::installTranslator(own);
+        return true;
+    }
     QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(&app);
     if (qt->load(QStringLiteral("qtbase_%1").arg(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

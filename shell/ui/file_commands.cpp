@@ -7,6 +7,7 @@
 #include "ui/user_prompts.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -107,7 +108,24 @@ bool FileCommands::Open() {
     const std::optional<QString> chosen = prompts_.OpenFile(parent_, dialog);
     if (!chosen)
         return false;
-    const std::string path = LocalPath(*chosen);
+    return Load(LocalPath(*chosen));
+}
+
+bool FileCommands::OpenPath(const std::string& path) {
+    if (!QFileInfo::exists(FromLocal(path))) {
+        files_.ForgetRecent(path);
+        prompts_.Information(
+            parent_, QCoreApplication::translate(
+                         "FileCommands", "%1 is no longer there; it has been taken off the recent files.")
+                         .arg(FromLocal(path)));
+        return false;
+    }
+    if (QuerySaveChanges() == 0)
+        return false;
+    return Load(path);
+}
+
+bool FileCommands::Load(const std::string& path) {
     DataFileStatus status;
     if (LoadDataFile(path, buffers_.image, files_.readOnly, &status) != 1) {
         // Nothing changes, but the user learns why: which file, and what is wrong with it.

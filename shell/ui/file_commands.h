@@ -26,6 +26,9 @@ class FileCommands {
     // True when a file was loaded: the image is decoded and marked saved; the caller refills the
     // list and the title. False changes nothing.
     bool Open();
+    // Open without the dialog, for a recent file: asks about unsaved changes first. A file that
+    // is no longer there is taken off the recent files and said so.
+    bool OpenPath(const std::string& path);
     // True when the data were saved; the caller refreshes the title. Save and Save As over the
     // current file when it changed on disk since it was read or written first ask whether to
     // overwrite it, save under another name, or cancel.
@@ -35,6 +38,7 @@ class FileCommands {
   private:
     // The current file changed on disk: Yes overwrites it, No saves under another name.
     UserPrompts::Answer AskChangedOnDisk();
+    bool Load(const std::string& path);
 
     ImageBuffers& buffers_;
     CEeprom& eeprom_;

@@ -7,6 +7,7 @@
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "files/app_ini.h"
+#include "link/device_presence.h"
 #include "link/ui/radio_port.h"
 #include "link/ui/transfer_log_command.h"
 #include "memory/default_image.h"
@@ -17,6 +18,7 @@
 #include "shell/ui/language_menu.h"
 #include "shell/ui/memory_compare_commands.h"
 #include "shell/ui/problem_report.h"
+#include "shell/ui/recent_files_menu.h"
 #include "ui/local_paths.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -32,6 +35,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -148,6 +152,7 @@ void CZenorDlg::InitMainWindow() {
 void CZenorDlg::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     AddItem(file, tr("&Open"), "openAction", this, &CZenorDlg::OnOpen, {QKeySequence::Open});
+    AddRecentFilesMenu(file, files, [this](const std::string& path) { OnOpenRecent(path); });
     AddItem(file, tr("&Save"), "saveAction", this, &CZenorDlg::OnSave, {QKeySequence::Save});
     AddItem(file, tr("Save &As"), "saveAsAction", this, &CZenorDlg::OnSaveAs,
             Keys(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
@@ -233,12 +238,15 @@ void CZenorDlg::CreateStatusBar() {
     statusBar()->addPermanentWidget(channelsField_);
     // A result note is painted, not a widget: a screen reader reads it as the bar's description.
     connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleDescription);
+    // "Written to COM1 and verified" holds until the memory changes.
+    connect(&editHistory_->stack(), &QUndoStack::indexChanged, this, [this] { EndLastingStatusNote(this); });
 }
 
 void CZenorDlg::UpdateStatusFields() {
     const RadioPort port = ResolveRadioPort(comPort);
-    portField_->setText(port.device.empty()
-                            ? tr("%1: no device").arg(QString::fromStdString(port.name()))
+    portField_->setText(port.device.empty() ? tr("%1: no device").arg(QString::fromStdString(port.name()))
+                        : !DevicePresent(port.device)
+                            ? PortNotPresentText(comPort)
                             : tr("%1: %2").arg(QString::fromStdString(port.name()), FromLocal(port.device)));
     portField_->setAccessibleName(portField_->text());
     const int inUse = MemoryChannelsInUse(eeprom.channels);
@@ -254,12 +262,16 @@ void CZenorDlg::ReadIniFile() {
     radioLink.safe.readBeforeWrite = values.readBeforeWrite;
     readBeforeWrite_->setChecked(values.readBeforeWrite);
     hiddenColumns = values.hiddenColumns;
+    files.recentFiles = values.recentFiles;
+    prompts_.SetLastFolder(FromLocal(values.lastFolder));
 }
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    WriteAppIni(iniPath_, AppIniValues{comPort, files.lastFilePath, firmwarePath,
-                                       radioLink.safe.readBeforeWrite, hiddenColumns});
+    AppIniValues values{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite, hiddenColumns};
+    values.lastFolder = LocalPath(prompts_.LastFolder());
+    values.recentFiles = files.recentFiles;
+    WriteAppIni(iniPath_, values);
 }
 
 void CZenorDlg::BuildTree(const QString& current) {
@@ -352,6 +364,9 @@ void CZenorDlg::OpenChannelEditor() {
 
 void CZenorDlg::UpdateTitle() {
     setWindowTitle(FromLocal(MainWindowTitle(files.fileName, buffers.modified(), files.readOnly != 0)));
+    // File dialogs open where the current file lies.
+    prompts_.SetCurrentFileFolder(
+        files.filePath.empty() ? QString() : QFileInfo(FromLocal(files.filePath)).absolutePath());
     // Every change passes here.
     recovery_.Changed();
     UpdateStatusFields();
@@ -385,6 +400,14 @@ int CZenorDlg::QuerySaveChanges() {
 
 void CZenorDlg::OnOpen() {
     if (!fileCommands_.Open())
+        return;
+    editHistory_->Clear();
+    FillChannelList(0);
+    UpdateTitle();
+}
+
+void CZenorDlg::OnOpenRecent(const std::string& path) {
+    if (!fileCommands_.OpenPath(path))
         return;
     editHistory_->Clear();
     FillChannelList(0);

@@ -97,6 +97,7 @@ class CZenorDlg : public QMainWindow {
 
   public slots:
     void OnOpen();
+    void OnOpenRecent(const std::string& path);
     void OnSave();
     void OnSaveAs();
     void OnExit();

@@ -247,6 +247,44 @@ TEST(ChannelEditsTest, BulkApplySetsCheckedFieldsWithTheEditorsRules) {
     EXPECT_TRUE(t[12].isEmpty());
 }
 
+TEST(ChannelEditsTest, StepMovesListWhatANewStepMoves) {
+    ChannelTable t = Table({14});
+    const double frequencies[] = {146.52, 146.58, 146.46, 146.525};
+    for (int k = 10; k < 14; ++k) {
+        t[k].frequency = frequencies[k - 10];
+        t[k].offset = 0.6;
+        t[k].step = 0; // 5 kHz
+    }
+    t[11].offset = 0.605;
+    BulkFields f;
+    f.step = 3; // 12.5 kHz
+    const std::vector<int> rows{10, 11, 12, 13, 14};
+    const std::vector<StepMove> moves = StepMoves(t, rows, f);
+    ASSERT_EQ(moves.size(), 4u);
+    const StepMove expected[] = {{10, false, 146.52, 146.5125},
+                                 {11, false, 146.58, 146.575},
+                                 {11, true, 0.605, 0.6},
+                                 {12, false, 146.46, 146.45}};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].index, expected[i].index) << i;
+        EXPECT_EQ(moves[i].offset, expected[i].offset) << i;
+        EXPECT_DOUBLE_EQ(moves[i].before, expected[i].before) << i;
+        EXPECT_DOUBLE_EQ(moves[i].after, expected[i].after) << i;
+    }
+    EXPECT_DOUBLE_EQ(t[10].frequency, 146.52) << "the table itself is untouched";
+    // An offset the fields set counts from what was asked for, not from what the channel held.
+    f.offset = 0.61;
+    const std::vector<StepMove> withOffset = StepMoves(t, {13}, f);
+    ASSERT_EQ(withOffset.size(), 1u);
+    EXPECT_TRUE(withOffset[0].offset);
+    EXPECT_DOUBLE_EQ(withOffset[0].before, 0.61);
+    EXPECT_DOUBLE_EQ(withOffset[0].after, 0.6);
+    // Without a new step or offset nothing moves.
+    BulkFields power;
+    power.power = 0;
+    EXPECT_TRUE(StepMoves(t, rows, power).empty());
+}
+
 TEST(ChannelEditsTest, CellEditsFollowTheEditor) {
     ChannelTable t = Table({20});
     EXPECT_TRUE(SetFieldNumber(t[10], 10, ChannelField::Frequency, 145.013));
@@ -277,8 +315,9 @@ TEST(ChannelEditsTest, TypedFrequencyChoosesTheStepAlignsOrRefuses) {
         int step;
     };
     const Case cases[] = {
-        {"empty: the largest step that holds it", true, 146.52, TypedFrequency::Stored, 146.52, 6},
-        {"empty: 50 kHz", true, 146.55, TypedFrequency::Stored, 146.55, 7},
+        {"empty: off 12.5 kHz, the finest step that holds it", true, 146.52, TypedFrequency::Stored, 146.52,
+         0},
+        {"empty: on 12.5 kHz (and on 50 kHz)", true, 146.55, TypedFrequency::Stored, 146.55, 3},
         {"empty: 12.5 kHz", true, 146.5125, TypedFrequency::Stored, 146.5125, 3},
         {"empty: 6.25 kHz", true, 146.50625, TypedFrequency::Stored, 146.50625, 1},
         {"empty: no step holds it", true, 145.013, TypedFrequency::Aligned, 145.0125, 3},

@@ -85,7 +85,7 @@ TEST_F(SafeWrite, AWeakRowFailsTheWriteAndNamesTheField) {
     EXPECT_EQ(r.status, 3);
     std::vector<std::string> lines = Lines(r.err);
     ASSERT_EQ(lines.size(), 2u) << r.err;
-    EXPECT_EQ(lines[0], "The radio stored 1 rows differently from what was sent.");
+    EXPECT_EQ(lines[0], "The radio stored 1 row differently from what was sent.");
     EXPECT_EQ(lines[1].rfind("VFO: offset ", 0), 0u) << lines[1];
     // The write backup holds what was sent, saved before the first row went out.
     std::vector<BackupEntry> saved = ListBackups(backups);
@@ -103,7 +103,7 @@ TEST_F(SafeWrite, ALateEchoShiftsNoRowsVerification) {
     SimProcess late({"--latency", "10", "--late-reply", "40:600", "--weak-row", "1091"});
     RunResult r = Cli({"write", "--device", late.pty(), dir.file("default.dat")});
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_EQ(Lines(r.err).at(0), "The radio stored 1 rows differently from what was sent.");
+    EXPECT_EQ(Lines(r.err).at(0), "The radio stored 1 row differently from what was sent.");
 
     SimProcess wrong({"--wrong-row", "40:41"});
     r = Cli({"write", "--device", wrong.pty(), dir.file("default.dat")});

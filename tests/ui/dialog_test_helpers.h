@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <functional>
 
@@ -74,4 +75,13 @@ inline void WhenDialogOpens(std::function<void(QDialog*)> work) {
         work(dialog);
     });
     timer->start();
+}
+
+// English as the program speaks it: the source texts with their plural forms ("1 row", "2 rows").
+inline bool InstallEnglishPlurals() {
+    auto* english = new QTranslator(qApp);
+    if (!english->load(QStringLiteral(":/translations/tq7440_en.qm")))
+        return false;
+    QCoreApplication::installTranslator(english);
+    return true;
 }

@@ -49,6 +49,8 @@ class ShownDifferencesTest : public QObject {
     void settingsInTheDialogsWords_data();
     void settingsInTheDialogsWords();
     void rawBytesStayLast();
+    void rawBytesNameTheirChannelOrBlock_data();
+    void rawBytesNameTheirChannelOrBlock();
 };
 
 void ShownDifferencesTest::settingsInTheDialogsWords_data() {
@@ -107,8 +109,44 @@ void ShownDifferencesTest::rawBytesStayLast() {
         texts << QString::fromStdString(d.Text());
     QCOMPARE(texts.size(), 2);
     QCOMPARE(texts.front(), QStringLiteral("Function Setup: Beep ON -> OFF"));
-    QVERIFY2(texts.back().startsWith(QStringLiteral("row 8 byte 5: ")), qPrintable(texts.back()));
+    QCOMPARE(texts.back(), QStringLiteral("Settings: row 8 byte 5 00 -> 01"));
     QVERIFY(ShownDifferences(*a, *a, DefaultSettingsPages()).empty());
+}
+
+// A byte no field explains is named by its channel and field, or by its block of memory.
+void ShownDifferencesTest::rawBytesNameTheirChannelOrBlock_data() {
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a record's unused byte")
+        << int(mm::kChannelRecords + 32 * 8 + 23) << "CH3: no field (row 97 byte 7)";
+    QTest::newRow("the VFO's record") << int(mm::kChannelRecords + 31) << "VFO: no field (row 81 byte 15)";
+    QTest::newRow("the in-use map") << int(mm::kInUseMap + 1) << "In-use map: CH8\u2013CH15 (row 64 byte 1)";
+    QTest::newRow("the last map byte")
+        << int(mm::kSkipMap + 62) << "Skip map: CH496\u2013CH499 (row 75 byte 14)";
+    QTest::newRow("the special channels' bits")
+        << int(mm::kSpecialInUse) << "In-use map: CALL\u2013PR (row 71 byte 13)";
+    QTest::newRow("an auto-dial memory") << 40 * 16 + 5 << "Auto-dial memory 6: row 40 byte 5";
+    QTest::newRow("a two-tone bank") << int(mm::kTwoToneBanks + 8 * 2 + 7) << "2Tone bank 3: row 47 byte 7";
+    QTest::newRow("rows no field uses") << 20 * 16 << "Memory no field uses: row 20 byte 0";
+}
+
+void ShownDifferencesTest::rawBytesNameTheirChannelOrBlock() {
+    QFETCH(int, address);
+    QFETCH(QString, shown);
+    MemoryDifference d{"", "", "00", "01"};
+    const unsigned row = unsigned(address) / 16, byte = unsigned(address) % 16;
+    d.field = "row " + std::to_string(row) + " byte " + std::to_string(byte);
+    // Through an image that differs in that byte alone, where no field explains it.
+    auto a = std::make_unique<RadioImage>(DefaultImage());
+    auto b = std::make_unique<RadioImage>(*a);
+    (*b)[std::size_t(address)] ^= 0x40;
+    std::vector<MemoryDifference> all = ShownDifferences(*a, *b, DefaultSettingsPages());
+    const auto raw = std::find_if(all.begin(), all.end(), [&](const MemoryDifference& x) {
+        return QString::fromStdString(x.field).contains(QString::fromStdString(d.field));
+    });
+    QVERIFY2(raw != all.end(), qPrintable(shown));
+    const QString text = QString::fromStdString(raw->Text());
+    QVERIFY2(text.startsWith(shown), qPrintable(text));
 }
 
 QTEST_MAIN(ShownDifferencesTest)

@@ -44,6 +44,7 @@ class UserPromptsTest : public QObject {
     void errorAndInformationHaveTheirIcons();
     void questionCanDefaultToNo();
     void boxesFitTheirTitleAndAPathOnOneLine();
+    void aLineWithAPathIsNotWrapped();
     void openDialogWantsAnExistingDatFile();
     void saveDialogOffersTheNameAndSuffix();
 };
@@ -195,6 +196,22 @@ void UserPromptsTest::boxesFitTheirTitleAndAPathOnOneLine() {
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     QVERIFY2(labelWidth >= metrics.horizontalAdvance(path),
              qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(metrics.horizontalAdvance(path))));
+}
+
+// A path among other words: the line is kept whole rather than broken at a "/" of the path.
+void UserPromptsTest::aLineWithAPathIsNotWrapped() {
+    QtUserPrompts prompts;
+    const QString line = QStringLiteral("Save changes to /home/user/radio plans/club/repeaters-2026.dat");
+    int labelWidth = 0;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == box->text())
+                labelWidth = label->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.Information(nullptr, line);
+    const int needed = QFontMetrics(QApplication::font()).horizontalAdvance(line);
+    QVERIFY2(labelWidth >= needed, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(needed)));
 }
 
 QTEST_MAIN(UserPromptsTest)

@@ -5,6 +5,7 @@
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "shell/ui/app_test_support.h"
+#include "ui/dialog_test_helpers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,7 +21,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QUndoStack>
 
@@ -65,6 +68,8 @@ Q_DECLARE_METATYPE(Change)
 class EditCommandsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The English plural forms ("2 channels").
+    void initTestCase() { QVERIFY(InstallEnglishPlurals()); }
     void undoAndRedoEachChange_data();
     void undoAndRedoEachChange();
     void extendedSelectionCopiesAndPastesARange();
@@ -73,6 +78,8 @@ class EditCommandsTest : public QObject {
     void bulkEditSetsPowerOverARange();
     void bulkEditFieldsAreNamedByTheirLabels();
     void bulkEditWaitsForATickAndCountsRealChanges();
+    void bulkEditListsWhatANewStepMovesAndLeavesThoseOut();
+    void cellTextInAFallbackFontSitsOnTheRowsBaseline();
     void findGoesToNextAndPrevious();
     void cellTextStaysInItsCellAndFollowsTheFont();
     void newHistoryAfterOpen();
@@ -263,11 +270,11 @@ void EditCommandsTest::inPlaceFrequencyChoosesTheStepNotesAndRefuses() {
     QVERIFY(model->setData(model->index(6, 2), QStringLiteral("146.52")));
     QCOMPARE(Cell(*window, 6, 2), QStringLiteral("146.5125"));
     QCOMPARE(bar->currentMessage(), QStringLiteral("146.52 aligned to 146.5125 (step 12.5 kHz)"));
-    // Empty: the largest step whose grid holds it.
+    // Empty, off the new-channel step: the finest step whose grid holds it.
     QVERIFY(model->setData(model->index(30, 2), QStringLiteral("146.52")));
     QCOMPARE(Cell(*window, 30, 2), QStringLiteral("146.5200"));
-    QCOMPARE(window->eeprom.channels[30].step, 6);
-    QCOMPARE(bar->currentMessage(), QStringLiteral("Step 30 kHz, the largest whose grid holds 146.52"));
+    QCOMPARE(window->eeprom.channels[30].step, 0);
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Step 5 kHz, the finest whose grid holds 146.52"));
     // Outside the band: refused with a message, nothing changes.
     QVERIFY(!model->setData(model->index(6, 2), QStringLiteral("200")));
     QTRY_COMPARE(prompts.Kinds(), QStringList{QStringLiteral("error")});
@@ -317,7 +324,8 @@ void EditCommandsTest::bulkEditFieldsAreNamedByTheirLabels() {
     ScriptedPrompts prompts;
     Window window = SampleWindow(prompts, folder);
     BulkEditDialog dialog(window->eeprom, {5, 6}, window.get());
-    const QList<QCheckBox*> checks = dialog.findChildren<QCheckBox*>();
+    QList<QCheckBox*> checks = dialog.findChildren<QCheckBox*>();
+    checks.removeOne(dialog.findChild<QCheckBox*>(QStringLiteral("leaveMovedCheck")));
     QCOMPARE(checks.size(), 17);
     for (QCheckBox* check : checks) {
         const QString name = QString(check->objectName()).remove(QStringLiteral("Check"));
@@ -456,6 +464,111 @@ void EditCommandsTest::bulkEditWaitsForATickAndCountsRealChanges() {
     QCOMPARE(result->accessibleName(), result->text());
     dialog.findChild<QCheckBox*>(QStringLiteral("powerCheck"))->setChecked(false);
     QVERIFY(!ok->isEnabled());
+}
+
+void EditCommandsTest::bulkEditListsWhatANewStepMovesAndLeavesThoseOut() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    const double frequencies[] = {146.52, 146.58, 146.525};
+    for (int row = 5; row <= 7; ++row) {
+        window->eeprom.channels[row].frequency = frequencies[row - 5];
+        window->eeprom.channels[row].offset = 0.6;
+        window->eeprom.channels[row].step = 0; // 5 kHz
+    }
+    const std::vector<int> rows{5, 6, 7};
+    BulkEditDialog dialog(window->eeprom, rows);
+    QVERIFY(ShowActive(&dialog));
+    auto* view = dialog.findChild<QTableView*>(QStringLiteral("movesView"));
+    auto* leave = dialog.findChild<QCheckBox*>(QStringLiteral("leaveMovedCheck"));
+    QVERIFY(!view->isVisible());
+    dialog.findChild<QCheckBox*>(QStringLiteral("stepCheck"))->setChecked(true);
+    QVERIFY(Choose(dialog.findChild<QComboBox*>(QStringLiteral("stepCombo")), QStringLiteral("12.5kHz")));
+    QVERIFY(view->isVisible());
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("movesLabel"))->text(),
+             QStringLiteral("The new step moves the values of 2 channels:"));
+    QStringList listed;
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        listed << QStringList{view->model()->index(r, 0).data().toString(),
+                              view->model()->index(r, 1).data().toString(),
+                              view->model()->index(r, 2).data().toString()}
+                      .join(' ');
+    QCOMPARE(listed, (QStringList{QStringLiteral("CH0 Frequency 146.5200 \u2192 146.5125"),
+                                  QStringLiteral("CH1 Frequency 146.5800 \u2192 146.5750")}));
+    // Left out by default: only CH2, on the new step already, takes it.
+    QVERIFY(leave->isChecked());
+    QCOMPARE(dialog.Rows(), std::vector<int>{7});
+    auto* result = dialog.findChild<QLabel*>(QStringLiteral("resultLine"));
+    QVERIFY2(result->text().startsWith(QStringLiteral("1 selected channels in use will change")),
+             qPrintable(result->text()));
+    leave->setChecked(false);
+    QCOMPARE(dialog.Rows(), rows);
+    QVERIFY(result->text().startsWith(QStringLiteral("3 selected channels in use will change")));
+
+    // Through the menu: OK with the default leaves the listed channels as they were.
+    window->editCommands().runBulkDialog = [](BulkEditDialog& d) {
+        d.findChild<QCheckBox*>(QStringLiteral("stepCheck"))->setChecked(true);
+        Choose(d.findChild<QComboBox*>(QStringLiteral("stepCombo")), QStringLiteral("12.5kHz"));
+        return int(QDialog::Accepted);
+    };
+    QVERIFY(FocusList(*window));
+    SelectRange(*window, 5, 7);
+    std::unique_ptr<QMenu> menu(window->CreateListContextMenu());
+    menu->actions().last()->trigger();
+    QCOMPARE(window->eeprom.channels[5].frequency, 146.52);
+    QCOMPARE(int(window->eeprom.channels[5].step), 0);
+    QCOMPARE(window->eeprom.channels[6].frequency, 146.58);
+    QCOMPARE(int(window->eeprom.channels[7].step), 3);
+}
+
+// A text the font has no glyphs for comes in a fallback font of other metrics: it still sits on
+// the baseline every other cell of the row uses.
+void EditCommandsTest::cellTextInAFallbackFontSitsOnTheRowsBaseline() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    Window window = SampleWindow(prompts, folder);
+    CMyListCtrl* list = window->list();
+    QStandardItemModel texts;
+    const QString katakana = QString::fromUtf8("\u30EF\u30A4\u30C9"); // "ワイド"
+    texts.appendRow(new QStandardItem(katakana));
+    QFont font = list->font();
+    font.setPixelSize(40); // the difference between the fonts' ascents grows with the size
+    const QRect rect(0, 0, 300, 70);
+    auto inkRows = [](const QImage& image) {
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return std::pair{top, bottom};
+    };
+    QImage cell(rect.size(), QImage::Format_RGB32);
+    cell.fill(Qt::white);
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = rect;
+        option.font = font;
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        option.palette.setColor(QPalette::Text, Qt::black);
+        QPainter painter(&cell);
+        list->itemDelegate()->paint(&painter, option, texts.index(0, 0));
+    }
+    // Where a Latin text's baseline lies in that cell: centred by the font's own height.
+    const QFontMetricsF metrics(font);
+    const qreal baseline = (rect.height() - qRound(metrics.height())) / 2 + metrics.ascent();
+    QImage expected(rect.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(10, baseline), katakana);
+    }
+    QVERIFY(inkRows(expected).second >= 0);
+    QCOMPARE(inkRows(cell), inkRows(expected));
 }
 
 QTEST_MAIN(EditCommandsTest)

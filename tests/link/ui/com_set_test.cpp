@@ -46,11 +46,13 @@ void ComSetTest::listsTheSimulatorFoundInPortsAndStoresIt() {
     std::uint16_t comPort = 1;
     CComSet dialog(comPort, ports);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Communication Setting"));
+    // COM1 is not there: shown as missing, first.
     QCOMPARE(
         Items(dialog),
-        QStringList{QStringLiteral("COM7  %1  (pseudo-terminal)").arg(QString::fromStdString(sim->pty()))});
-    QCOMPARE(dialog.portBox()->currentIndex(), -1); // COM1 is not there
-    dialog.portBox()->setCurrentIndex(0);
+        (QStringList{QStringLiteral("COM1: not present"),
+                     QStringLiteral("COM7  %1  (pseudo-terminal)").arg(QString::fromStdString(sim->pty()))}));
+    QCOMPARE(dialog.portBox()->currentIndex(), 0);
+    dialog.portBox()->setCurrentIndex(1);
     dialog.findChild<QPushButton*>("okButton")->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(comPort, 7);
@@ -72,11 +74,18 @@ void ComSetTest::listSelectionAndOk_data() {
     QTest::newRow("another port chosen")
         << two << 10 << QStringList{"COM3  /dev/ttyUSB2  (FTDI FT232R USB UART)", "COM10  /dev/ttyUSB9"} << 1
         << 0 << 3;
-    QTest::newRow("current port absent: no selection, OK keeps it")
-        << two << 12 << QStringList{"COM3  /dev/ttyUSB2  (FTDI FT232R USB UART)", "COM10  /dev/ttyUSB9"} << -1
-        << -1 << 12;
-    QTest::newRow("no ports: empty list, OK keeps the number")
-        << std::vector<PortInfo>{} << 5 << QStringList{} << -1 << -1 << 5;
+    QTest::newRow("current port absent: shown as missing, OK keeps it")
+        << two << 12
+        << QStringList{"COM12: not present", "COM3  /dev/ttyUSB2  (FTDI FT232R USB UART)",
+                       "COM10  /dev/ttyUSB9"}
+        << 0 << -1 << 12;
+    QTest::newRow("current port absent, another chosen")
+        << two << 12
+        << QStringList{"COM12: not present", "COM3  /dev/ttyUSB2  (FTDI FT232R USB UART)",
+                       "COM10  /dev/ttyUSB9"}
+        << 0 << 2 << 10;
+    QTest::newRow("no ports: the missing one alone, OK keeps the number")
+        << std::vector<PortInfo>{} << 5 << QStringList{"COM5: not present"} << 0 << -1 << 5;
     QTest::newRow("each name once, in the order found")
         << std::vector<PortInfo>{Port(65, "/dev/ttyS0"), Port(3, "/dev/ttyUSB2"), Port(3, "/dev/pts/4"),
                                  Port(1, "/dev/ttyUSB0")}

@@ -53,6 +53,8 @@ void WhenDialogNamed(const QString& name, std::function<void(QDialog*)> work) {
 class SafeWriteWindowTest : public QObject {
     Q_OBJECT
   private slots:
+    // The English plural forms ("1 row").
+    void initTestCase() { QVERIFY(InstallEnglishPlurals()); }
     void unverifiedWriteWarnsAndShowsWhatTheRadioHolds();
     void writeThatStopsPartWayExplainsTheRadio();
     void readBeforeWritePreviewsAndWritesOnlyOnWrite();
@@ -85,7 +87,7 @@ void SafeWriteWindowTest::unverifiedWriteWarnsAndShowsWhatTheRadioHolds() {
     QCOMPARE(prompts.shown[1].title, QStringLiteral("MESSAGE"));
     QCOMPARE(prompts.shown[1].text,
              QStringLiteral(
-                 "The radio stored 1 rows differently from what was sent.\n\nThe list now shows what the "
+                 "The radio stored 1 row differently from what was sent.\n\nThe list now shows what the "
                  "radio holds. Edit \u2192 Undo Refill From Radio brings back the memory that was written."));
     QCOMPARE(prompts.shown[1].detail, QStringLiteral("&Show Differences\u2026"));
     QCOMPARE(caption, QStringLiteral("Write Verification"));
@@ -224,7 +226,10 @@ void SafeWriteWindowTest::backupsOpenLoadsABackupAsARead() {
         Control<QPushButton>(dialog, "openButton")->click();
     });
     window->OnBackups();
-    QCOMPARE(channels, QStringLiteral("7")); // the default image's one and SampleImage's six
+    // Counted as the status bar counts: SampleImage's CH0..CH5, not the special channels.
+    QCOMPARE(channels, QStringLiteral("6"));
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("channelsField"))->text(),
+             QStringLiteral("6 channels in use"));
     QCOMPARE(Cell(*window, 5, 2), QStringLiteral("145.5000"));
     QVERIFY(window->windowTitle().contains(QStringLiteral("Untitled.dat")));
     QVERIFY(window->files.filePath.empty());

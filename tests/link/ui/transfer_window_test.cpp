@@ -37,6 +37,7 @@ class TransferWindowTest : public QObject {
     void writeSendsAnEditedChannel();
     void restrictedBandRefusalSendsNoStartCommand();
     void writeShowsTheProgressPositions();
+    void progressTextTellsPercentAndTimeLeft();
     void errorShowsWhileTheBarKeepsItsPosition_data();
     void errorShowsWhileTheBarKeepsItsPosition();
     void eventLoopRunsAndKeysAreSwallowedDuringATransfer();
@@ -277,8 +278,17 @@ void TransferWindowTest::writeShowsTheProgressPositions() {
              QStringLiteral("Write data from PC -> Radio"));
     QCOMPARE(window.progressBar()->maximum(), 1092);
     QList<int> positions;
-    connect(window.progressBar(), &QProgressBar::valueChanged, this, [&](int v) { positions << v; });
+    QStringList texts;
+    auto* progressText = window.findChild<QLabel*>("progressText");
+    connect(window.progressBar(), &QProgressBar::valueChanged, this, [&](int v) {
+        positions << v;
+        texts << progressText->text();
+    });
     QCOMPARE(window.exec(), int(QDialog::Accepted));
+    // Beside the bar: the percentage from the first row to the last (the time left, which
+    // depends on the pace, in progressTextTellsPercentAndTimeLeft).
+    QCOMPARE(texts.front(), QStringLiteral("0%"));
+    QVERIFY2(texts.back().startsWith(QStringLiteral("99%")), qPrintable(texts.back()));
 
     QList<int> expected{1, 4};
     for (int k = 9; k <= 16; ++k)
@@ -289,6 +299,25 @@ void TransferWindowTest::writeShowsTheProgressPositions() {
     QCOMPARE(positions, expected);
     QVERIFY(prompts.shown.empty());
     QCOMPARE(window.transferResult(), 0);
+}
+
+void TransferWindowTest::progressTextTellsPercentAndTimeLeft() {
+    struct Case {
+        int position;
+        qint64 elapsedMs;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 10, "0%"},     // too early to tell the pace
+        {50, 5000, "4%"},  // fewer than a twentieth of the rows
+        {546, 300, "50%"}, // under half a second
+        {546, 2000, "50%, 2 s left"},
+        {273, 1000, "25%, 3 s left"},
+        {1091, 9000, "99%, 1 s left"}, // rounded up: never "0 s" while rows remain
+        {1092, 9000, "100%"},
+    };
+    for (const Case& c : cases)
+        QCOMPARE(TransferProgressText(c.position, 1092, c.elapsedMs), QString::fromLatin1(c.text));
 }
 
 void TransferWindowTest::errorShowsWhileTheBarKeepsItsPosition_data() {

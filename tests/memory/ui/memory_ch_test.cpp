@@ -3,9 +3,11 @@
 #include "memory/ui/memory_ch.h"
 #include "memory/value_tables.h"
 #include "ui/dialog_test_helpers.h"
+#include "ui/scripted_prompts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -76,6 +78,9 @@ class MemoryChTest : public QObject {
     void enterLeavesTheFocusedControlThenStores();
     void execReturnsAcceptedOnOk();
     void okKeepsAnUntouchedFrequencyOffTheStep();
+    void okRefusesAFrequencyOutsideTheBand_data();
+    void okRefusesAFrequencyOutsideTheBand();
+    void transmitOutsideTheBandIsAWarning();
 };
 
 void MemoryChTest::emptyChannelOpensWithNewChannelDefaults() {
@@ -359,46 +364,45 @@ void MemoryChTest::alignmentWhenEditIsLeft_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note");
+    const QString none;
+    // Outside the band the text stays for OK to refuse (see okRefusesAFrequencyOutsideTheBand).
     QTest::newRow("below the band") << "frequencyEdit"
                                     << "100"
                                     << "12.5kHz"
-                                    << "136.00000";
-    QTest::newRow("above the band, 12.5 kHz") << "frequencyEdit"
-                                              << "200"
-                                              << "12.5kHz"
-                                              << "173.98750";
-    QTest::newRow("above the band, 5 kHz") << "frequencyEdit"
-                                           << "200"
-                                           << "5kHz"
-                                           << "173.99500";
+                                    << "100" << none;
+    QTest::newRow("above the band") << "frequencyEdit"
+                                    << "200"
+                                    << "5kHz"
+                                    << "200" << none;
     QTest::newRow("between two steps") << "frequencyEdit"
-                                       << "145.013"
-                                       << "12.5kHz"
-                                       << "145.01250";
+                                       << "147.1234"
+                                       << "5kHz"
+                                       << "147.12000" << QString::fromUtf8("147.1234 \u2192 147.1200");
     QTest::newRow("on a 6.25 kHz step") << "frequencyEdit"
                                         << "145.00625"
                                         << "6.25kHz"
-                                        << "145.00625";
+                                        << "145.00625" << none;
     QTest::newRow("136 is no 30 kHz step") << "frequencyEdit"
                                            << "136"
                                            << "30kHz"
-                                           << "135.99000";
+                                           << "135.99000" << QString::fromUtf8("136.0000 \u2192 135.9900");
     QTest::newRow("empty frequency") << "frequencyEdit"
                                      << ""
                                      << "12.5kHz"
-                                     << "136.00000";
+                                     << "" << none;
     QTest::newRow("offset above 99.995") << "offsetEdit"
                                          << "150"
                                          << "12.5kHz"
-                                         << "99.98750";
+                                         << "99.98750" << QString::fromUtf8("150.0000 \u2192 99.9875");
     QTest::newRow("offset between two steps") << "offsetEdit"
                                               << "5.0123"
                                               << "5kHz"
-                                              << "5.01000";
+                                              << "5.01000" << QString::fromUtf8("5.0123 \u2192 5.0100");
     QTest::newRow("empty offset") << "offsetEdit"
                                   << ""
                                   << "12.5kHz"
-                                  << "0.00000";
+                                  << "0.00000" << none;
 }
 
 void MemoryChTest::alignmentWhenEditIsLeft() {
@@ -406,6 +410,7 @@ void MemoryChTest::alignmentWhenEditIsLeft() {
     QFETCH(QString, typed);
     QFETCH(QString, step);
     QFETCH(QString, shown);
+    QFETCH(QString, note);
     EditorModel model(kCh(0));
     CMemoryCh dialog(model.eeprom);
     QVERIFY(ShowActive(&dialog));
@@ -413,6 +418,11 @@ void MemoryChTest::alignmentWhenEditIsLeft() {
     TypeAndLeave(Control<QLineEdit>(&dialog, edit.toLatin1()), typed,
                  Control<QLineEdit>(&dialog, "nameEdit"));
     QCOMPARE(Control<QLineEdit>(&dialog, edit.toLatin1())->text(), shown);
+    const char* noteName = edit == "frequencyEdit" ? "frequencyNote" : "offsetNote";
+    QCOMPARE(Control<QLabel>(&dialog, noteName)->text(), note);
+    // Typing again takes the note away: it spoke of the value before.
+    QTest::keyClick(Control<QLineEdit>(&dialog, edit.toLatin1()), Qt::Key_Backspace);
+    QCOMPARE(Control<QLabel>(&dialog, noteName)->text(), QString());
     // Only the text changed; the channel gets it on OK.
     QVERIFY(model.eeprom.channels[kCh(0)].isEmpty());
 }
@@ -436,11 +446,11 @@ void MemoryChTest::leavingStepAlignsBoth() {
 void MemoryChTest::enterLeavesTheFocusedControlThenStores_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<double>("frequency");
-    // The edit holding 300 is aligned before storing; from elsewhere it was aligned on leaving.
-    QTest::newRow("from the frequency edit") << "frequencyEdit" << 173.995;
-    QTest::newRow("from a check box") << "skipCheck" << 173.995;
-    QTest::newRow("from a list") << "powerCombo" << 173.995;
-    QTest::newRow("from the Cancel button") << "cancelButton" << 173.995;
+    // The edit holding 147.1234 is aligned before storing; from elsewhere it was aligned on leaving.
+    QTest::newRow("from the frequency edit") << "frequencyEdit" << 147.12;
+    QTest::newRow("from a check box") << "skipCheck" << 147.12;
+    QTest::newRow("from a list") << "powerCombo" << 147.12;
+    QTest::newRow("from the Cancel button") << "cancelButton" << 147.12;
 }
 
 void MemoryChTest::enterLeavesTheFocusedControlThenStores() {
@@ -453,7 +463,7 @@ void MemoryChTest::enterLeavesTheFocusedControlThenStores() {
     auto* edit = Control<QLineEdit>(&dialog, "frequencyEdit");
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, "300");
+    QTest::keyClicks(edit, "147.1234");
     auto* target = Control<QWidget>(&dialog, focus.toLatin1());
     target->setFocus();
     QTest::keyClick(target, Qt::Key_Return);
@@ -466,12 +476,12 @@ void MemoryChTest::execReturnsAcceptedOnOk() {
     CMemoryCh dialog(model.eeprom);
     QTimer::singleShot(0, &dialog, [&dialog] {
         // Set without the focus, as a screen reader may: OK still stores an aligned value.
-        Control<QLineEdit>(&dialog, "frequencyEdit")->setText("300");
+        Control<QLineEdit>(&dialog, "frequencyEdit")->setText("147.1234");
         Control<QLineEdit>(&dialog, "offsetEdit")->setText("1.0071");
         Control<QPushButton>(&dialog, "okButton")->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QCOMPARE(model.eeprom.channels[kCh(0)].frequency, 173.9875); // step 12.5 kHz
+    QCOMPARE(model.eeprom.channels[kCh(0)].frequency, 147.1125); // step 12.5 kHz
     QCOMPARE(model.eeprom.channels[kCh(0)].offset, 1.0);
 }
 
@@ -484,6 +494,87 @@ void MemoryChTest::okKeepsAnUntouchedFrequencyOffTheStep() {
     Control<QPushButton>(&dialog, "okButton")->click();
     QCOMPARE(model.eeprom.channels[kCh(0)].frequency, 145.0123);
     QCOMPARE(int(model.eeprom.channels[kCh(0)].power), 1);
+}
+
+void MemoryChTest::okRefusesAFrequencyOutsideTheBand_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("above") << "180.5"
+                           << "180.5";
+    QTest::newRow("below") << "120"
+                           << "120";
+    QTest::newRow("nothing") << ""
+                             << "0";
+}
+
+void MemoryChTest::okRefusesAFrequencyOutsideTheBand() {
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    const ChannelRecord record = SampleChannel();
+    EditorModel model(kCh(3), &record);
+    CMemoryCh dialog(model.eeprom);
+    ScriptedPrompts prompts;
+    dialog.UsePrompts(prompts);
+    QVERIFY(ShowActive(&dialog));
+    auto* edit = Control<QLineEdit>(&dialog, "frequencyEdit");
+    TypeAndLeave(edit, typed, Control<QLineEdit>(&dialog, "nameEdit"));
+    Control<QPushButton>(&dialog, "okButton")->click();
+    QCOMPARE(prompts.Kinds(), QStringList{"error"});
+    QCOMPARE(prompts.shown[0].text,
+             said + " MHz is outside the band of 136.000 to 173.995 MHz; the channel keeps its frequency.");
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(model.eeprom.channels[kCh(3)] == record);
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), typed);
+    // Mended, it stores.
+    QTest::keyClicks(edit, "146.52");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(model.eeprom.channels[kCh(3)].frequency, 146.52);
+    QCOMPARE(prompts.shown.size(), std::size_t(1));
+
+    // A frequency outside the band that came with the channel, left alone, is kept.
+    ChannelRecord fromFile = SampleChannel();
+    fromFile.frequency = 174.5;
+    EditorModel other(kCh(3), &fromFile);
+    CMemoryCh untouched(other.eeprom);
+    untouched.UsePrompts(prompts);
+    Control<QPushButton>(&untouched, "okButton")->click();
+    QCOMPARE(untouched.result(), int(QDialog::Accepted));
+    QCOMPARE(other.eeprom.channels[kCh(3)].frequency, 174.5);
+}
+
+void MemoryChTest::transmitOutsideTheBandIsAWarning() {
+    ChannelRecord record = SampleChannel(); // 145.025 MHz, 0.6 MHz below
+    EditorModel model(kCh(4), &record);
+    CMemoryCh dialog(model.eeprom);
+    ScriptedPrompts prompts;
+    dialog.UsePrompts(prompts);
+    QVERIFY(ShowActive(&dialog));
+    auto* note = Control<QLabel>(&dialog, "transmitNote");
+    QCOMPARE(note->text(), QString());
+    TypeAndLeave(Control<QLineEdit>(&dialog, "frequencyEdit"), "136",
+                 Control<QLineEdit>(&dialog, "nameEdit"));
+    QCOMPARE(note->text(), "Transmits on 135.4000 MHz, outside the band of 136.000 to 173.995 MHz: the radio "
+                           "will not transmit on this channel.");
+    QVERIFY(note->isVisible());
+    // No shift, no warning; the shift back, the warning again.
+    QVERIFY(Choose(Control<QComboBox>(&dialog, "offsetShiftCombo"), "Non"));
+    QCOMPARE(note->text(), QString());
+    QVERIFY(Choose(Control<QComboBox>(&dialog, "offsetShiftCombo"), " - "));
+    QVERIFY(!note->text().isEmpty());
+    // Exactly on the band's edge is inside it.
+    TypeAndLeave(Control<QLineEdit>(&dialog, "frequencyEdit"), "136.6",
+                 Control<QLineEdit>(&dialog, "nameEdit"));
+    QCOMPARE(note->text(), QString());
+    TypeAndLeave(Control<QLineEdit>(&dialog, "frequencyEdit"), "136",
+                 Control<QLineEdit>(&dialog, "nameEdit"));
+    // A warning, not a refusal: OK stores.
+    Control<QPushButton>(&dialog, "okButton")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(prompts.shown.empty());
+    QCOMPARE(model.eeprom.channels[kCh(4)].frequency, 136.0);
 }
 
 QTEST_MAIN(MemoryChTest)

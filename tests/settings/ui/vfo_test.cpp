@@ -2,7 +2,10 @@
 #include "settings/ui/vfo.h"
 #include "ui/dialog_test_helpers.h"
 
+#include <QComboBox>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 
 class VfoTest : public QObject {
     Q_OBJECT
@@ -11,6 +14,7 @@ class VfoTest : public QObject {
     void limitCheckWhenLeft();
     void enterStoresOnlyLimitsInRange_data();
     void enterStoresOnlyLimitsInRange();
+    void clickingOkAfterACorrectionSaysWhatItStored();
     void limitsTakeDigitsOnly();
     void listsShowAndStoreTheirValues();
 };
@@ -70,19 +74,22 @@ void VfoTest::enterStoresOnlyLimitsInRange_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("storedUpper");
     QTest::addColumn<int>("storedLower");
+    QTest::addColumn<QString>("note");
     QTest::newRow("upper 999") << 174 << 136 << "upperLimitEdit"
-                               << "999" << 174 << 136;
+                               << "999" << 174 << 136 << "not 999 and 136";
     QTest::newRow("upper below lower") << 174 << 150 << "upperLimitEdit"
-                                       << "140" << 151 << 150;
+                                       << "140" << 151 << 150 << "not 140 and 150";
     QTest::newRow("lower 0") << 174 << 136 << "lowerLimitEdit"
-                             << "0" << 174 << 136;
+                             << "0" << 174 << 136 << "not 174 and 0";
     QTest::newRow("lower above upper") << 150 << 136 << "lowerLimitEdit"
-                                       << "160" << 150 << 149;
+                                       << "160" << 150 << 149 << "not 150 and 160";
     QTest::newRow("lower emptied") << 150 << 140 << "lowerLimitEdit"
-                                   << "" << 150 << 136;
+                                   << "" << 150 << 136 << QString::fromUtf8("not 150 and \u2014");
     // Decode accepts each limit alone; storing still keeps the upper one above the lower one.
     QTest::newRow("crossed limits from the image") << 137 << 173 << "upperLimitEdit"
-                                                   << "137" << 174 << 173;
+                                                   << "137" << 174 << 173 << "not 137 and 173";
+    QTest::newRow("nothing corrected") << 150 << 140 << "upperLimitEdit"
+                                       << "160" << 160 << 140 << "";
 }
 
 void VfoTest::enterStoresOnlyLimitsInRange() {
@@ -92,10 +99,12 @@ void VfoTest::enterStoresOnlyLimitsInRange() {
     QFETCH(QString, typed);
     QFETCH(int, storedUpper);
     QFETCH(int, storedLower);
+    QFETCH(QString, note);
     DefaultModel model;
     model.eeprom.settings.vfoUpperLimit = upper;
     model.eeprom.settings.vfoLowerLimit = lower;
-    CVfo dialog(model.eeprom);
+    QMainWindow window;
+    CVfo dialog(model.eeprom, &window);
     QVERIFY(ShowActive(&dialog));
     auto* control = Control<QLineEdit>(&dialog, edit.toLatin1());
     control->setFocus();
@@ -108,6 +117,44 @@ void VfoTest::enterStoresOnlyLimitsInRange() {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(model.eeprom.settings.vfoUpperLimit, storedUpper);
     QCOMPARE(model.eeprom.settings.vfoLowerLimit, storedLower);
+    // A correction made as OK stores is said, with what was stored and what was typed.
+    const QString said = window.statusBar()->currentMessage();
+    if (note.isEmpty())
+        QCOMPARE(said, QString());
+    else
+        QCOMPARE(said, QStringLiteral("VFO Setup stored VFO Freq. Upper %1 MHz and VFO Freq. Lower %2 MHz, ")
+                               .arg(storedUpper)
+                               .arg(storedLower) +
+                           note);
+}
+
+void VfoTest::clickingOkAfterACorrectionSaysWhatItStored() {
+    DefaultModel model;
+    model.eeprom.settings.vfoUpperLimit = 174;
+    model.eeprom.settings.vfoLowerLimit = 150;
+    QMainWindow window;
+    CVfo dialog(model.eeprom, &window);
+    QVERIFY(ShowActive(&dialog));
+    auto* upper = Control<QLineEdit>(&dialog, "upperLimitEdit");
+    upper->setFocus();
+    upper->selectAll();
+    QTest::keyClicks(upper, "140");
+    // The click moves the focus to OK first: the correction happens as the dialog closes.
+    QTest::mouseClick(Control<QPushButton>(&dialog, "okButton"), Qt::LeftButton);
+    QCOMPARE(model.eeprom.settings.vfoUpperLimit, 151);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             "VFO Setup stored VFO Freq. Upper 151 MHz and VFO Freq. Lower 150 MHz, not 140 and 150");
+
+    // Corrected on leaving for another control, it was seen: OK says nothing more.
+    window.statusBar()->clearMessage();
+    CVfo again(model.eeprom, &window);
+    QVERIFY(ShowActive(&again));
+    TypeAndLeave(Control<QLineEdit>(&again, "upperLimitEdit"), "140",
+                 Control<QComboBox>(&again, "stepCombo"));
+    QCOMPARE(Control<QLineEdit>(&again, "upperLimitEdit")->text(), "151");
+    QTest::mouseClick(Control<QPushButton>(&again, "okButton"), Qt::LeftButton);
+    QCOMPARE(model.eeprom.settings.vfoUpperLimit, 151);
+    QCOMPARE(window.statusBar()->currentMessage(), QString());
 }
 
 void VfoTest::limitsTakeDigitsOnly() {

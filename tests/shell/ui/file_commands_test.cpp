@@ -2,6 +2,8 @@
 #include "shell/ui/app_test_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <sys/stat.h>
 
 namespace {
@@ -42,6 +44,7 @@ class FileCommandsTest : public QObject {
     void aFileChangedOnDiskIsNotOverwrittenUnasked();
     void yesThenNoSaveStopsEveryCommand_data();
     void yesThenNoSaveStopsEveryCommand();
+    void recentFilesAndTheDialogsFolder();
 };
 
 void FileCommandsTest::openLoadsTheFileWithoutAskingWhenUnmodified() {
@@ -402,6 +405,57 @@ void FileCommandsTest::yesThenNoSaveStopsEveryCommand() {
     QVERIFY(window->buffers.modified());
     QCOMPARE(window->windowTitle(), Title("s.dat*"));
     QVERIFY(prompts.Drained());
+}
+
+void FileCommandsTest::recentFilesAndTheDialogsFolder() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    const QString plans = folder.dir.path() + QStringLiteral("/plans");
+    QVERIFY(QDir().mkpath(plans));
+    const std::string first = WriteImage(folder, QStringLiteral("plans/first.dat"), SampleImage());
+    const std::string second = folder.Path(QStringLiteral("second.dat"));
+    auto window = MakeWindow(prompts, folder);
+    prompts.files = {QString::fromStdString(first)};
+    window->OnOpen();
+    prompts.files = {QString::fromStdString(second)};
+    window->OnSaveAs();
+    // The save dialog opened where the current file lies.
+    QCOMPARE(prompts.shown.back().kind, QStringLiteral("save"));
+    QCOMPARE(prompts.folders.back(), plans);
+    QCOMPARE(window->files.recentFiles, (std::vector<std::string>{second, first}));
+    auto* recent = window->findChild<QMenu*>(QStringLiteral("recentFilesMenu"));
+    emit recent->aboutToShow();
+    QStringList items;
+    for (QAction* action : recent->actions())
+        items << action->text();
+    QCOMPARE(items, (QStringList{QStringLiteral("&1 second.dat"), QStringLiteral("&2 first.dat")}));
+    QCOMPARE(recent->actions()[1]->toolTip(), QString::fromStdString(first));
+
+    // A recent file that is gone is taken off the list, and the user is told.
+    QVERIFY(QFile::remove(QString::fromStdString(first)));
+    recent->actions()[1]->trigger();
+    QCOMPARE(prompts.Kinds().back(), QStringLiteral("information"));
+    QCOMPARE(prompts.shown.back().text,
+             QString::fromStdString(first) +
+                 QStringLiteral(" is no longer there; it has been taken off the recent files."));
+    QCOMPARE(window->files.recentFiles, std::vector<std::string>{second});
+    QCOMPARE(window->files.filePath, second);
+    // One that is there opens.
+    Edit(*window);
+    prompts.answers = {Answer::No};
+    emit recent->aboutToShow();
+    recent->actions()[0]->trigger();
+    QVERIFY(!window->buffers.modified());
+
+    // Kept in the INI file, with the folder of the last file chosen.
+    window.reset();
+    QFile ini(QString::fromStdString(folder.Ini()));
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ini.readAll());
+    QVERIFY2(text.contains(QStringLiteral("RECENT1=") + QString::fromStdString(second)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("LAST_FOLDER=") + folder.dir.path()), qPrintable(text));
+    auto again = MakeWindow(prompts, folder);
+    QCOMPARE(again->files.recentFiles, std::vector<std::string>{second});
 }
 
 QTEST_MAIN(FileCommandsTest)

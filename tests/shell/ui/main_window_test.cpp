@@ -129,7 +129,8 @@ void MainWindowTest::menusHaveTheirTextsOrderAndSeparators() {
     QCOMPARE(
         seen,
         (QStringList{
-            "&File: &Open|&Save|Save &As|Co&mpare With\u2026|-|&Import CSV\u2026|&Export CSV\u2026|"
+            "&File: &Open|Recent &Files|&Save|Save &As|Co&mpare With\u2026|-|&Import CSV\u2026|&Export "
+            "CSV\u2026|"
             "&Print\u2026|Export P&DF\u2026|-|E&xit",
             "&Edit: &Undo|&Redo|-|Cu&t|&Copy|&Paste|&Delete|Select &All|-|&Edit Selected Channels\u2026|-|"
             "&Move Up|Move D&own|&Insert Empty Channel|Delete And S&hift Up|"

@@ -2,7 +2,10 @@
 #include "link/ui/link_ui_test_support.h"
 
 #include "editing/ui/edit_commands.h"
+#include "ui/status_note.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -35,8 +38,14 @@ void StatusBarTest::showsThePortAndTheChannelsInUse() {
     ConfigFolder config;
     ScriptedPrompts prompts;
     auto window = WindowOver(config, prompts, SampleImage());
-    // COM1 is /dev/ttyUSB0 by the table; the sample has CH0..CH5 in use.
-    QCOMPARE(Field(*window, "portField"), QStringLiteral("COM1: /dev/ttyUSB0"));
+    // A port whose device is gone (a link left by an adapter or a stopped simulator) says so.
+    const QString ports = config.folder.dir.path() + QStringLiteral("/ports");
+    QVERIFY(QDir().mkpath(ports));
+    QVERIFY(QFile::link(config.folder.dir.path() + QStringLiteral("/gone"), ports + QStringLiteral("/com9")));
+    window->comPort = 9;
+    window->UpdateStatusFields();
+    QCOMPARE(Field(*window, "portField"), QStringLiteral("COM9: not present"));
+    // The sample has CH0..CH5 in use.
     QCOMPARE(Field(*window, "channelsField"), QStringLiteral("6 channels in use"));
     window->list()->SelectRow(5);
     window->editCommands().Delete();
@@ -70,6 +79,12 @@ void StatusBarTest::verifiedWriteSaysSo() {
         prompts.answers = {UserPrompts::Answer::Yes};
         window->OnWriteToRadio();
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Written to COM1 and verified"));
+        // It holds past the few seconds of other notes, until the memory changes.
+        QTest::qWait(kStatusNoteMs + 300);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Written to COM1 and verified"));
+        window->list()->SelectRow(5);
+        window->editCommands().Delete();
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
     }
     // A radio that stores a row differently: the warning says so, the bar never says "verified".
     auto sim = StartSim(1, {"--weak-row", "80"});

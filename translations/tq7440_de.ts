@@ -653,6 +653,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Angehakt sind Empfangs- und Sendefrequenz vertauscht: Das Funkgerät hört auf der Eingabe des Relais.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>Zum vorigen Kanal wechseln, ohne diesen zu speichern?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>Zum nächsten Kanal wechseln, ohne diesen zu speichern?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

@@ -653,6 +653,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Marcado, se intercambian las frecuencias de recepción y transmisión: la radio escucha la entrada del repetidor.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>¿Ir al canal anterior sin guardar este?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>¿Ir al canal siguiente sin guardar este?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

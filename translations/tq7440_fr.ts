@@ -653,6 +653,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Coché, les fréquences de réception et d&apos;émission sont inversées : la radio écoute l&apos;entrée du relais.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>Passer au canal précédent sans enregistrer celui-ci ?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>Passer au canal suivant sans enregistrer celui-ci ?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

@@ -653,6 +653,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Se spuntato, le frequenze di ricezione e trasmissione sono scambiate: la radio ascolta l&apos;ingresso del ripetitore.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>Passare al canale precedente senza salvare questo?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>Passare al canale successivo senza salvare questo?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

@@ -652,6 +652,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>チェックすると受信と送信の周波数を入れ替え、レピーターの入力周波数を受信します。</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>このチャンネルを保存せずに前のチャンネルへ移動しますか?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>このチャンネルを保存せずに次のチャンネルへ移動しますか?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

@@ -653,6 +653,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Aangevinkt zijn ontvangst- en zendfrequentie verwisseld: de radio luistert op de ingang van de repeater.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>Naar het vorige kanaal gaan zonder dit op te slaan?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>Naar het volgende kanaal gaan zonder dit op te slaan?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

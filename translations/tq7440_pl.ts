@@ -654,6 +654,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Zaznaczone: częstotliwości odbioru i nadawania są zamienione; radiotelefon słucha wejścia przemiennika.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>Przejść do poprzedniego kanału bez zapisywania tego?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>Przejść do następnego kanału bez zapisywania tego?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

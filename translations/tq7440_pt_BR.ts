@@ -653,6 +653,14 @@
         <source>Ticked, receive and transmit frequencies are swapped: the radio listens on the repeater&apos;s input.</source>
         <translation>Marcado, as frequências de recepção e transmissão são trocadas: o rádio escuta a entrada da repetidora.</translation>
     </message>
+    <message>
+        <source>Go to the previous channel without storing this one?</source>
+        <translation>Ir para o canal anterior sem salvar este?</translation>
+    </message>
+    <message>
+        <source>Go to the next channel without storing this one?</source>
+        <translation>Ir para o próximo canal sem salvar este?</translation>
+    </message>
 </context>
 <context>
     <name>CMyListCtrl</name>

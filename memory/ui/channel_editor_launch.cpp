@@ -5,7 +5,9 @@
 #include <utility>
 
 static_assert(kEditPreviousChannel == CMemoryCh::PreviousChannel &&
-              kEditNextChannel == CMemoryCh::NextChannel);
+              kEditNextChannel == CMemoryCh::NextChannel &&
+              kEditPreviousChannelUnstored == CMemoryCh::PreviousChannelUnstored &&
+              kEditNextChannelUnstored == CMemoryCh::NextChannelUnstored);
 
 ChannelEditorRunner DefaultChannelEditor() {
     // Moving from channel to channel keeps the field the user is on.
@@ -13,7 +15,7 @@ ChannelEditorRunner DefaultChannelEditor() {
         CMemoryCh dialog(eeprom, parent);
         dialog.FocusControl(std::exchange(carriedFocus, QString()));
         const int result = dialog.exec();
-        if (result == kEditPreviousChannel || result == kEditNextChannel)
+        if (result >= kEditPreviousChannel && result <= kEditNextChannelUnstored)
             carriedFocus = dialog.FocusedControl();
         return result;
     };

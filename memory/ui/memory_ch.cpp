@@ -305,8 +305,22 @@ void CMemoryCh::StoreAndMove(int step) {
     const int next = channel_ + step;
     if (next < 0 || next >= kChannelCount)
         return;
-    moveResult_ = step < 0 ? PreviousChannel : NextChannel;
     movedFrom_ = focusWidget() ? focusWidget()->objectName() : QString();
+    LeaveControl(focusWidget());
+    AlignUnleftChanges();
+    if (FrequencyRefused()) {
+        const QString question = OutOfBandMessage(TextValue(ui_->frequencyEdit)) + QStringLiteral("\n\n") +
+                                 (step < 0 ? tr("Go to the previous channel without storing this one?")
+                                           : tr("Go to the next channel without storing this one?"));
+        if (prompts_->YesNo(this, question) == UserPrompts::Answer::Yes) {
+            QDialog::done(step < 0 ? PreviousChannelUnstored : NextChannelUnstored);
+            return;
+        }
+        ui_->frequencyEdit->setFocus(Qt::OtherFocusReason);
+        ui_->frequencyEdit->selectAll();
+        return;
+    }
+    moveResult_ = step < 0 ? PreviousChannel : NextChannel;
     // Through OK's own path, so that whatever OK checks or refuses holds for a move as well.
     StoreAndAccept();
     moveResult_ = 0;

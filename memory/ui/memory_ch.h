@@ -31,6 +31,10 @@ class CMemoryCh : public QDialog {
     // for the previous or the next channel.
     static constexpr int PreviousChannel = 2;
     static constexpr int NextChannel = 3;
+    // Page Up or Page Down on a channel that holds an error, and the user chose to leave it as it
+    // was stored before.
+    static constexpr int PreviousChannelUnstored = 4;
+    static constexpr int NextChannelUnstored = 5;
     // The control that had the focus when Page Up or Page Down was pressed, by object name, so
     // that the next channel's editor can open on the same field; an empty or unknown name leaves
     // the dialog's first control.
@@ -62,7 +66,8 @@ class CMemoryCh : public QDialog {
     bool FrequencyRefused() const;
     void StoreAndAccept();
     // Page Up, Page Down: stores as OK does and ends with PreviousChannel or NextChannel; at the
-    // first or the last channel there is nowhere to go, and nothing happens.
+    // first or the last channel there is nowhere to go, and nothing happens. A channel that OK
+    // would refuse asks whether to go on without storing it.
     void StoreAndMove(int step);
     void Store();
     int StepIndex() const;

@@ -268,7 +268,8 @@ void CZenorDlg::ReadIniFile() {
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    AppIniValues values{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite, hiddenColumns};
+    AppIniValues values{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite,
+                        hiddenColumns};
     values.lastFolder = LocalPath(prompts_.LastFolder());
     values.recentFiles = files.recentFiles;
     WriteAppIni(iniPath_, values);
@@ -347,13 +348,18 @@ void CZenorDlg::OpenChannelEditor() {
             result = channelEditor(eeprom, this);
             return stored();
         });
-        if (!stored())
+        const bool movedUnstored =
+            result == kEditPreviousChannelUnstored || result == kEditNextChannelUnstored;
+        if (!stored() && !movedUnstored)
             return;
-        FillChannelList(channel);
-        AfterChannelChange(channel);
+        if (stored()) {
+            FillChannelList(channel);
+            AfterChannelChange(channel);
+        }
         if (result == QDialog::Accepted)
             return;
-        const int next = channel + (result == kEditNextChannel ? 1 : -1);
+        const int next =
+            channel + (result == kEditNextChannel || result == kEditNextChannelUnstored ? 1 : -1);
         if (next < 0 || next >= kChannelCount)
             return;
         channel = next;

@@ -81,6 +81,7 @@ class MemoryChTest : public QObject {
     void okRefusesAFrequencyOutsideTheBand_data();
     void okRefusesAFrequencyOutsideTheBand();
     void transmitOutsideTheBandIsAWarning();
+    void pageDownOnARefusedFrequencyAsks();
 };
 
 void MemoryChTest::emptyChannelOpensWithNewChannelDefaults() {
@@ -543,6 +544,33 @@ void MemoryChTest::okRefusesAFrequencyOutsideTheBand() {
     Control<QPushButton>(&untouched, "okButton")->click();
     QCOMPARE(untouched.result(), int(QDialog::Accepted));
     QCOMPARE(other.eeprom.channels[kCh(3)].frequency, 174.5);
+}
+
+// Page Down where OK would refuse: No stays on the frequency, Yes moves on and stores nothing.
+void MemoryChTest::pageDownOnARefusedFrequencyAsks() {
+    const ChannelRecord record = SampleChannel();
+    EditorModel model(kCh(3), &record);
+    CMemoryCh dialog(model.eeprom);
+    ScriptedPrompts prompts;
+    dialog.UsePrompts(prompts);
+    QVERIFY(ShowActive(&dialog));
+    auto* edit = Control<QLineEdit>(&dialog, "frequencyEdit");
+    TypeAndLeave(edit, "180.5", Control<QLineEdit>(&dialog, "nameEdit"));
+    prompts.answers = {UserPrompts::Answer::No, UserPrompts::Answer::Yes};
+    QTest::keyClick(Control<QLineEdit>(&dialog, "nameEdit"), Qt::Key_PageDown);
+    QCOMPARE(prompts.Kinds(), QStringList{"yesno"});
+    QCOMPARE(prompts.shown[0].text,
+             "180.5 MHz is outside the band of 136.000 to 173.995 MHz; the channel keeps its "
+             "frequency.\n\nGo to the next channel without storing this one?");
+    QVERIFY(dialog.isVisible());
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), QStringLiteral("180.5"));
+    QTest::keyClick(edit, Qt::Key_PageUp);
+    QCOMPARE(prompts.Kinds(), (QStringList{"yesno", "yesno"}));
+    QCOMPARE(dialog.result(), int(CMemoryCh::PreviousChannelUnstored));
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(model.eeprom.channels[kCh(3)] == record);
+    QVERIFY(prompts.Drained());
 }
 
 void MemoryChTest::transmitOutsideTheBandIsAWarning() {

@@ -98,6 +98,17 @@ shot() { import -window root "$OUT/$1.png"; echo "screenshot $OUT/$1.png"; }
 key() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 type_text() { xdotool type --delay 30 "$1"; sleep 0.3; }
 
+# Answers the question with its default button (Enter) until the transfer window NAME shows: a key
+# sent before the question box has the focus is lost.
+answer_until() {
+    for _ in 1 2 3 4 5; do
+        sleep 0.6
+        key Return
+        wait_window "$1" 6 >/dev/null && return 0
+    done
+    return 1
+}
+
 run_as_user() { # LANGUAGE NAME-TAG
     local lang=$1 tag=$2 t0 t1 win
     write_ini "$lang"
@@ -114,9 +125,8 @@ run_as_user() { # LANGUAGE NAME-TAG
     shot "$tag-2-program-menu"
     key r
     shot "$tag-3-read-question"
-    key Return
     t0=$(now)
-    wait_window '^(READ|読み込み|読込)' 30 >/dev/null || true
+    answer_until '^(READ|読み込み|読込)' || { shot "$tag-4-no-read"; fail "the read did not start"; }
     sleep 1
     shot "$tag-4-transfer"
     wait_gone '^(READ|読み込み|読込)' 600 || fail "the read did not finish"
@@ -156,8 +166,7 @@ run_as_user() { # LANGUAGE NAME-TAG
     key alt+p
     key w
     shot "$tag-9-write-question"
-    key Return
-    wait_window '^(WRITE|書き込み|書込)' 30 >/dev/null || true
+    answer_until '^(WRITE|書き込み|書込)' || { shot "$tag-10-no-write"; fail "the write did not start"; }
     sleep 1
     shot "$tag-10-write"
     wait_gone '^(WRITE|書き込み|書込)' 600 || fail "the write did not finish"
@@ -212,3 +221,32 @@ kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true
 sim_pid=
 "$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$COM" /f >/dev/null
 echo "end to end passed"
+
+# The same paced read from the Linux application on the same display, timed the same way: the
+# simulator registers itself as COM5 in the Linux program's configuration folder.
+echo "== the Linux application's read, for comparison"
+export TQ7440_CONFIG_DIR=$OUT/linux-config TQ7440_DATA_DIR=$OUT/linux-data
+mkdir -p "$TQ7440_CONFIG_DIR" "$TQ7440_DATA_DIR"
+printf '[Initialize]\r\nCOM_PORT=%s\r\nLANGUAGE=en\r\n' "$COM" >"$TQ7440_CONFIG_DIR/TQ-7440.ini"
+"$LINUX_BIN/tq7440-radio-sim" --pace --com "$COM" --image "$OUT/radio.dat" >"$OUT/sim.out" 2>"$OUT/sim.err" &
+sim_pid=$!
+sleep 1
+t0=$(now)
+"$LINUX_BIN/tq7440" >"$OUT/linux-app.log" 2>&1 &
+linux_pid=$!
+win=$(wait_window 'TQ-7440' 60) || fail "no Linux main window"
+t1=$(now)
+echo "linux: main window shown $(echo "$t1 - $t0" | bc) s after start"
+sleep 2
+# No window manager: the keyboard focus is given to the window directly.
+xdotool windowfocus --sync "$win"
+key alt+p
+key r
+t0=$(now)
+answer_until '^READ' || { shot linux-no-read; fail "the Linux read did not start"; }
+wait_gone '^READ' 600 || fail "the Linux read did not finish"
+t1=$(now)
+echo "linux: read through COM$COM in $(echo "$t1 - $t0" | bc) s (question answered to window closed)"
+shot linux-read
+kill "$linux_pid" 2>/dev/null || true
+linux_pid=

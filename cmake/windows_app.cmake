@@ -49,9 +49,9 @@ if(NOT MSVC)
   endforeach()
 endif()
 install(FILES ${tq_qt_dlls} DESTINATION bin)
-# The windows platform plugin draws on the desktop, offscreen prints where there is none.
-install(FILES ${tq_qt}/${QT6_INSTALL_PLUGINS}/platforms/qwindows.dll
-  ${tq_qt}/${QT6_INSTALL_PLUGINS}/platforms/qoffscreen.dll DESTINATION plugins/platforms)
+# Every Windows session has a desktop (SessionHasDisplay): the windows platform plugin alone, also
+# for --print-to-pdf.
+install(FILES ${tq_qt}/${QT6_INSTALL_PLUGINS}/platforms/qwindows.dll DESTINATION plugins/platforms)
 install(FILES ${tq_qt}/${QT6_INSTALL_PLUGINS}/styles/qwindowsvistastyle.dll DESTINATION plugins/styles)
 # Qt finds its plugins and translations from the folder above the program's.
 install(FILES resources/windows/qt.conf DESTINATION bin)

@@ -46,7 +46,7 @@ echo "-- silent install"
 "$WINE" "$installer" /S
 for f in bin/tq7440.exe bin/tq7440-cli.exe bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll \
     bin/Qt6PrintSupport.dll bin/libstdc++-6.dll bin/libgcc_s_seh-1.dll bin/libwinpthread-1.dll bin/qt.conf \
-    plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll plugins/styles/qwindowsvistastyle.dll \
+    plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll \
     Uninstall.exe; do
     [ -f "$dir/$f" ] || fail "the installer put no $f in place"
 done

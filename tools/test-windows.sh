@@ -89,6 +89,8 @@ trap cleanup EXIT
 start_wineserver() { "$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null; }
 echo "== Wine prefix $WINEPREFIX"
 mkdir -p "$WINEPREFIX"
+# A wineserver left over from an earlier run of this prefix would refuse a second one.
+"$WINESERVER" -k >/dev/null 2>&1 || true
 start_wineserver
 "$WINE" wineboot -i >/dev/null 2>&1
 # Fonts in the prefix: Wine's own (Tahoma is the Windows dialog font) and IPAGothic standing in for

@@ -13,12 +13,32 @@ if(WIN32)
   set(CPACK_PACKAGE_INSTALL_DIRECTORY "TQ-7440")
   set(CPACK_NSIS_DISPLAY_NAME "TQ-7440")
   set(CPACK_NSIS_PACKAGE_NAME "TQ-7440")
-  set(CPACK_NSIS_MODIFY_PATH OFF)
   set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+  # The NSIS lines below reach the script as written here.
+  set(CPACK_VERBATIM_VARIABLES ON)
   # A 64-bit installer for the 64-bit programs, into the 64-bit Program Files.
-  set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  set(CPACK_NSIS_DEFINES "Target amd64-unicode\n!include FileFunc.nsh")
   set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
   set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/resources/debian/copyright)
+  # One key for every version, so that a newer installer finds the older one and replaces it
+  # (CPack's default key holds the version).
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "TQ-7440")
+  set(CPACK_STRIP_FILES TRUE)
+  # The options page: the CLI's folder on PATH, and the desktop shortcut (off unless ticked).
+  set(CPACK_NSIS_MODIFY_PATH ON)
+  if(TARGET tq7440)
+    set(CPACK_CREATE_DESKTOP_LINKS tq7440)
+  endif()
+  set(tq_uninstall_key "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+  # Apps & Features shows the size it is given, in KiB.
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+    \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2
+    IntFmt $0 \"0x%08X\" $0
+    WriteRegDWORD SHCTX \"${tq_uninstall_key}\" \"EstimatedSize\" $0")
+  # CPack removes its own key but leaves the vendor's key above it.
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+    DeleteRegKey SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
+    DeleteRegKey /ifempty SHCTX \"Software\\${CPACK_PACKAGE_VENDOR}\"")
   include(CPack)
   return()
 endif()

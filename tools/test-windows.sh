@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# The Windows build, made and tested here: cross-compiles the Qt-free programs and tests with
-# MinGW-w64 into build-windows/, runs the tests under Wine, compares the CLI's output with the
-# Linux build's byte for byte, reads and writes the simulated radio through a Wine COM port, and
-# builds, installs and uninstalls the NSIS installer. Needs the Linux build (build/bin) first.
+# The Windows build, made and tested here: cross-compiles the application, the CLI and the tests
+# with MinGW-w64 against Qt built for Windows by tools/build-qt-windows.sh (cached outside the
+# checkout) into build-windows/, runs the tests under Wine (the window tests with the offscreen
+# platform), prints a data file to PDF without a display, compares the CLI's output with the Linux
+# build's byte for byte, reads and writes the simulated radio through a Wine COM port, and builds
+# the NSIS installer and the portable zip, installs, upgrades and uninstalls. Needs the Linux build
+# (build/bin) first.
 #   usage: bash tools/test-windows.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,6 +20,13 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-x86-6
 command -v makensis >/dev/null || need+=(nsis)
 [ -d /usr/src/googletest/googletest ] || need+=(googletest)
 command -v ccache >/dev/null || need+=(ccache)
+command -v pdftotext >/dev/null || need+=(poppler-utils)
+command -v zip >/dev/null || need+=(zip)
+command -v unzip >/dev/null || need+=(unzip)
+# Qt's own translations for the installer; fonts for the Wine prefix (Wine's own and a Japanese one).
+for p in qt6-translations-l10n fonts-wine fonts-ipafont-gothic fonts-dejavu-core; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
+done
 if ((${#need[@]})); then
     echo "== installing ${need[*]}"
     SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
@@ -41,16 +51,34 @@ set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
 CMAKE
 printf 'set(PACKAGE_VERSION 3)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n' >"$OUT/json/nlohmann_jsonConfigVersion.cmake"
 
+echo "== Qt for Windows"
+QT_WIN=$(bash tools/build-qt-windows.sh | tail -n1)
+echo "$QT_WIN"
+
 echo "== cross build"
-cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_BUILD_GUI=OFF -DTQ_BENCH=OFF \
+# Qt's toolchain file finds Qt for Windows and the host's tools (moc, uic, lrelease) and hands
+# the rest to ours.
+cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_BUILD_GUI=ON -DTQ_BENCH=OFF \
     -DTQ_GTEST_SOURCE_DIR=/usr/src/googletest -Dnlohmann_json_DIR="$OUT/json" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" >/dev/null
-cmake --build "$OUT" -j"$(nproc)"
+cmake --build "$OUT" -j"${TQ_JOBS:-$(nproc)}"
 CLI=$OUT/bin/tq7440-cli.exe
+APP=$OUT/bin/tq7440.exe
 
-export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Linux menu entries from the Start-menu shortcuts (winemenubuilder writes them into ~).
+export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The build tree's programs find Qt's libraries and the MinGW runtime through Wine's PATH; the
+# installed ones carry their own.
+mingw_dll_dirs=()
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+    mingw_dll_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
+done
+export WINEPATH="Z:${QT_WIN//\//\\}\\bin;Z:${mingw_dll_dirs[0]//\//\\};Z:${mingw_dll_dirs[1]//\//\\}"
+# No display for the tests and the printing: Wine draws nothing, Qt paints offscreen.
+unset DISPLAY WAYLAND_DISPLAY
 sim_pid=
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
@@ -61,8 +89,22 @@ trap cleanup EXIT
 start_wineserver() { "$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null; }
 echo "== Wine prefix $WINEPREFIX"
 mkdir -p "$WINEPREFIX"
+# A wineserver left over from an earlier run of this prefix would refuse a second one.
+"$WINESERVER" -k >/dev/null 2>&1 || true
 start_wineserver
 "$WINE" wineboot -i >/dev/null 2>&1
+# Fonts in the prefix: Wine's own (Tahoma is the Windows dialog font) and IPAGothic standing in for
+# the Japanese Windows fonts Qt falls back to, so that no text is drawn as boxes.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag*.ttf "$fonts/"
+for family in "MS UI Gothic" "Meiryo" "Meiryo UI" "Yu Gothic" "Yu Gothic UI" "MS Gothic" "MS PGothic"; do
+    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /d "IPAGothic" /f >/dev/null
+done
+# Qt's offscreen platform on Windows knows no system fonts: it reads the folder QT_QPA_FONTDIR names
+# with FreeType. The Linux tests' font, so that the layout tests measure the same texts.
+mkdir -p "$OUT/fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/"
+export WINEQT_QPA_FONTDIR="Z:${OUT//\//\\}\\fonts"
 
 echo "== tests under Wine"
 (cd "$OUT" && ctest -j"$(nproc)" --output-on-failure)
@@ -111,6 +153,17 @@ done
 cmp "$cmpdir/windows/Küstenfunk ÄÖÜ.dat" "$cmpdir/linux/normal.dat"
 echo "same   normalize to a file named in UTF-8"
 
+echo "== printing to PDF without a display"
+pdfdir=$OUT/pdf
+rm -rf "$pdfdir" && mkdir -p "$pdfdir"
+cp "$cmpdir/linux/plan.dat" "$pdfdir/Küstenfunk.dat"
+(cd "$pdfdir" && "$WINE" "$APP" --print-to-pdf "Küstenfunk.dat" plan.pdf)
+pdftotext "$pdfdir/plan.pdf" "$pdfdir/plan.txt"
+for name in "CALL 2M" "SIMP 55"; do
+    grep -qF "$name" "$pdfdir/plan.txt" || { echo "test-windows: the PDF lacks the channel name $name" >&2; exit 1; }
+done
+echo "printed: $(pdfinfo "$pdfdir/plan.pdf" | grep -E '^Pages' | tr -s ' '), channel names found"
+
 echo "== the simulated radio through COM$SIM_COM"
 simdir=$OUT/sim
 rm -rf "$simdir" && mkdir -p "$simdir"
@@ -158,16 +211,11 @@ kill "$sim_pid" && wait "$sim_pid" 2>/dev/null || true
 sim_pid=
 "$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$SIM_COM" /f >/dev/null
 
-echo "== installer"
-(cd "$OUT" && cpack -G NSIS >/dev/null)
+echo "== installer and zip"
+(cd "$OUT" && cpack -G "NSIS;ZIP" >/dev/null)
 installer=$(ls "$OUT"/tq7440-*-win64.exe | head -n1)
-echo "$installer"
-"$WINE" "$installer" /S
-installed="$WINEPREFIX/drive_c/Program Files/TQ-7440"
-[ -f "$installed/bin/tq7440-cli.exe" ] || { echo "test-windows: the installer put no tq7440-cli.exe in place" >&2; exit 1; }
-"$WINE" "$installed/bin/tq7440-cli.exe" --version
-"$WINE" "$installed/Uninstall.exe" /S
-for _ in $(seq 50); do [ -f "$installed/bin/tq7440-cli.exe" ] || break; sleep 0.2; done
-[ ! -f "$installed/bin/tq7440-cli.exe" ] || { echo "test-windows: the uninstaller left tq7440-cli.exe" >&2; exit 1; }
-echo "installed and uninstalled"
+zipfile=$(ls "$OUT"/tq7440-*-win64.zip | head -n1)
+echo "$installer: $(du -k "$installer" | cut -f1) KiB"
+echo "$zipfile: $(du -k "$zipfile" | cut -f1) KiB"
+bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat"
 echo "Windows tests passed"

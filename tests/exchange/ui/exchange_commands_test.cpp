@@ -34,6 +34,18 @@ int PageCount(const QString& pdf) {
     return -1;
 }
 
+// Under Wine the Linux poppler tools cannot be started from the program under test:
+// tools/test-windows.sh checks the Windows program's PDF with them from outside.
+bool PopplerRuns() {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-v")});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+}
+
+#define REQUIRE_POPPLER()                                                                                    \
+    if (!PopplerRuns())                                                                                      \
+    QSKIP("poppler's pdfinfo and pdftotext cannot be started here")
+
 QString PdfText(const QString& pdf) {
     return Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
@@ -172,6 +184,7 @@ void ExchangeCommandsTest::exportWritesTheChannelsInUse() {
 }
 
 void ExchangeCommandsTest::pdfHasTheChannelsAndTheSettingsPage() {
+    REQUIRE_POPPLER();
     TestFolder folder;
     RadioImage image = SampleImage();
     CEeprom eeprom(image);
@@ -197,6 +210,7 @@ void ExchangeCommandsTest::pdfHasTheChannelsAndTheSettingsPage() {
 }
 
 void ExchangeCommandsTest::pdfOfFiveHundredChannelsRunsOverSeveralPages() {
+    REQUIRE_POPPLER();
     TestFolder folder;
     RadioImage image = DefaultImage();
     CEeprom eeprom(image);
@@ -218,6 +232,7 @@ void ExchangeCommandsTest::pdfOfFiveHundredChannelsRunsOverSeveralPages() {
 }
 
 void ExchangeCommandsTest::printToPdfWorksWithoutADisplay() {
+    REQUIRE_POPPLER();
     TestFolder folder;
     const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
     const QString pdf = folder.dir.filePath(QStringLiteral("out.pdf"));
@@ -246,6 +261,7 @@ void ExchangeCommandsTest::printToPdfWorksWithoutADisplay() {
 // the input is never replaced, a refused target is named with its reason and left as it was,
 // and no temporary file stays behind.
 void ExchangeCommandsTest::pdfAndCsvAreSavedAsDataFilesAre() {
+    REQUIRE_POPPLER();
     TestFolder folder;
     const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());
     const QString in = QString::fromStdString(path);
@@ -284,6 +300,7 @@ void ExchangeCommandsTest::pdfAndCsvAreSavedAsDataFilesAre() {
 
 // Choosing the open data file as the name of an export is refused, and the file stays as it was.
 void ExchangeCommandsTest::exportsNeverReplaceTheDataFile() {
+    REQUIRE_POPPLER();
     TestFolder folder;
     ScriptedPrompts prompts;
     const std::string path = WriteImage(folder, QStringLiteral("radio.dat"), SampleImage());

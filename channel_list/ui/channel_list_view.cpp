@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -64,6 +65,10 @@ CMyListCtrl::CMyListCtrl(QWidget* parent) : QTableView(parent) {
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int width) {
         if (column <= 1)
             frozen_->setColumnWidth(column, width);
+        // A divider the user dragged: the column keeps that width, and the next resize of the
+        // window shares out the room from there.
+        if (!filling_ && column < int(ownWidths_.size()) && !isColumnHidden(column))
+            ownWidths_[column] = width;
         PlaceFrozenColumn();
     });
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -91,9 +96,10 @@ void CMyListCtrl::setModel(QAbstractItemModel* model) {
 
 void CMyListCtrl::ApplyColumnWidths() {
     auto* header = static_cast<CMyHeaderCtrl*>(horizontalHeader());
+    ownWidths_.assign(kListColumnCount, 0);
     for (int c = 0; c < kListColumnCount; ++c) {
         const int width = ListColumn(c).width;
-        setColumnWidth(c, width == 0 ? 0 : std::max(width, header->CaptionWidth(c)));
+        ownWidths_[c] = width == 0 ? 0 : std::max(width, header->CaptionWidth(c));
     }
     ApplyHiddenColumns();
     // A compact row, as in a spreadsheet: the text height and a little air.
@@ -109,7 +115,33 @@ void CMyListCtrl::ApplyColumnWidths() {
 
 void CMyListCtrl::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    FillWidth();
     PlaceFrozenColumn();
+}
+
+void CMyListCtrl::FillWidth() {
+    if (ownWidths_.size() != std::size_t(kListColumnCount))
+        return;
+    int own = 0;
+    for (int c = 0; c < kListColumnCount; ++c)
+        own += isColumnHidden(c) ? 0 : ownWidths_[c];
+    // The columns widen in proportion to fill a wider window, up to a strip at the right edge
+    // where a press still selects no row.
+    const int spare = std::max(0, viewport()->width() - kFreeStrip - own);
+    const QScopedValueRollback<bool> filling(filling_, true);
+    int given = 0;
+    int lastShown = -1;
+    for (int c = 0; c < kListColumnCount; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int extra = own > 0 ? int(qint64(spare) * ownWidths_[c] / own) : 0;
+        given += extra;
+        lastShown = c;
+        setColumnWidth(c, ownWidths_[c] + extra);
+    }
+    // What rounding left over goes to the last column, so that the strip is the same width always.
+    if (lastShown >= 0 && spare > given)
+        setColumnWidth(lastShown, columnWidth(lastShown) + spare - given);
 }
 
 void CMyListCtrl::updateGeometries() {
@@ -133,8 +165,8 @@ void CMyListCtrl::PlaceFrozenColumn() {
 
 int CMyListCtrl::FullWidth() const {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < kListColumnCount; ++c)
-        width += columnWidth(c);
+    for (int c = 0; c < kListColumnCount && c < int(ownWidths_.size()); ++c)
+        width += isColumnHidden(c) ? 0 : ownWidths_[c];
     return width;
 }
 
@@ -178,6 +210,7 @@ void CMyListCtrl::ApplyHiddenColumns() {
     hidden_[1] = false;
     for (int c = 0; c < kListColumnCount; ++c)
         setColumnHidden(c, hidden_[c]);
+    FillWidth();
 }
 
 std::vector<std::string> CMyListCtrl::HiddenColumns() const {

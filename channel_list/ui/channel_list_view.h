@@ -27,8 +27,10 @@ class CMyListCtrl : public QTableView {
     // otherwise return the columns to the default width.
     void setModel(QAbstractItemModel* model) override;
     // The column widths are those of the classic layout, widened where the caption would not fit
-    // in the user's font.
+    // in the user's font; in a window wider than that they share the room out (FillWidth).
     void ApplyColumnWidths();
+    // Right of the last column: a strip where a press selects no row.
+    static constexpr int kFreeStrip = 24;
     // The width that shows every column without a horizontal scroll bar.
     int FullWidth() const;
     // The CH column kept in view while the list is scrolled sideways (hidden otherwise).
@@ -63,10 +65,16 @@ class CMyListCtrl : public QTableView {
 
   private:
     void PlaceFrozenColumn();
+    // Shares the room right of the columns out among the shown ones (see kFreeStrip).
+    void FillWidth();
 
     void ApplyHiddenColumns();
 
     QTableView* frozen_ = nullptr;
     // Kept here as well as in the header, which a model reset may return to all shown.
     std::vector<bool> hidden_;
+    // Each column's width before the room is shared out: the captions' and the values', or what
+    // the user dragged it to.
+    std::vector<int> ownWidths_;
+    bool filling_ = false;
 };

@@ -28,7 +28,38 @@ class ChannelListTest : public QObject {
     void typingEditsTheCurrentCellAndNoOther();
     void keyboardOpensTheContextMenu_data();
     void keyboardOpensTheContextMenu();
+    void columnsFillAWideWindow();
 };
+
+// A maximised window: the columns share the room out, leaving the strip where a press selects no
+// row; back at its first size every column has its own width again.
+void ChannelListTest::columnsFillAWideWindow() {
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    CMyListCtrl* list = window->list();
+    QHeaderView* header = list->horizontalHeader();
+    const int firstWidth = window->width();
+    std::vector<int> own;
+    for (int c = 0; c < header->count(); ++c)
+        own.push_back(header->sectionSize(c));
+    const auto rightEdge = [&] {
+        const int last = header->logicalIndexAt(header->length() - 1);
+        return header->sectionViewportPosition(last) + header->sectionSize(last);
+    };
+    window->resize(firstWidth + 600, window->height());
+    QTRY_COMPARE(rightEdge(), list->viewport()->width() - CMyListCtrl::kFreeStrip);
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            QVERIFY2(header->sectionSize(c) > own[c], qPrintable(QString::number(c)));
+    QVERIFY(!list->indexAt(QPoint(list->viewport()->width() - 5, 5)).isValid());
+    window->resize(firstWidth, window->height());
+    QTRY_COMPARE(header->sectionSize(3), own[3]);
+    for (int c = 0; c < header->count(); ++c)
+        QCOMPARE(header->sectionSize(c), own[c]);
+}
 
 // WCAG's contrast ratio of two colours.
 double Contrast(const QColor& a, const QColor& b) {

@@ -26,10 +26,21 @@ struct Limits {
     rlim_t fileSize = RLIM_INFINITY;
 };
 
+// A copy of `from` that every user may run, in `folder`: the build folder may lie where only its
+// owner can reach (a checkout in a private temporary folder).
+std::string RunnableCopy(const std::string& from, const TempDir& folder) {
+    const std::string to = folder / from.substr(from.rfind('/') + 1);
+    WriteFile(to, ReadFile(from));
+    if (chmod(folder.path().c_str(), 0755) != 0 || chmod(to.c_str(), 0755) != 0)
+        ADD_FAILURE() << "cannot make " << to << " runnable";
+    return to;
+}
+
 // Runs tq7440-cli with `args` as an ordinary user (nobody, when the test runs as root, for whom
 // no folder refuses a file), its stderr into `errPath`; the exit status.
 int RunCliAsUser(const std::vector<std::string>& args, const Limits& limits, const std::string& errPath) {
-    const std::string cli = TQ_BIN_DIR "/tq7440-cli";
+    static const TempDir programs;
+    static const std::string cli = RunnableCopy(TQ_BIN_DIR "/tq7440-cli", programs);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::string_view(*e).substr(0, 13) != "ASAN_OPTIONS=")
@@ -75,7 +86,8 @@ TEST(InterruptedSave, AFailedInPlaceWriteLeavesTheOldFileWhole) {
     for (int i = 0; old.size() < 10000; ++i)
         old += "an older file, line " + std::to_string(i) + "\n";
     const std::string full = "TQ_DISK_FULL_AT=50000";
-    const std::string preload = "LD_PRELOAD=" TQ_DISK_FULL_PRELOAD;
+    static const TempDir library;
+    const std::string preload = "LD_PRELOAD=" + RunnableCopy(TQ_DISK_FULL_PRELOAD, library);
     struct Case {
         const char* what;
         Limits limits;

@@ -243,11 +243,10 @@ TEST(ExchangeVerbs, AnOutputThatIsAnInputIsRefusedWithOneLine) {
 TEST(ExchangeVerbs, FileNamesInMessagesAreEscaped) {
     TempDir dir;
     const std::string odd = dir / "a\nb\x1b[31m.dat";
-#ifndef _WIN32
-    WriteFile(odd, "not a data file\n");
-#endif
-    // (Windows refuses control characters in file names: there the file is missing, and the
-    // message that says so is escaped all the same.)
+    // Where the file system refuses such a name the file stays missing, and the message that says
+    // so is escaped all the same.
+    if (FileNamesMayHoldControlCharacters())
+        WriteFile(odd, "not a data file\n");
     const std::string shown = dir / "a\\nb\\x1b[31m.dat";
     for (const std::vector<std::string>& args : {std::vector<std::string>{"dump", odd},
                                                  {"export-csv", odd, dir / "o.csv"},

@@ -28,6 +28,8 @@ class TempDir {
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& content);
 bool FileExists(const std::string& path);
+// False where the file system refuses control characters in a file name (Windows).
+bool FileNamesMayHoldControlCharacters();
 // Sets an environment variable of this process; an empty value removes it.
 void SetEnv(const std::string& name, const std::string& value);
 

@@ -61,4 +61,8 @@ void SetEnv(const std::string& name, const std::string& value) {
         setenv(name.c_str(), value.c_str(), 1);
 }
 
+bool FileNamesMayHoldControlCharacters() {
+    return true;
+}
+
 } // namespace tqtest

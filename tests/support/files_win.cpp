@@ -113,4 +113,8 @@ void SetEnv(const std::string& name, const std::string& value) {
     _putenv_s(name.c_str(), value.c_str());
 }
 
+bool FileNamesMayHoldControlCharacters() {
+    return false;
+}
+
 } // namespace tqtest

@@ -129,6 +129,9 @@ done
 "$WINESERVER" -w >/dev/null 2>&1 || true
 start_wineserver
 echo "COM$SIM_COM -> $pty"
+# The first program after a restart starts Wine's services, which keep its output open: here,
+# not inside ctest, which would wait for them.
+"$WINE" "$CLI" ports
 
 echo "== tests under Wine"
 (cd "$OUT" && ctest -j"$(nproc)" --output-on-failure)
@@ -189,7 +192,6 @@ done
 echo "printed: $(pdfinfo "$pdfdir/plan.pdf" | grep -E '^Pages' | tr -s ' '), channel names found"
 
 echo "== the simulated radio through COM$SIM_COM"
-"$WINE" "$CLI" ports
 (cd "$simdir" && "$WINE" "$CLI" read --port "$SIM_COM" -o read.dat)
 "$LINUX_BIN/tq7440-cli" read --device "$pty" -o "$simdir/read-linux.dat"
 cmp "$simdir/read.dat" "$simdir/read-linux.dat"

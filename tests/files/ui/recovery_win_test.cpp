@@ -47,7 +47,8 @@ void RecoveryWinTest::theCopyIsUnderLocalAppData() {
     QCOMPARE(FolderOf(copy).compare(expected, Qt::CaseInsensitive), 0);
 
     Edit(*window);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(copy)), 2000);
+    // Generous: under Wine, beside many other tests, the timer can be late.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QString::fromStdString(copy)), 10000);
     RadioImage onDisk{};
     int readOnly = 0;
     QCOMPARE(LoadDataFile(copy, onDisk, readOnly), 1);
@@ -66,7 +67,7 @@ void RecoveryWinTest::aRunningApplicationKeepsItsCopyUntilItIsEnded() {
     QVERIFY(child.Edited());
     const qint64 pid = child.process.processId();
     const QString mark = QStringLiteral("recovery-%1-*.dat").arg(pid);
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(LocalAppDataFolder()).entryList({mark}, QDir::Files).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(LocalAppDataFolder()).entryList({mark}, QDir::Files).size(), 1, 10000);
     const QString name = QDir(LocalAppDataFolder()).entryList({mark}, QDir::Files).at(0);
     const std::string id = name.mid(9, name.size() - 13).toStdString(); // recovery-ID.dat
 

@@ -39,8 +39,8 @@ void DocumentFiles::ForgetRecent(const std::string& path) {
 }
 
 std::string BaseName(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    // The system's own rule: on Windows "\" ends a folder's name as "/" does.
+    return Utf8String(Utf8Path(path).filename());
 }
 
 std::string MainWindowTitle(const std::string& fileName, bool modified, bool readOnly) {

@@ -39,7 +39,7 @@ struct DocumentFiles {
     void ForgetRecent(const std::string& path);
 };
 
-// The part after the last "/" (the whole path when it has none).
+// The part after the last "/" (on Windows also "\"); the whole path when it has none.
 std::string BaseName(const std::string& path);
 // "Vexmor_TQ-7440 - " + name or "Untitled.dat" + "*" when modified + " (Read only)".
 std::string MainWindowTitle(const std::string& fileName, bool modified, bool readOnly);

@@ -106,6 +106,33 @@ mkdir -p "$OUT/fonts"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "$OUT/fonts/"
 export WINEQT_QPA_FONTDIR="Z:${OUT//\//\\}\\fonts"
 
+echo "== COM$SIM_COM mapped to the simulator"
+# Before the tests: the Set COM test lists the ports Wine maps. No test opens it.
+simdir=$OUT/sim
+rm -rf "$simdir" && mkdir -p "$simdir"
+# The demo channel plan, as the comparison below makes it.
+"$LINUX_BIN/tq7440-cli" new "$simdir/base.dat" >/dev/null
+"$LINUX_BIN/tq7440-cli" import-csv resources/demo/channels.csv "$simdir/base.dat" "$simdir/radio.dat" >/dev/null
+# At the real wire rate, so that a read lasts long enough to be interrupted.
+"$LINUX_BIN/tq7440-radio-sim" --pace --image "$simdir/radio.dat" >"$simdir/sim.out" 2>"$simdir/sim.err" &
+sim_pid=$!
+pty=
+for _ in $(seq 100); do
+    pty=$(head -n1 "$simdir/sim.out" 2>/dev/null || true)
+    [ -n "$pty" ] && break
+    sleep 0.05
+done
+[ -c "$pty" ] || { echo "test-windows: the simulator did not start" >&2; exit 1; }
+# Wine reads its port map when wineserver starts.
+"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$SIM_COM" /d "$pty" /f >/dev/null
+"$WINESERVER" -k >/dev/null 2>&1 || true
+"$WINESERVER" -w >/dev/null 2>&1 || true
+start_wineserver
+echo "COM$SIM_COM -> $pty"
+# The first program after a restart starts Wine's services, which keep its output open: here,
+# not inside ctest, which would wait for them.
+"$WINE" "$CLI" ports
+
 echo "== tests under Wine"
 (cd "$OUT" && ctest -j"$(nproc)" --output-on-failure)
 
@@ -165,26 +192,6 @@ done
 echo "printed: $(pdfinfo "$pdfdir/plan.pdf" | grep -E '^Pages' | tr -s ' '), channel names found"
 
 echo "== the simulated radio through COM$SIM_COM"
-simdir=$OUT/sim
-rm -rf "$simdir" && mkdir -p "$simdir"
-cp "$cmpdir/linux/plan.dat" "$simdir/radio.dat"
-# At the real wire rate, so that a read lasts long enough to be interrupted.
-"$LINUX_BIN/tq7440-radio-sim" --pace --image "$simdir/radio.dat" >"$simdir/sim.out" 2>"$simdir/sim.err" &
-sim_pid=$!
-pty=
-for _ in $(seq 100); do
-    pty=$(head -n1 "$simdir/sim.out" 2>/dev/null || true)
-    [ -n "$pty" ] && break
-    sleep 0.05
-done
-[ -c "$pty" ] || { echo "test-windows: the simulator did not start" >&2; exit 1; }
-# Wine reads its port map when wineserver starts.
-"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$SIM_COM" /d "$pty" /f >/dev/null
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINESERVER" -w >/dev/null 2>&1 || true
-start_wineserver
-echo "COM$SIM_COM -> $pty"
-"$WINE" "$CLI" ports
 (cd "$simdir" && "$WINE" "$CLI" read --port "$SIM_COM" -o read.dat)
 "$LINUX_BIN/tq7440-cli" read --device "$pty" -o "$simdir/read-linux.dat"
 cmp "$simdir/read.dat" "$simdir/read-linux.dat"

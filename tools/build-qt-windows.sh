@@ -4,8 +4,9 @@
 # through apt's own source download with a private apt configuration of ours (the machine's apt
 # sources are never changed); apt checks the files against the signed archive index, and
 # dpkg-source applies Debian's patch series as it unpacks. Only what the application uses is built:
-# Core, Gui, Widgets, PrintSupport and Test, the windows, offscreen and minimal platform plugins and
-# the windowsvista style. Prints the installed prefix on its last line.
+# Core, Gui, Widgets, PrintSupport and Test, the windows and offscreen platform plugins (minimal
+# comes with them) and the windowsvista style, optimised for size, which also compiles faster.
+# Prints the installed prefix on its last line.
 #   usage: bash tools/build-qt-windows.sh        (TQ_QT_CACHE=DIR to put the cache elsewhere,
 #                                                 TQ_QT_JOBS=N for the build's jobs, default 10)
 set -euo pipefail
@@ -101,11 +102,21 @@ EOF
 # What the application does not use is off. Debian's tarball has no src/3rdparty/wintab, which the
 # tablet support of the windows plugin includes; direct2d stays on, for without it DirectWrite goes
 # too and PrintSupport does not link; Debian's cross-build patch turns androiddeployqt on. The XPM
-# reader stays: the windows plugin's cursors and drag and drop need it.
+# reader stays: the windows plugin's cursors and drag and drop need it. direct2d1_1 only builds
+# the direct2d platform plugin, which the program never loads. The widgets, dialogs and classes
+# below are used neither by the program nor by its tests, nor by Qt's dialogs it opens (file,
+# message box, print); the input dialog stays, whose header the windowsvista style includes, and
+# the date editor and calendar stay, without which Qt leaves QPrintDialog out.
 features=(
     network sql dbus xml concurrent opengl vulkan icu tabletevent androiddeployqt
     system_zlib system_pcre2 system_harfbuzz system_freetype system_png system_jpeg
     system_doubleconversion system_libb2 jpeg gif ico printpreviewwidget printpreviewdialog
+    direct2d1_1 systemtrayicon movie textodfwriter textmarkdownwriter undogroup undoview
+    graphicsview commandlinkbutton lcdnumber dial keysequenceedit
+    wizard columnview fontcombobox mdiarea splashscreen toolbox syntaxhighlighter
+    datawidgetmapper errormessage progressdialog colordialog fontdialog
+    tablewidget listwidget jalalicalendar islamiccivilcalendar hijricalendar
+    transposeproxymodel concatenatetablesproxymodel itemmodeltester
 )
 off=()
 for f in "${features[@]}"; do off+=("-DFEATURE_$f=OFF"); done
@@ -121,9 +132,9 @@ echo "== configure" >&2
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DINPUT_opengl=no -DFEATURE_direct2d=ON -DFEATURE_printsupport=ON -DFEATURE_testlib=ON \
+    -DINPUT_opengl=no -DFEATURE_direct2d=ON -DFEATURE_printsupport=ON -DFEATURE_printdialog=ON -DFEATURE_testlib=ON \
     -DFEATURE_widgets=ON -DFEATURE_style_windowsvista=ON -DFEATURE_accessibility=ON \
-    -DFEATURE_sessionmanager=ON "${off[@]}" "${launcher[@]}" >>"$log" 2>&1 ||
+    -DFEATURE_sessionmanager=ON -DFEATURE_optimize_size=ON "${off[@]}" "${launcher[@]}" >>"$log" 2>&1 ||
     { tail -n 40 "$log" >&2; exit 1; }
 cat "$work/time-configure.txt" >&2
 echo "== build (-j${TQ_QT_JOBS:-10})" >&2

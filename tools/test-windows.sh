@@ -134,7 +134,10 @@ echo "COM$SIM_COM -> $pty"
 "$WINE" "$CLI" ports
 
 echo "== tests under Wine"
-(cd "$OUT" && ctest -j"$(nproc)" --output-on-failure)
+# Under load Wine now and then fails to create a program's hidden message window ("CreateWindow()
+# for QEventDispatcherWin32 internal window failed"), after which none of its timers fire, or fails
+# to start a program at all: a test that fails so is run once more, its first output kept above.
+(cd "$OUT" && ctest -j"$(nproc)" --output-on-failure --repeat until-pass:2)
 
 echo "== the CLI's output, Linux and Windows"
 cmpdir=$OUT/compare

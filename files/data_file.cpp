@@ -1,31 +1,24 @@
 #include "files/data_file.h"
 #include "files/file_error_text.h"
+#include "files/hex_digits.h"
 #include "files/safe_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
 constexpr std::size_t kMaxLineChars = 255; // longer lines are cut and the rest read as the next line
 constexpr std::size_t kLineBytes = 48;
 
+// Lenient: a character that is no hexadecimal digit counts as 0 (the load then warns of the line).
 int digitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
+    return std::max(HexDigitValue(c), 0);
 }
 
 std::uint8_t fieldValue(std::string_view field) {
     if (field.size() == 1)
         return static_cast<std::uint8_t>(digitValue(field[0]));
     return static_cast<std::uint8_t>(16 * digitValue(field[0]) + digitValue(field[1]));
-}
-
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
 // The line as the writer makes it: 16 fields of two hexadecimal digits and single commas, then
@@ -38,7 +31,7 @@ bool isWrittenForm(std::string_view line) {
     if (line.size() != kLineBytes - 1)
         return false;
     for (std::size_t i = 0; i < line.size(); ++i)
-        if (i % 3 == 2 ? line[i] != ',' : !isHexDigit(line[i]))
+        if (i % 3 == 2 ? line[i] != ',' : !IsHexDigit(line[i]))
             return false;
     return true;
 }

@@ -1,25 +1,15 @@
 #include "link/firmware_file.h"
+#include "files/hex_digits.h"
 #include "files/safe_file.h"
 
 #include <algorithm>
 
 namespace {
 
-// One rule for every digit of the file, checksum and data alike: upper and lower case give the
-// same value, anything else is no digit.
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
-// Only after every character of the line has been checked to be a digit.
+// Strict, for checksum and data alike: a line holding a character that is no digit is refused
+// before any of its bytes is read, so this is called only on digits.
 std::uint8_t HexByte(std::string_view line, std::size_t pos) {
-    return static_cast<std::uint8_t>(HexDigit(line[pos]) * 16 + HexDigit(line[pos + 1]));
+    return static_cast<std::uint8_t>(HexByteValue(line[pos], line[pos + 1]));
 }
 
 constexpr int kData = 0, kEnd = 1, kSegmentBase = 2, kLinearBase = 4, kLastType = 5;
@@ -43,7 +33,7 @@ FirmwareFault Reader::Line(std::string_view line) {
         return FirmwareFault::AfterEnd;
     if (line.size() > kFirmwareMaxLine)
         return FirmwareFault::TooLong;
-    if (!std::all_of(line.begin() + 1, line.end(), [](char c) { return HexDigit(c) >= 0; }))
+    if (!std::all_of(line.begin() + 1, line.end(), IsHexDigit))
         return FirmwareFault::NotHex;
     if (line.size() < kRecordOverhead)
         return FirmwareFault::Length;

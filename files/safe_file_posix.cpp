@@ -15,10 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool writeAll(int fd, const std::string& data) {
+// Moves `size` bytes with `step(done)`, one read or write of the rest from byte `done` that
+// returns how many it moved: a short count goes on from there, and a call a signal interrupted is
+// made again. False when a call moved nothing or failed, errno then as that call left it.
+template <typename Step> bool TransferAll(std::size_t size, Step step) {
     std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    while (done < size) {
+        const ssize_t n = step(done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -26,6 +29,17 @@ bool writeAll(int fd, const std::string& data) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool writeAll(int fd, std::string_view data) {
+    return TransferAll(data.size(),
+                       [&](std::size_t done) { return ::write(fd, data.data() + done, data.size() - done); });
+}
+
+bool pwriteAll(int fd, std::string_view data) {
+    return TransferAll(data.size(), [&](std::size_t done) {
+        return ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+    });
 }
 
 // Where a save goes. Links are followed one by one, so that a dangling link names the file to
@@ -64,19 +78,6 @@ int ResolveWriteTarget(const std::string& path, WriteTarget& target) {
     }
     target.path = p.string();
     return 0;
-}
-
-bool pwriteAll(int fd, std::string_view data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Opens without waiting: a FIFO that no one reads is refused (ENXIO) rather than hanging the
@@ -141,15 +142,14 @@ int OverwriteInPlace(const std::string& path, const std::string& text) {
     std::string old;
     if (canRestore) {
         old.resize(static_cast<std::size_t>(std::min(st.st_size, newSize)));
-        std::size_t got = 0;
-        while (got < old.size()) {
+        const bool read = TransferAll(old.size(), [&](std::size_t got) {
             const ssize_t n = ::pread(fd, old.data() + got, old.size() - got, static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return closeWith(n == 0 ? EIO : errno);
-            got += static_cast<std::size_t>(n);
-        }
+            if (n == 0)
+                errno = EIO; // the file ended before the size it had
+            return n;
+        });
+        if (!read)
+            return closeWith(errno);
     }
     if (!pwriteAll(fd, text)) {
         const int err = errno ? errno : EIO;

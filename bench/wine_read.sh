@@ -9,16 +9,15 @@ LINUX_BIN=${1:-build/bin}
 WIN_BIN=${2:-build-windows/bin}
 RUNS=${RUNS:-3}
 COM=7 # mapped below to the simulator's pseudo-terminal; no other COM port is opened
-export WINEPREFIX=${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine} WINEDEBUG=-all
-WINE=$(command -v wine || echo /usr/lib/wine/wine64)
-WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+source "$(dirname "$0")/../tools/wine-env.sh"
+wine_env "${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine}"
 [ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/test-windows.sh first" >&2; exit 1; }
 work=$(mktemp -d)
 sim_pid=
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-    "$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$COM" /f >/dev/null 2>&1 || true
-    "$WINESERVER" -k >/dev/null 2>&1 || true
+    wine_unmap_com "$COM" 2>/dev/null || true
+    wine_stop_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,17 +25,9 @@ trap cleanup EXIT
 "$LINUX_BIN/tq7440-cli" new "$work/image.dat"
 "$LINUX_BIN/tq7440-radio-sim" --pace --image "$work/image.dat" >"$work/sim.out" &
 sim_pid=$!
-pty=
-for _ in $(seq 100); do
-    pty=$(head -n1 "$work/sim.out" 2>/dev/null || true)
-    [ -n "$pty" ] && break
-    sleep 0.05
-done
-[ -c "$pty" ] || { echo "simulator did not start" >&2; exit 1; }
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$COM" /d "$pty" /f >/dev/null 2>&1
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINESERVER" -p >/dev/null 2>&1 </dev/null
+pty=$(wait_sim_pty "$work/sim.out") || { echo "simulator did not start" >&2; exit 1; }
+wine_stop_server
+wine_map_com "$COM" "$pty"
 # Wine's own start-up is paid once, outside the figures.
 "$WINE" "$WIN_BIN/tq7440-cli.exe" --version >/dev/null
 

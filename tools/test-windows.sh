@@ -33,9 +33,8 @@ if ((${#need[@]})); then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
-WINE=$(command -v wine || echo /usr/lib/wine/wine64)
-WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-[ -x "$WINESERVER" ] || WINESERVER=/usr/lib/wine/wineserver
+source tools/wine-env.sh
+wine_env "$OUT/wine" "$OUT/wineserver.log"
 for prog in tq7440-cli tq7440-radio-sim; do
     [ -x "$LINUX_BIN/$prog" ] || { echo "test-windows: $LINUX_BIN/$prog is missing: build Linux first" >&2; exit 1; }
 done
@@ -68,38 +67,20 @@ cmake --build "$OUT" -j"${TQ_JOBS:-$(nproc)}"
 CLI=$OUT/bin/tq7440-cli.exe
 APP=$OUT/bin/tq7440.exe
 
-# No Linux menu entries from the Start-menu shortcuts (winemenubuilder writes them into ~).
-export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # The build tree's programs find Qt's libraries and the MinGW runtime through Wine's PATH; the
 # installed ones carry their own.
-mingw_dll_dirs=()
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-    mingw_dll_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
-done
-export WINEPATH="Z:${QT_WIN//\//\\}\\bin;Z:${mingw_dll_dirs[0]//\//\\};Z:${mingw_dll_dirs[1]//\//\\}"
+wine_dll_path "$QT_WIN"
 # No display for the tests and the printing: Wine draws nothing, Qt paints offscreen.
 unset DISPLAY WAYLAND_DISPLAY
 sim_pid=
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-    "$WINESERVER" -k >/dev/null 2>&1 || true
+    wine_stop_server
 }
 trap cleanup EXIT
-# One wineserver for the whole run, its chatter in a log of its own.
-start_wineserver() { "$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null; }
 echo "== Wine prefix $WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-# A wineserver left over from an earlier run of this prefix would refuse a second one.
-"$WINESERVER" -k >/dev/null 2>&1 || true
-start_wineserver
-"$WINE" wineboot -i >/dev/null 2>&1
-# Fonts in the prefix: Wine's own (Tahoma is the Windows dialog font) and IPAGothic standing in for
-# the Japanese Windows fonts Qt falls back to, so that no text is drawn as boxes.
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag*.ttf "$fonts/"
-for family in "MS UI Gothic" "Meiryo" "Meiryo UI" "Yu Gothic" "Yu Gothic UI" "MS Gothic" "MS PGothic"; do
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /d "IPAGothic" /f >/dev/null
-done
+wine_make_prefix
+wine_install_fonts
 # Qt's offscreen platform on Windows knows no system fonts: it reads the folder QT_QPA_FONTDIR names
 # with FreeType. The Linux tests' font, so that the layout tests measure the same texts.
 mkdir -p "$OUT/fonts"
@@ -116,18 +97,8 @@ rm -rf "$simdir" && mkdir -p "$simdir"
 # At the real wire rate, so that a read lasts long enough to be interrupted.
 "$LINUX_BIN/tq7440-radio-sim" --pace --image "$simdir/radio.dat" >"$simdir/sim.out" 2>"$simdir/sim.err" &
 sim_pid=$!
-pty=
-for _ in $(seq 100); do
-    pty=$(head -n1 "$simdir/sim.out" 2>/dev/null || true)
-    [ -n "$pty" ] && break
-    sleep 0.05
-done
-[ -c "$pty" ] || { echo "test-windows: the simulator did not start" >&2; exit 1; }
-# Wine reads its port map when wineserver starts.
-"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$SIM_COM" /d "$pty" /f >/dev/null
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINESERVER" -w >/dev/null 2>&1 || true
-start_wineserver
+pty=$(wait_sim_pty "$simdir/sim.out") || { echo "test-windows: the simulator did not start" >&2; exit 1; }
+wine_map_com "$SIM_COM" "$pty"
 echo "COM$SIM_COM -> $pty"
 # The first program after a restart starts Wine's services, which keep its output open: here,
 # not inside ctest, which would wait for them.
@@ -219,7 +190,7 @@ wait "$reader" || status=$?
 echo "Ctrl+C during a read through COM$SIM_COM: status 130, nothing written"
 kill "$sim_pid" && wait "$sim_pid" 2>/dev/null || true
 sim_pid=
-"$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$SIM_COM" /f >/dev/null
+wine_unmap_com "$SIM_COM"
 
 echo "== installer and zip"
 (cd "$OUT" && cpack -G "NSIS;ZIP" >/dev/null)

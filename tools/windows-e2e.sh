@@ -16,15 +16,13 @@ OUT=${1:-$ROOT/build-windows/e2e}
 COM=5 # the one COM number mapped; no other port is opened
 installer=$(ls "$ROOT"/build-windows/tq7440-*-win64.exe | head -n1)
 for p in xdotool import; do command -v $p >/dev/null || { echo "windows-e2e: needs xdotool and imagemagick" >&2; exit 1; }; done
-WINE=$(command -v wine || echo /usr/lib/wine/wine64)
-WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
-[ -x "$WINESERVER" ] || WINESERVER=/usr/lib/wine/wineserver
+source tools/wine-env.sh
 rm -rf "$OUT" && mkdir -p "$OUT"
-export WINEPREFIX=$OUT/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+wine_env "$OUT/wine" "$OUT/wineserver.log"
 xvfb_pid= sim_pid= linux_pid=
 cleanup() {
     for p in $linux_pid $sim_pid; do kill "$p" 2>/dev/null || true; done
-    "$WINESERVER" -k >/dev/null 2>&1 || true
+    wine_stop_server
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -37,15 +35,9 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$OUT/display" ] && break; sleep 0.05; done
 export DISPLAY=:$(head -n1 "$OUT/display")
 echo "display $DISPLAY"
-mkdir -p "$WINEPREFIX"
 
-"$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null
-"$WINE" wineboot -i >/dev/null 2>&1
-fonts="$WINEPREFIX/drive_c/windows/Fonts"
-cp /usr/share/wine/fonts/tahoma*.ttf /usr/share/fonts/opentype/ipafont-gothic/ipag*.ttf "$fonts/"
-for family in "MS UI Gothic" "Meiryo" "Meiryo UI" "Yu Gothic" "Yu Gothic UI" "MS Gothic" "MS PGothic"; do
-    "$WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /d "IPAGothic" /f >/dev/null
-done
+wine_make_prefix
+wine_install_fonts
 "$WINE" "$installer" /S
 dir="$WINEPREFIX/drive_c/Program Files/TQ-7440"
 lnk='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\TQ-7440\TQ-7440.lnk'
@@ -57,19 +49,10 @@ lnk='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\TQ-7440\TQ-7440.lnk'
 start_sim() {
     "$LINUX_BIN/tq7440-radio-sim" --pace --image "$OUT/radio.dat" >"$OUT/sim.out" 2>"$OUT/sim.err" &
     sim_pid=$!
-    pty=
-    for _ in $(seq 100); do
-        pty=$(head -n1 "$OUT/sim.out" 2>/dev/null || true)
-        [ -n "$pty" ] && break
-        sleep 0.05
-    done
-    [ -c "$pty" ] || fail "the simulator did not start"
+    pty=$(wait_sim_pty "$OUT/sim.out") || fail "the simulator did not start"
 }
 start_sim
-"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$COM" /d "$pty" /f >/dev/null
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINESERVER" -w >/dev/null 2>&1 || true
-"$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null
+wine_map_com "$COM" "$pty"
 echo "COM$COM -> $pty"
 
 # Program Files is writable under Wine: the INI beside the program is the one read.
@@ -206,10 +189,7 @@ echo "== Japanese"
 cp "$saved_unix" "$OUT/radio.dat"
 cp "$saved_unix" "$OUT/radio-before.dat"
 start_sim
-"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$COM" /d "$pty" /f >/dev/null
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINESERVER" -w >/dev/null 2>&1 || true
-"$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null
+wine_map_com "$COM" "$pty"
 echo "COM$COM -> $pty"
 editor_title='(Memory CH|メモリ)'
 new_name=E2EJA
@@ -219,7 +199,7 @@ run_as_user ja ja
 check_files "$saved_unix" ja
 kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null || true
 sim_pid=
-"$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$COM" /f >/dev/null
+wine_unmap_com "$COM"
 echo "end to end passed"
 
 # The same paced read from the Linux application on the same display, timed the same way: the

@@ -13,27 +13,21 @@ WIN_BIN=$(cd "${2:-build-windows/bin}" && pwd)
 RUNS=${RUNS:-3}
 COM=7 # mapped below to the simulator's pseudo-terminal; no other COM port is opened
 for p in Xvfb xdotool; do command -v $p >/dev/null || { echo "needs $p" >&2; exit 1; }; done
-export WINEPREFIX=${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine} WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-WINE=$(command -v wine || echo /usr/lib/wine/wine64)
-WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+source "$(dirname "$0")/../tools/wine-env.sh"
+wine_env "${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine}"
 [ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/test-windows.sh first" >&2; exit 1; }
 QT_WIN=$(ls -d /var/cache/tq7440/qt-mingw/6.*-* ~/.cache/tq7440/qt-mingw/6.*-* 2>/dev/null | grep -v work | head -n1 || true)
 QT_WIN=${TQ_QT_WIN:-$QT_WIN}
 [ -f "$QT_WIN/bin/Qt6Core.dll" ] || { echo "no Qt for Windows found (set TQ_QT_WIN)" >&2; exit 1; }
-mingw_dirs=()
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-    mingw_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
-done
-export WINEPATH="Z:${QT_WIN//\//\\}\\bin;Z:${mingw_dirs[0]//\//\\};Z:${mingw_dirs[1]//\//\\}"
+wine_dll_path "$QT_WIN"
 
 work=$(mktemp -d)
 sim_pid= xvfb_pid= app_pid=
 cleanup() {
     for p in $app_pid $sim_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
-    "$WINE" reg delete 'HKLM\Software\Wine\Ports' /v "COM$COM" /f >/dev/null 2>&1 || true
+    wine_unmap_com "$COM" 2>/dev/null || true
     [ -n "${MANAGED:-}" ] || "$WINE" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
-    "$WINESERVER" -k >/dev/null 2>&1 || true
+    wine_stop_server
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -54,22 +48,14 @@ mkdir -p "$TQ7440_CONFIG_DIR"
 printf '[Initialize]\r\nCOM_PORT=%s\r\nLANGUAGE=en\r\n' "$COM" >"$TQ7440_CONFIG_DIR/TQ-7440.ini"
 "$LINUX_BIN/tq7440-radio-sim" --pace --com "$COM" --image "$work/radio.dat" >"$work/sim.out" 2>"$work/sim.err" &
 sim_pid=$!
-pty=
-for _ in $(seq 100); do
-    pty=$(head -n1 "$work/sim.out" 2>/dev/null || true)
-    [ -n "$pty" ] && break
-    sleep 0.05
-done
-[ -c "$pty" ] || { echo "simulator did not start" >&2; exit 1; }
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$COM" /d "$pty" /f >/dev/null 2>&1
+pty=$(wait_sim_pty "$work/sim.out") || { echo "simulator did not start" >&2; exit 1; }
+wine_stop_server
 # Xvfb runs no window manager. Wine's X11 driver, hiding a window it has handed to one, waits up to
 # 2 s for the manager to confirm (a poll of the X connection that times out): every closed transfer
 # window would cost those 2 s here, as no Windows desktop and no Linux desktop with a window manager
 # does. Unmanaged windows are hidden at once. MANAGED=1 keeps Wine's default, to show the effect.
 [ -n "${MANAGED:-}" ] || "$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-"$WINESERVER" -k >/dev/null 2>&1 || true
-"$WINESERVER" -p >/dev/null 2>&1 </dev/null
+wine_map_com "$COM" "$pty"
 
 now() { date +%s.%N; }
 wait_window() { # TITLE SECONDS: the id of the visible window of that title
@@ -116,7 +102,7 @@ read_once() {
     wait "$app_pid" 2>/dev/null || true
     app_pid=
     # Every Wine process of the prefix ends with the server, and its windows with them.
-    "$WINESERVER" -k >/dev/null 2>&1 || true
+    wine_stop_server
     wait_gone 'TQ-7440' 20 || true
     awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.2f", b - a }'
 }

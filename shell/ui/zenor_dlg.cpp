@@ -32,8 +32,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -122,9 +124,29 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
 
     InitMainWindow();
     // The classic size, or wider where the user's font needs it to show every column.
-    resize(std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
-           kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    FitToScreen({std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
+                 kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()});
     LayoutControls();
+}
+
+void CZenorDlg::FitToScreen(const QSize& wanted) {
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(wanted);
+        return;
+    }
+    // Never larger than the screen's free area (a long translation or a large font may want
+    // more; the list then scrolls sideways), and centred on it. The frame is not known before the
+    // window is shown: the style's title bar and borders stand for it.
+    const QRect area = screen->availableGeometry();
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const QSize frame(2 * border,
+                      style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize size = wanted.boundedTo(area.size() - frame).expandedTo(minimumSizeHint());
+    resize(size);
+    QRect outer(QPoint(), size + frame);
+    outer.moveCenter(area.center());
+    move(std::max(outer.left(), area.left()), std::max(outer.top(), area.top()));
 }
 
 CZenorDlg::~CZenorDlg() {

@@ -65,6 +65,8 @@ class CZenorDlg : public QMainWindow {
     void BuildTree(const QString& current = {});
     void LayoutControls();
     int TreeWidth() const;
+    // The first size: `wanted`, or the screen's free area where that is smaller; centred on it.
+    void FitToScreen(const QSize& wanted);
     // 0 rebuilds every row; 1..504 only that row.
     void FillChannelList(int row);
     void SyncSelectedChannel();

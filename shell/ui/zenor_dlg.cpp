@@ -39,6 +39,8 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kTreeWidth = 150;
@@ -485,6 +487,22 @@ void CZenorDlg::OnPrint() {
 
 void CZenorDlg::OnExportPdf() {
     exchangeCommands_.ExportPdf();
+}
+
+void CZenorDlg::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (std::exchange(shownOnce_, true) || !screen())
+        return;
+    // Where the desktop has framed the window by now (Windows does at once), FitToScreen's estimate
+    // gives way to the real frame: the whole of it stays on the screen's free area.
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    resize(size().boundedTo(area.size() - frame).expandedTo(minimumSize()));
+    const QRect outer = frameGeometry();
+    move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+         std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
 
 void CZenorDlg::closeEvent(QCloseEvent* event) {

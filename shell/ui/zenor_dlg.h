@@ -130,6 +130,7 @@ class CZenorDlg : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void InitMainWindow();
@@ -160,6 +161,7 @@ class CZenorDlg : public QMainWindow {
     EditHistory* editHistory_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
+    bool shownOnce_ = false;
     QAction* readBeforeWrite_ = nullptr;
     QPointer<QMenu> listMenu_; // the list's context menu while it is open
 };

@@ -4,6 +4,7 @@
 #include "memory/value_tables.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace {
 std::string mhz(double v) {
@@ -77,4 +78,75 @@ AirTexts ChannelAirText(const ChannelRecord& ch) {
         return {};
     return {ShiftText(ch), TransmitFrequencyText(ch), ch.skip != 0 ? "ON" : "",
             ch.step < kStepTable.size() ? kStepTable[ch.step].text : ""};
+}
+
+namespace {
+// Each digit repeated in a number of that shape ("ddd.dddd"): one of them is the widest the font
+// can set.
+std::vector<std::string> digitPatterns(int whole, int fraction) {
+    std::vector<std::string> texts;
+    for (char d = '0'; d <= '9'; ++d)
+        texts.push_back(std::string(whole, d) + "." + std::string(fraction, d));
+    return texts;
+}
+
+template <typename Table> std::vector<std::string> allOf(const Table& table) {
+    return {std::begin(table), std::end(table)};
+}
+} // namespace
+
+std::vector<std::string> ColumnPossibleTexts(int column) {
+    std::vector<std::string> texts;
+    switch (column) {
+    case 1:
+        for (int row = 0; row < kChannelCount; ++row)
+            texts.push_back(ChannelLabel(row));
+        return texts;
+    case 2:
+        return digitPatterns(3, 4);
+    case 3:
+        for (char c : kNameCharacterSet)
+            texts.emplace_back(kNameLength, c);
+        return texts;
+    case 4:
+        return allOf(kPowerTexts);
+    case 5:
+        return digitPatterns(2, 4);
+    case 6:
+        return {"Off", "Tone", "TSQ", "DCS"};
+    case 7:
+    case 8:
+        texts = allOf(kCtcssTones);
+        texts.emplace_back("Def");
+        return texts;
+    case 9:
+        texts = allOf(kDcsCodes);
+        texts.emplace_back("Def");
+        return texts;
+    case 10:
+        return allOf(kOnOffTexts);
+    case 11:
+        return allOf(kToneCallTexts);
+    case 12:
+        return allOf(kBandwidthTexts);
+    case 13:
+        texts.emplace_back("Non");
+        for (int bank = 1; bank <= kTwoToneBankCount; ++bank)
+            texts.push_back(std::to_string(bank));
+        return texts;
+    case kShiftColumn:
+        return {"+", "\u2212"};
+    case kTxColumn:
+        texts = digitPatterns(3, 4);
+        texts.emplace_back("\u2014");
+        return texts;
+    case kSkipColumn:
+        return {"ON"};
+    case kStepColumn:
+        for (const StepEntry& step : kStepTable)
+            texts.emplace_back(step.text);
+        return texts;
+    default:
+        return texts;
+    }
 }

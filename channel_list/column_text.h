@@ -5,6 +5,7 @@
 #include "memory/eeprom.h"
 #include <array>
 #include <string>
+#include <vector>
 
 inline constexpr int kColumnCount = 14;
 
@@ -45,6 +46,11 @@ inline constexpr const ColumnInfo& ListColumn(int column) {
 }
 
 using AirTexts = std::array<std::string, kAirColumnCount>;
+
+// Every text a column of the desktop list (0..17) can show, or for numbers and names the texts
+// of each character repeated to full length: the widest of them, measured in the font the list
+// draws with, is the width the column needs. Column 0 has none.
+std::vector<std::string> ColumnPossibleTexts(int column);
 
 // The 14 texts of row `row` (0..504). Also repairs, in the channel table, a channel whose
 // two-tone bank no longer exists, as the list has always done when it shows the row.

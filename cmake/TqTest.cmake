@@ -55,15 +55,27 @@ function(tq_test_common target)
     TQ_TEST_DIR="${dir}"
     TQ_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-  add_test(NAME ${target} COMMAND ${target})
-  set(env QT_QPA_PLATFORM=offscreen)
+  add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # A desktop-sized screen (the offscreen platform's own is 800 x 600, smaller than the main window
+  # is meant to be): the window tests see the layout a user's screen gives.
+  set(env QT_QPA_PLATFORM=offscreen:configfile=${TQ_OFFSCREEN_SCREEN})
   if(WIN32 AND CMAKE_CROSSCOMPILING_EMULATOR)
     # Wine hands a program WINEQT_NAME as QT_NAME and no QT_ variable; Qt Test writes to the
-    # debugger's output unless told to use stderr.
-    list(APPEND env WINEQT_QPA_PLATFORM=offscreen WINEQT_FORCE_STDERR_LOGGING=1)
+    # debugger's output unless told to use stderr. The screen's file by a relative path: a
+    # drive letter's colon would end the platform's option.
+    list(APPEND env WINEQT_QPA_PLATFORM=offscreen:configfile=tests/offscreen-screen.json
+         WINEQT_FORCE_STDERR_LOGGING=1)
   endif()
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+set(TQ_OFFSCREEN_SCREEN ${CMAKE_BINARY_DIR}/tests/offscreen-screen.json)
+file(WRITE ${TQ_OFFSCREEN_SCREEN}
+  "{ \"screens\": [ { \"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": 1920, \"height\": 1200 } ] }\n")
+
+# A laptop's screen, for the window tests that check what fits on one.
+file(WRITE ${CMAKE_BINARY_DIR}/tests/screen-1366x768.json
+  "{ \"screens\": [ { \"name\": \"laptop\", \"x\": 0, \"y\": 0, \"width\": 1366, \"height\": 768 } ] }\n")
 
 function(tq_add_tests)
   file(GLOB_RECURSE core_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*_test.cpp)

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 for lang in en de fr es it pt_BR nl pl ja; do
     LANGUAGE=$lang TQ_SCREENSHOT="$work/main.png" TQ_SCREENSHOT_MEMORY_CH="$work/memory.png" \
-        QT_QPA_PLATFORM=offscreen "$build/tests/shell_ui_screenshot_test" -silent >/dev/null
+        QT_QPA_PLATFORM="offscreen:configfile=$build/tests/offscreen-screen.json" "$build/tests/shell_ui_screenshot_test" -silent >/dev/null
     "$convert" "$work/main.png" -crop 950x300+0+0 +repage -resize 80% -colors 64 "PNG8:$out/main-window_$lang.png"
     "$convert" "$work/memory.png" -resize 80% -colors 64 "PNG8:$out/memory-ch_$lang.png"
 done

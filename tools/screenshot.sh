@@ -6,6 +6,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 ninja -C "$build" shell_ui_screenshot_test >/dev/null
 mkdir -p "$root/docs"
-TQ_SCREENSHOT="$root/docs/main-window.png" QT_QPA_PLATFORM=offscreen \
+TQ_SCREENSHOT="$root/docs/main-window.png" QT_QPA_PLATFORM="offscreen:configfile=$build/tests/offscreen-screen.json" \
     "$build/tests/shell_ui_screenshot_test" -silent
 echo "$root/docs/main-window.png"

@@ -108,7 +108,7 @@ echo "== tests under Wine"
 # Under load Wine now and then fails to create a program's hidden message window ("CreateWindow()
 # for QEventDispatcherWin32 internal window failed"), after which none of its timers fire, or fails
 # to start a program at all: a test that fails so is run once more, its first output kept above.
-(cd "$OUT" && ctest -j"$(nproc)" --output-on-failure --repeat until-pass:2)
+(cd "$OUT" && ctest -j"${TQ_JOBS:-$(nproc)}" --output-on-failure --repeat until-pass:2)
 
 echo "== the CLI's output, Linux and Windows"
 cmpdir=$OUT/compare

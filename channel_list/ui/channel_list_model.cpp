@@ -67,6 +67,26 @@ void ChannelListModel::FillRows(const std::vector<int>& rows) {
     emit dataChanged(index(rows.front(), 0), index(rows.back(), kListColumnCount - 1));
 }
 
+QString ChannelListModel::DisplayText(int column, const std::string& core) {
+    // Names are stored blank-padded; the padding would push a centred name off centre.
+    QString text = QString::fromStdString(core);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    // The words among the values go through the translation; a channel's name is data, and
+    // the signs of the air columns are no words.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+    if (ascii && std::string_view(ListColumn(column).caption) != "Name")
+        return ValueText(text.toLatin1().constData());
+    return text;
+}
+
+QStringList ChannelListModel::PossibleTexts(int column) {
+    QStringList texts;
+    for (const std::string& text : ColumnPossibleTexts(column))
+        texts << DisplayText(column, text);
+    return texts;
+}
+
 Qt::ItemFlags ChannelListModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     const std::optional<ChannelField> field = FieldOfColumn(index.column());
@@ -95,18 +115,8 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         return {};
     const int row = index.row();
     switch (role) {
-    case Qt::DisplayRole: {
-        // Names are stored blank-padded; the padding would push a centred name off centre.
-        QString text = QString::fromStdString(texts_[row][index.column()]);
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        // The words among the values go through the translation; a channel's name is data, and
-        // the signs of the air columns are no words.
-        const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
-        if (ascii && std::string_view(ListColumn(index.column()).caption) != "Name")
-            return ValueText(text.toLatin1().constData());
-        return text;
-    }
+    case Qt::DisplayRole:
+        return DisplayText(index.column(), texts_[row][index.column()]);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole: {

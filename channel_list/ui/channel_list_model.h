@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -45,6 +46,11 @@ class ChannelListModel : public QAbstractTableModel {
     std::function<bool(int row, int column, const QVariant& value)> cellWriter;
     // Whether a row is marked by Cut: it shows dimmed until pasted or the mark is dropped.
     std::function<bool(int row)> isCut;
+
+    // A core text of the column as the list shows it (translated where it is a word).
+    static QString DisplayText(int column, const std::string& text);
+    // Every text the column can show, as shown (see ColumnPossibleTexts).
+    static QStringList PossibleTexts(int column);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,6 +1,7 @@
 #include "channel_list/ui/channel_list_view.h"
 
 #include "channel_list/column_text.h"
+#include "channel_list/ui/channel_list_model.h"
 #include "ui/value_texts.h"
 
 #include <QKeyEvent>
@@ -8,7 +9,9 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 CMyHeaderCtrl::CMyHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setSectionsClickable(false);
@@ -99,7 +102,7 @@ void CMyListCtrl::ApplyColumnWidths() {
     ownWidths_.assign(kListColumnCount, 0);
     for (int c = 0; c < kListColumnCount; ++c) {
         const int width = ListColumn(c).width;
-        ownWidths_[c] = width == 0 ? 0 : std::max(width, header->CaptionWidth(c));
+        ownWidths_[c] = width == 0 ? 0 : std::max({width, header->CaptionWidth(c), ValuesWidth(c)});
     }
     ApplyHiddenColumns();
     // A compact row, as in a spreadsheet: the text height and a little air.
@@ -111,6 +114,37 @@ void CMyListCtrl::ApplyColumnWidths() {
             frozen_->setColumnWidth(c, columnWidth(c));
     }
     PlaceFrozenColumn();
+}
+
+int CMyListCtrl::ValuesWidth(int column) {
+    const QString key = font().key() + style()->name();
+    if (key != valueWidthsKey_) {
+        valueWidthsKey_ = key;
+        valueWidths_.assign(kListColumnCount, -1);
+    }
+    if (valueWidths_[column] >= 0)
+        return valueWidths_[column];
+    // Measured in the fonts the cells are drawn in: the list's own (which may be a fallback with
+    // wide Latin letters, as a Japanese desktop's is), and italic for a row marked by Cut.
+    QFont italic = font();
+    italic.setItalic(true);
+    const QFontMetricsF metrics[] = {QFontMetricsF(font()), QFontMetricsF(italic)};
+    qreal widest = 0;
+    for (const QString& text : ChannelListModel::PossibleTexts(column))
+        for (const QFontMetricsF& fm : metrics)
+            widest = std::max({widest, fm.horizontalAdvance(text), fm.boundingRect(text).width()});
+    // The style's padding of item text, and never less than the current cell's two-pixel frame
+    // and a pixel of air; the grid line takes the cell's last pixel.
+    const int margin = std::max(style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1, 3);
+    valueWidths_[column] = int(std::ceil(widest)) + 2 * margin + (showGrid() ? 1 : 0);
+    return valueWidths_[column];
+}
+
+void CMyListCtrl::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    // Another font (the user's desktop setting, or a language's) needs other widths.
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && model())
+        ApplyColumnWidths();
 }
 
 void CMyListCtrl::resizeEvent(QResizeEvent* event) {

@@ -26,8 +26,9 @@ class CMyListCtrl : public QTableView {
     // Also applies the fixed column widths, and again after every model reset, which would
     // otherwise return the columns to the default width.
     void setModel(QAbstractItemModel* model) override;
-    // The column widths are those of the classic layout, widened where the caption would not fit
-    // in the user's font; in a window wider than that they share the room out (FillWidth).
+    // The column widths are those of the classic layout, widened where the caption or the widest
+    // text the column can hold would not fit in the list's font; in a window wider than that they
+    // share the room out (FillWidth).
     void ApplyColumnWidths();
     // Right of the last column: a strip where a press selects no row.
     static constexpr int kFreeStrip = 24;
@@ -62,6 +63,7 @@ class CMyListCtrl : public QTableView {
     void keyboardSearch(const QString&) override {}
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void PlaceFrozenColumn();
@@ -69,6 +71,8 @@ class CMyListCtrl : public QTableView {
     void FillWidth();
 
     void ApplyHiddenColumns();
+    // The width that shows the widest text the column can hold, padded as a cell pads it.
+    int ValuesWidth(int column);
 
     QTableView* frozen_ = nullptr;
     // Kept here as well as in the header, which a model reset may return to all shown.
@@ -77,4 +81,7 @@ class CMyListCtrl : public QTableView {
     // the user dragged it to.
     std::vector<int> ownWidths_;
     bool filling_ = false;
+    // ValuesWidth's results (-1: not measured yet) for the font and style they were measured in.
+    std::vector<int> valueWidths_;
+    QString valueWidthsKey_;
 };

@@ -32,11 +32,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kTreeWidth = 150;
@@ -122,9 +126,29 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
 
     InitMainWindow();
     // The classic size, or wider where the user's font needs it to show every column.
-    resize(std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
-           kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    FitToScreen({std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
+                 kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()});
     LayoutControls();
+}
+
+void CZenorDlg::FitToScreen(const QSize& wanted) {
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        resize(wanted);
+        return;
+    }
+    // Never larger than the screen's free area (a long translation or a large font may want
+    // more; the list then scrolls sideways), and centred on it. The frame is not known before the
+    // window is shown: the style's title bar and borders stand for it.
+    const QRect area = screen->availableGeometry();
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const QSize frame(2 * border,
+                      style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    const QSize size = wanted.boundedTo(area.size() - frame).expandedTo(minimumSizeHint());
+    resize(size);
+    QRect outer(QPoint(), size + frame);
+    outer.moveCenter(area.center());
+    move(std::max(outer.left(), area.left()), std::max(outer.top(), area.top()));
 }
 
 CZenorDlg::~CZenorDlg() {
@@ -463,6 +487,22 @@ void CZenorDlg::OnPrint() {
 
 void CZenorDlg::OnExportPdf() {
     exchangeCommands_.ExportPdf();
+}
+
+void CZenorDlg::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (std::exchange(shownOnce_, true) || !screen())
+        return;
+    // Where the desktop has framed the window by now (Windows does at once), FitToScreen's estimate
+    // gives way to the real frame: the whole of it stays on the screen's free area.
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    resize(size().boundedTo(area.size() - frame).expandedTo(minimumSize()));
+    const QRect outer = frameGeometry();
+    move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+         std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
 
 void CZenorDlg::closeEvent(QCloseEvent* event) {

@@ -65,6 +65,8 @@ class CZenorDlg : public QMainWindow {
     void BuildTree(const QString& current = {});
     void LayoutControls();
     int TreeWidth() const;
+    // The first size: `wanted`, or the screen's free area where that is smaller; centred on it.
+    void FitToScreen(const QSize& wanted);
     // 0 rebuilds every row; 1..504 only that row.
     void FillChannelList(int row);
     void SyncSelectedChannel();
@@ -128,6 +130,7 @@ class CZenorDlg : public QMainWindow {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void InitMainWindow();
@@ -158,6 +161,7 @@ class CZenorDlg : public QMainWindow {
     EditHistory* editHistory_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
+    bool shownOnce_ = false;
     QAction* readBeforeWrite_ = nullptr;
     QPointer<QMenu> listMenu_; // the list's context menu while it is open
 };

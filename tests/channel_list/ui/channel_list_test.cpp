@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -29,7 +30,41 @@ class ChannelListTest : public QObject {
     void keyboardOpensTheContextMenu_data();
     void keyboardOpensTheContextMenu();
     void columnsFillAWideWindow();
+    void everyColumnHoldsItsWidestTextInAWideFont();
 };
+
+// A desktop font whose Latin letters are wide (a Japanese desktop's fallback, a large font): every
+// column is as wide as the widest text it can hold, measured in the font the list draws with, with
+// room for the current cell's frame and the grid line.
+void ChannelListTest::everyColumnHoldsItsWidestTextInAWideFont() {
+    const auto restore = qScopeGuard([before = QApplication::font()] { QApplication::setFont(before); });
+    QFont wide(QStringLiteral("DejaVu Sans Mono"));
+    wide.setPixelSize(16);
+    QApplication::setFont(wide);
+    TestFolder folder;
+    ScriptedPrompts prompts;
+    auto window = SampleWindow(prompts, folder);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    CMyListCtrl* list = window->list();
+    const QFontMetrics metrics = list->fontMetrics();
+    QCOMPARE(list->font().family(), wide.family());
+    QStringList extremes[kListColumnCount];
+    extremes[2] = extremes[kTxColumn] = QStringList{"888.8888", "173.9950"};
+    extremes[3] = QStringList{"HILLTOP", "WWWWWWW", "MMMMMMM", "#######"};
+    for (int c = 1; c < kListColumnCount; ++c) {
+        QStringList texts = extremes[c] + ChannelListModel::PossibleTexts(c);
+        for (int row = 0; row < kChannelCount; ++row)
+            texts << Cell(*window, row, c);
+        for (const QString& text : texts)
+            QVERIFY2(metrics.horizontalAdvance(text) + 2 * 3 + 1 <= list->columnWidth(c),
+                     qPrintable(QStringLiteral("column %1 (%2 px) cuts \"%3\" (%4 px)")
+                                    .arg(c)
+                                    .arg(list->columnWidth(c))
+                                    .arg(text)
+                                    .arg(metrics.horizontalAdvance(text))));
+    }
+}
 
 // A maximised window: the columns share the room out, leaving the strip where a press selects no
 // row; back at its first size every column has its own width again.

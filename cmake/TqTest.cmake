@@ -48,8 +48,17 @@ function(tq_needs_posix src out)
   endif()
 endfunction()
 
+# The test programs themselves are built for a quick build, not for speed: at -O2 with full
+# debugging information their long test bodies take a third more to compile and the tests gain
+# nothing. The code under test, in the libraries, keeps the build's own flags.
+set(tq_test_options)
+if(NOT MSVC)
+  set(tq_test_options $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+endif()
+
 function(tq_test_common target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_options(${target} PRIVATE ${tq_test_options})
   get_filename_component(dir ${ARGV1} DIRECTORY)
   target_compile_definitions(${target} PRIVATE
     TQ_TEST_DIR="${dir}"
@@ -85,6 +94,20 @@ function(tq_add_tests)
   add_library(tq7440testsupport STATIC ${test_support})
   target_include_directories(tq7440testsupport PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(tq7440testsupport PUBLIC tq7440core GTest::gtest)
+  target_compile_options(tq7440testsupport PRIVATE ${tq_test_options})
+  # The headers every test program includes, parsed once for all of them (one list for the
+  # GoogleTest programs, one for the windows' Qt Test programs).
+  file(WRITE ${CMAKE_BINARY_DIR}/tq_test_pch.cpp "")
+  add_library(tq7440gtestpch OBJECT ${CMAKE_BINARY_DIR}/tq_test_pch.cpp)
+  target_link_libraries(tq7440gtestpch PRIVATE tq7440testsupport tq7440core GTest::gtest GTest::gtest_main)
+  target_compile_options(tq7440gtestpch PRIVATE ${tq_test_options})
+  target_precompile_headers(tq7440gtestpch PRIVATE <gtest/gtest.h> <string> <vector> <filesystem>)
+  if(TARGET tq7440ui)
+    add_library(tq7440qtestpch OBJECT ${CMAKE_BINARY_DIR}/tq_test_pch.cpp)
+    target_link_libraries(tq7440qtestpch PRIVATE tq7440ui Qt6::Test)
+    target_compile_options(tq7440qtestpch PRIVATE ${tq_test_options})
+    target_precompile_headers(tq7440qtestpch PRIVATE ${tq_qt_pch} <QTest> <QSignalSpy>)
+  endif()
   # A full disk for programs under test, loaded with LD_PRELOAD (POSIX only).
   if(NOT WIN32)
     add_library(tq7440diskfull MODULE ${CMAKE_SOURCE_DIR}/tests/files/disk_full_preload.cpp)
@@ -114,9 +137,11 @@ function(tq_add_tests)
       add_executable(${target} ${src})
       set_target_properties(${target} PROPERTIES AUTOMOC ON)
       target_link_libraries(${target} PRIVATE tq7440ui Qt6::Test)
+      target_precompile_headers(${target} REUSE_FROM tq7440qtestpch)
     else()
       add_executable(${target} ${src})
       target_link_libraries(${target} PRIVATE tq7440testsupport tq7440core GTest::gtest GTest::gtest_main)
+      target_precompile_headers(${target} REUSE_FROM tq7440gtestpch)
     endif()
     tq_test_common(${target} ${src})
     if(TARGET tq7440diskfull)

@@ -8,7 +8,7 @@
 # comes with them) and the windowsvista style, optimised for size, which also compiles faster.
 # Prints the installed prefix on its last line.
 #   usage: bash tools/build-qt-windows.sh        (TQ_QT_CACHE=DIR to put the cache elsewhere,
-#                                                 TQ_QT_JOBS=N for the build's jobs, default 10)
+#                                                 TQ_QT_JOBS=N for the build's jobs, default nproc)
 set -euo pipefail
 script=$(readlink -f "$0")
 cd "$(dirname "$script")/.."
@@ -137,9 +137,10 @@ echo "== configure" >&2
     -DFEATURE_sessionmanager=ON -DFEATURE_optimize_size=ON "${off[@]}" "${launcher[@]}" >>"$log" 2>&1 ||
     { tail -n 40 "$log" >&2; exit 1; }
 cat "$work/time-configure.txt" >&2
-echo "== build (-j${TQ_QT_JOBS:-10})" >&2
+jobs=${TQ_QT_JOBS:-$(nproc)}
+echo "== build (-j$jobs)" >&2
 /usr/bin/time -f "build: %e s wall, %U s user, %S s system" -o "$work/time-build.txt" \
-    cmake --build "$build" --parallel "${TQ_QT_JOBS:-10}" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
+    cmake --build "$build" --parallel "$jobs" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
 cat "$work/time-build.txt" >&2
 cmake --install "$build" --strip >>"$log" 2>&1
 cp "$work/time-configure.txt" "$work/time-build.txt" "$prefix/"

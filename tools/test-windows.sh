@@ -63,7 +63,8 @@ cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.t
     -DTQ_GTEST_SOURCE_DIR=/usr/src/googletest -Dnlohmann_json_DIR="$OUT/json" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" >/dev/null
-cmake --build "$OUT" -j"${TQ_JOBS:-$(nproc)}"
+# ccache takes the precompiled headers only when told that their macros and times may differ.
+CCACHE_SLOPPINESS=pch_defines,time_macros cmake --build "$OUT" -j"${TQ_JOBS:-$(nproc)}"
 CLI=$OUT/bin/tq7440-cli.exe
 APP=$OUT/bin/tq7440.exe
 

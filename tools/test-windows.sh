@@ -227,5 +227,9 @@ installer=$(ls "$OUT"/tq7440-*-win64.exe | head -n1)
 zipfile=$(ls "$OUT"/tq7440-*-win64.zip | head -n1)
 echo "$installer: $(du -k "$installer" | cut -f1) KiB"
 echo "$zipfile: $(du -k "$zipfile" | cut -f1) KiB"
-bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat"
+# The same installer with a lower version number, to upgrade from.
+older=$(bash tools/build-older-installer.sh "$QT_WIN" 1.02 | tail -n1)
+echo "$older: $(du -k "$older" | cut -f1) KiB"
+bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat" "$older"
+bash tools/check-windows-appdata.sh "$zipfile" "$OUT/tests/files_config_location_win_test.exe" "$cmpdir/linux/plan.dat"
 echo "Windows tests passed"

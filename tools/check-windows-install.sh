@@ -233,7 +233,11 @@ cmp -s "$work/user.ini" "$appdata/TQ-7440.ini" && cmp -s "$work/user.ini" "$dir/
     fail "the uninstaller removed or changed the user's INI"
 cmp -s "$data" "$documents/Küstenfunk.dat" && cmp -s "$data" "$localdata/backups/Küstenfunk 2026-12-18 05-00-00.dat" ||
     fail "the uninstaller removed or changed the user's data"
-rm -rf "$dir" "$appdata" "$localdata" "$drive/users/$winuser/Documents/Funk"
+# Only what this check put there: the prefix may hold the user's backups of earlier runs.
+rm -f "$appdata/TQ-7440.ini" "$dir/bin/TQ-7440.ini" "$localdata/backups/Küstenfunk 2026-12-18 05-00-00.dat"
+rm -rf "$documents"
+rmdir "$dir/bin" "$dir" 2>/dev/null || true
+rmdir --ignore-fail-on-non-empty "$appdata" "$localdata/backups" "$localdata"
 nothing_left "uninstalling the upgraded copy"
 echo "uninstalled: the program gone, PATH as before, the user's INI and data kept"
 

@@ -56,6 +56,9 @@ QT_WIN=$(bash tools/build-qt-windows.sh | tail -n1)
 echo "$QT_WIN"
 
 echo "== cross build"
+# Paths relative to the checkout in ccache's keys, so that the older build for the upgrade check
+# (build-windows-older/, tools/build-older-installer.sh) finds what this one compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # Qt's toolchain file finds Qt for Windows and the host's tools (moc, uic, lrelease) and hands
 # the rest to ours.
 cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -55,6 +55,11 @@ QT_WIN=$(bash tools/build-qt-windows.sh | tail -n1)
 echo "$QT_WIN"
 
 echo "== cross build"
+# Paths relative to the checkout in ccache's keys, so that the older build for the upgrade check
+# (build-windows-older/, tools/build-older-installer.sh) finds what this one compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# ccache takes the precompiled headers only when told that their macros and times may differ.
+export CCACHE_SLOPPINESS=pch_defines,time_macros
 # Qt's toolchain file finds Qt for Windows and the host's tools (moc, uic, lrelease) and hands
 # the rest to ours.
 cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.toolchain.cmake" \
@@ -63,8 +68,7 @@ cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.t
     -DTQ_GTEST_SOURCE_DIR=/usr/src/googletest -Dnlohmann_json_DIR="$OUT/json" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" >/dev/null
-# ccache takes the precompiled headers only when told that their macros and times may differ.
-CCACHE_SLOPPINESS=pch_defines,time_macros cmake --build "$OUT" -j"${TQ_JOBS:-$(nproc)}"
+cmake --build "$OUT" -j"${TQ_JOBS:-$(nproc)}"
 CLI=$OUT/bin/tq7440-cli.exe
 APP=$OUT/bin/tq7440.exe
 
@@ -199,5 +203,9 @@ installer=$(ls "$OUT"/tq7440-*-win64.exe | head -n1)
 zipfile=$(ls "$OUT"/tq7440-*-win64.zip | head -n1)
 echo "$installer: $(du -k "$installer" | cut -f1) KiB"
 echo "$zipfile: $(du -k "$zipfile" | cut -f1) KiB"
-bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat"
+# The same installer with a lower version number, to upgrade from.
+older=$(bash tools/build-older-installer.sh "$QT_WIN" 1.02 | tail -n1)
+echo "$older: $(du -k "$older" | cut -f1) KiB"
+bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat" "$older"
+bash tools/check-windows-appdata.sh "$zipfile" "$OUT/tests/files_config_location_win_test.exe" "$cmpdir/linux/plan.dat"
 echo "Windows tests passed"

@@ -1,6 +1,7 @@
 // Where the INI file and the per-user data live on Windows: beside the executable when its folder
 // can be written (a portable copy), else %APPDATA%\TQ-7440; the data under %LOCALAPPDATA%\TQ-7440.
 // The expected folders come from the environment, apart from the known-folder calls under test.
+#include "files/app_ini.h"
 #include "files/config_location.h"
 #include "files/utf16_win.h"
 #include "support/files.h"
@@ -70,4 +71,30 @@ TEST_F(ConfigLocationWin, TheEnvironmentChoosesTheFolders) {
     tqtest::SetEnv("TQ7440_DATA_DIR", "D:\\data");
     EXPECT_EQ(ConfigDirectory(), "D:\\config");
     EXPECT_EQ(DataDirectory(), "D:\\data");
+}
+
+// Only tools/check-windows-appdata.sh runs this one, as a user who may not write the program's
+// folder (under Wine the tests' own user may write everywhere). It writes the settings through the
+// application's own path to the INI, reads them back, and leaves the checks from outside (the file
+// in that user's %APPDATA%, nothing beside the program) to the script.
+TEST_F(ConfigLocationWin, DISABLED_TheIniFileGoesToAppDataWhenTheProgramsFolderIsReadOnly) {
+    ASSERT_FALSE(IsWritableFolder(ExecutableDirectory())) << ExecutableDirectory();
+    const std::string folder = ConfigDirectory();
+    EXPECT_EQ(Lower(folder), Lower(Env("APPDATA") + "\\TQ-7440"));
+    const std::string ini = folder + "/" + kIniFileName;
+    AppIniValues values;
+    values.comPort = 7;
+    values.lastFilePath = "C:\\Funk\\Küstenfunk.dat";
+    values.readBeforeWrite = true;
+    values.hiddenColumns = {"Offset", "Skip"};
+    values.recentFiles = {"C:\\Funk\\Küstenfunk.dat", "D:\\Relais.dat"};
+    ASSERT_TRUE(WriteAppIni(ini, values)) << ini;
+    ASSERT_TRUE(WriteAppIniLanguage(ini, "de")) << ini;
+    const AppIniValues back = ReadAppIni(ini);
+    EXPECT_EQ(back.comPort, 7);
+    EXPECT_EQ(back.lastFilePath, values.lastFilePath);
+    EXPECT_TRUE(back.readBeforeWrite);
+    EXPECT_EQ(back.hiddenColumns, values.hiddenColumns);
+    EXPECT_EQ(back.recentFiles, values.recentFiles);
+    EXPECT_EQ(ReadAppIniLanguage(ini), "de");
 }

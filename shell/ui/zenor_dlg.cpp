@@ -292,10 +292,10 @@ void CZenorDlg::ReadIniFile() {
 
 void CZenorDlg::WriteIniFile() {
     // A folder we may not write loses this run's values; there is nobody left to tell.
-    AppIniValues values{comPort, files.lastFilePath, firmwarePath, radioLink.safe.readBeforeWrite,
-                        hiddenColumns};
-    values.lastFolder = LocalPath(prompts_.LastFolder());
-    values.recentFiles = files.recentFiles;
+    const AppIniValues values{comPort,          files.lastFilePath,
+                              firmwarePath,     radioLink.safe.readBeforeWrite,
+                              hiddenColumns,    LocalPath(prompts_.LastFolder()),
+                              files.recentFiles};
     WriteAppIni(iniPath_, values);
 }
 

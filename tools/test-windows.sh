@@ -23,6 +23,7 @@ command -v ccache >/dev/null || need+=(ccache)
 command -v pdftotext >/dev/null || need+=(poppler-utils)
 command -v zip >/dev/null || need+=(zip)
 command -v unzip >/dev/null || need+=(unzip)
+command -v Xvfb >/dev/null || need+=(xvfb) # the display of the tests that show windows
 # Qt's own translations for the installer; fonts for the Wine prefix (Wine's own and a Japanese one).
 for p in qt6-translations-l10n fonts-wine fonts-ipafont-gothic fonts-dejavu-core; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
@@ -79,9 +80,10 @@ done
 export WINEPATH="Z:${QT_WIN//\//\\}\\bin;Z:${mingw_dll_dirs[0]//\//\\};Z:${mingw_dll_dirs[1]//\//\\}"
 # No display for the tests and the printing: Wine draws nothing, Qt paints offscreen.
 unset DISPLAY WAYLAND_DISPLAY
-sim_pid=
+sim_pid= xvfb_pid=
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     "$WINESERVER" -k >/dev/null 2>&1 || true
 }
 trap cleanup EXIT
@@ -137,7 +139,7 @@ echo "== tests under Wine"
 # Under load Wine now and then fails to create a program's hidden message window ("CreateWindow()
 # for QEventDispatcherWin32 internal window failed"), after which none of its timers fire, or fails
 # to start a program at all: a test that fails so is run once more, its first output kept above.
-(cd "$OUT" && ctest -j"$(nproc)" --output-on-failure --repeat until-pass:2)
+(cd "$OUT" && ctest -j"$(nproc)" -LE display --output-on-failure --repeat until-pass:2)
 
 echo "== the CLI's output, Linux and Windows"
 cmpdir=$OUT/compare
@@ -228,4 +230,17 @@ zipfile=$(ls "$OUT"/tq7440-*-win64.zip | head -n1)
 echo "$installer: $(du -k "$installer" | cut -f1) KiB"
 echo "$zipfile: $(du -k "$zipfile" | cut -f1) KiB"
 bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat"
+echo "== tests that show windows, on a virtual display"
+# The end of a Windows session reaches only windows on a desktop: Wine's own, drawn on an Xvfb
+# that picks a free display number itself. Last, so that no other step shares that desktop.
+Xvfb -displayfd 6 -screen 0 1280x900x24 -nolisten tcp 6>"$OUT/xvfb.display" >"$OUT/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 600); do
+    [ -s "$OUT/xvfb.display" ] && break
+    sleep 0.05
+done
+[ -s "$OUT/xvfb.display" ] || { echo "test-windows: Xvfb did not start" >&2; exit 1; }
+(cd "$OUT" && DISPLAY=:$(head -n1 "$OUT/xvfb.display") ctest -L display --output-on-failure --repeat until-pass:2)
+kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
 echo "Windows tests passed"

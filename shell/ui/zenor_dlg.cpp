@@ -397,6 +397,9 @@ void CZenorDlg::OnTerminationSignal(int signal) {
     recovery_.KeepOnExit();
     recovery_.WriteNow();
     WriteIniFile();
+    // Nothing to ask when the windows are closed after this (as Qt does when Windows ends the
+    // session before the event loop has ended).
+    closeAccepted_ = true;
     QCoreApplication::exit(128 + signal);
 }
 

@@ -36,6 +36,8 @@ uninstall() {
     # The uninstaller runs a copy of itself and returns at once.
     for _ in $(seq 100); do [ -e "$dir/bin/tq7440.exe" ] || break; sleep 0.2; done
     for _ in $(seq 25); do [ -e "$dir/Uninstall.exe" ] || break; sleep 0.2; done
+    # The Start-menu folder is the last thing it removes (under load, seconds after the files).
+    for _ in $(seq 100); do [ -e "$menu" ] || break; sleep 0.2; done
 }
 languages=(de fr es it pt_BR nl pl ja)
 

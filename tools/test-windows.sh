@@ -240,7 +240,15 @@ for _ in $(seq 600); do
     sleep 0.05
 done
 [ -s "$OUT/xvfb.display" ] || { echo "test-windows: Xvfb did not start" >&2; exit 1; }
-(cd "$OUT" && DISPLAY=:$(head -n1 "$OUT/xvfb.display") ctest -L display --output-on-failure --repeat until-pass:2)
+export DISPLAY=:$(head -n1 "$OUT/xvfb.display")
+# The steps above leave Wine's desktop running without a display, and a program joins the desktop
+# that runs: a new wineserver, its services started outside ctest (see above).
+"$WINESERVER" -k >/dev/null 2>&1 || true
+"$WINESERVER" -w >/dev/null 2>&1 || true
+start_wineserver
+"$WINE" "$CLI" ports >/dev/null
+(cd "$OUT" && ctest -L display --output-on-failure --repeat until-pass:2)
+unset DISPLAY
 kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=
 echo "Windows tests passed"

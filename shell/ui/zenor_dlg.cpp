@@ -400,7 +400,8 @@ void CZenorDlg::OnTerminationSignal(int signal) {
     // Nothing to ask when the windows are closed after this (as Qt does when Windows ends the
     // session before the event loop has ended).
     closeAccepted_ = true;
-    QCoreApplication::exit(128 + signal);
+    terminationStatus_ = 128 + signal;
+    QCoreApplication::exit(terminationStatus_);
 }
 
 int CZenorDlg::QuerySaveChanges() {

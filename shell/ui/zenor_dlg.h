@@ -94,6 +94,8 @@ class CZenorDlg : public QMainWindow {
     void OfferRecovery();
     // SIGTERM, SIGHUP, SIGINT: keeps the changes and the INI file, then ends the application.
     void OnTerminationSignal(int signal);
+    // 128 + the signal once OnTerminationSignal has run, else 0.
+    int terminationStatus() const { return terminationStatus_; }
 
   public slots:
     void OnOpen();
@@ -158,6 +160,7 @@ class CZenorDlg : public QMainWindow {
     EditHistory* editHistory_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
+    int terminationStatus_ = 0;
     QAction* readBeforeWrite_ = nullptr;
     QPointer<QMenu> listMenu_; // the list's context menu while it is open
 };

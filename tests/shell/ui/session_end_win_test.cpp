@@ -101,8 +101,7 @@ void SessionEndWinTest::theChangesAndTheIniAreKept() {
         }
         QVERIFY2(child.process.waitForFinished(20000), child.process.readAllStandardError().constData());
         QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(child.process.exitCode() == 129 || child.process.exitCode() == 0,
-                 qPrintable(QString::number(child.process.exitCode())));
+        QCOMPARE(child.process.exitCode(), 129);
     } else {
         // Every program of this Wine prefix that has a window gets the two messages; one that has
         // not ended itself after them is ended by wineboot.

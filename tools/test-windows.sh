@@ -23,6 +23,7 @@ command -v ccache >/dev/null || need+=(ccache)
 command -v pdftotext >/dev/null || need+=(poppler-utils)
 command -v zip >/dev/null || need+=(zip)
 command -v unzip >/dev/null || need+=(unzip)
+command -v Xvfb >/dev/null || need+=(xvfb) # the display of the tests that show windows
 # Qt's own translations for the installer; fonts for the Wine prefix (Wine's own and a Japanese one).
 for p in qt6-translations-l10n fonts-wine fonts-ipafont-gothic fonts-dejavu-core; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
@@ -77,9 +78,10 @@ APP=$OUT/bin/tq7440.exe
 wine_dll_path "$QT_WIN"
 # No display for the tests and the printing: Wine draws nothing, Qt paints offscreen.
 unset DISPLAY WAYLAND_DISPLAY
-sim_pid=
+sim_pid= xvfb_pid=
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wine_stop_server
 }
 trap cleanup EXIT
@@ -113,7 +115,7 @@ echo "== tests under Wine"
 # Under load Wine now and then fails to create a program's hidden message window ("CreateWindow()
 # for QEventDispatcherWin32 internal window failed"), after which none of its timers fire, or fails
 # to start a program at all: a test that fails so is run once more, its first output kept above.
-(cd "$OUT" && ctest -j"${TQ_JOBS:-$(nproc)}" --output-on-failure --repeat until-pass:2)
+(cd "$OUT" && ctest -j"${TQ_JOBS:-$(nproc)}" -LE display --output-on-failure --repeat until-pass:2)
 
 echo "== the CLI's output, Linux and Windows"
 cmpdir=$OUT/compare
@@ -208,4 +210,23 @@ older=$(bash tools/build-older-installer.sh "$QT_WIN" 1.02 | tail -n1)
 echo "$older: $(du -k "$older" | cut -f1) KiB"
 bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat" "$older"
 bash tools/check-windows-appdata.sh "$zipfile" "$OUT/tests/files_config_location_win_test.exe" "$cmpdir/linux/plan.dat"
+echo "== tests that show windows, on a virtual display"
+# The end of a Windows session reaches only windows on a desktop: Wine's own, drawn on an Xvfb
+# that picks a free display number itself. Last, so that no other step shares that desktop.
+Xvfb -displayfd 6 -screen 0 1280x900x24 -nolisten tcp 6>"$OUT/xvfb.display" >"$OUT/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 600); do
+    [ -s "$OUT/xvfb.display" ] && break
+    sleep 0.05
+done
+[ -s "$OUT/xvfb.display" ] || { echo "test-windows: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$OUT/xvfb.display")
+# The steps above leave Wine's desktop running without a display, and a program joins the desktop
+# that runs: a new wineserver, its services started outside ctest (see above).
+wine_restart_server
+"$WINE" "$CLI" ports >/dev/null
+(cd "$OUT" && ctest -L display --output-on-failure --repeat until-pass:2)
+unset DISPLAY
+kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
 echo "Windows tests passed"

@@ -38,5 +38,7 @@ int RunMainWindow(UserPrompts& prompts, const std::string& iniPath,
         if (started)
             started(window);
     });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt's quit after the end of a Windows session would make it 0.
+    return window.terminationStatus() ? window.terminationStatus() : status;
 }

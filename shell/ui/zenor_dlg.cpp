@@ -421,7 +421,11 @@ void CZenorDlg::OnTerminationSignal(int signal) {
     recovery_.KeepOnExit();
     recovery_.WriteNow();
     WriteIniFile();
-    QCoreApplication::exit(128 + signal);
+    // Nothing to ask when the windows are closed after this (as Qt does when Windows ends the
+    // session before the event loop has ended).
+    closeAccepted_ = true;
+    terminationStatus_ = 128 + signal;
+    QCoreApplication::exit(terminationStatus_);
 }
 
 int CZenorDlg::QuerySaveChanges() {

@@ -96,6 +96,8 @@ class CZenorDlg : public QMainWindow {
     void OfferRecovery();
     // SIGTERM, SIGHUP, SIGINT: keeps the changes and the INI file, then ends the application.
     void OnTerminationSignal(int signal);
+    // 128 + the signal once OnTerminationSignal has run, else 0.
+    int terminationStatus() const { return terminationStatus_; }
 
   public slots:
     void OnOpen();
@@ -162,6 +164,7 @@ class CZenorDlg : public QMainWindow {
     EditCommands* editCommands_ = nullptr;
     bool closeAccepted_ = false;
     bool shownOnce_ = false;
+    int terminationStatus_ = 0;
     QAction* readBeforeWrite_ = nullptr;
     QPointer<QMenu> listMenu_; // the list's context menu while it is open
 };

@@ -65,14 +65,15 @@ struct Folders {
 struct Child {
     QProcess process;
     // With `ownDataFolder` false the copy goes where a user's would: the per-user data folder.
-    explicit Child(const Folders& folders, bool ownDataFolder = true) {
+    // `platform` is Qt's: "windows" gives the child real windows that the system can reach.
+    explicit Child(const Folders& folders, bool ownDataFolder = true, const char* platform = "offscreen") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TQ7440_CONFIG_DIR"), folders.folder.dir.path());
         if (ownDataFolder)
             env.insert(QStringLiteral("TQ7440_DATA_DIR"), folders.data);
         else
             env.remove(QStringLiteral("TQ7440_DATA_DIR"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(platform));
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildArg)});
     }

@@ -14,7 +14,7 @@ mkdir -p "$out"
 printf 'set(PROJECT_VERSION %s)\nset(%s_VERSION %s)\n' "$version" tq7440 "$version" >"$out/older-version.cmake"
 cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_BUILD_GUI=ON -DTQ_BENCH=OFF -DTQ_TESTS=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DTQ_BUILD_GUI=ON -DTQ_BENCH=OFF -DTQ_TESTS=OFF \
     -DCMAKE_PROJECT_tq7440_INCLUDE="$out/older-version.cmake" \
     -Dnlohmann_json_DIR="$ROOT/build-windows/json" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null

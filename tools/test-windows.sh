@@ -62,10 +62,11 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHD
 # ccache takes the precompiled headers only when told that their macros and times may differ.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
 # Qt's toolchain file finds Qt for Windows and the host's tools (moc, uic, lrelease) and hands
-# the rest to ours.
+# the rest to ours. A release build, as the Debian package is: what is shipped is stripped, and
+# debugging information costs a third of the build.
 cmake -S . -B "$OUT" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$QT_WIN/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_BUILD_GUI=ON -DTQ_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DTQ_BUILD_GUI=ON -DTQ_BENCH=OFF \
     -DTQ_GTEST_SOURCE_DIR=/usr/src/googletest -Dnlohmann_json_DIR="$OUT/json" \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$WINE" >/dev/null

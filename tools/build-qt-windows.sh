@@ -6,12 +6,27 @@
 # dpkg-source applies Debian's patch series as it unpacks. Only what the application uses is built:
 # Core, Gui, Widgets, PrintSupport and Test, the windows and offscreen platform plugins (minimal
 # comes with them) and the windowsvista style, optimised for size, which also compiles faster.
-# Prints the installed prefix on its last line.
+# The cache is keyed on what decides the build's output (the Debian version of Qt's source, the
+# MinGW-w64 compiler's version, the configure options and the modules), so that editing this script
+# elsewhere does not rebuild Qt. When TQ_QT_PREBUILT names a folder holding qt-mingw-KEY.tar.xz and
+# its .sha256 (made by tools/windows/pack-qt.sh) for the current key, that archive is checked and
+# unpacked instead of building. Prints the installed prefix on its last line.
 #   usage: bash tools/build-qt-windows.sh        (TQ_QT_CACHE=DIR to put the cache elsewhere,
-#                                                 TQ_QT_JOBS=N for the build's jobs, default nproc)
+#                                                 TQ_QT_JOBS=N for the build's jobs, default nproc,
+#                                                 TQ_QT_PREBUILT=DIR for a prebuilt archive)
+#          bash tools/build-qt-windows.sh --key  prints the cache key and exits
+#          bash tools/build-qt-windows.sh --prebuilt-only
+#                                                takes the prebuilt archive or fails; never builds
 set -euo pipefail
 script=$(readlink -f "$0")
 cd "$(dirname "$script")/.."
+mode=build
+case ${1:-} in
+--key) mode=key ;;
+--prebuilt-only) mode=prebuilt ;;
+"") ;;
+*) echo "usage: bash tools/build-qt-windows.sh [--key | --prebuilt-only]" >&2; exit 2 ;;
+esac
 
 SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
 need=()
@@ -27,7 +42,62 @@ fi
 # The same Debian version as the host Qt, whose tools (moc, uic, rcc, lrelease) the build uses.
 deb_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_version=${deb_version%%+*}
-hash=$(sha256sum "$script" | cut -c1-12)
+modules=(Core Gui Widgets PrintSupport Test)
+
+# The toolchain file goes in the key as written, with the options below.
+toolchain_text=$(cat <<'EOF'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+)
+
+# What the application does not use is off. Debian's tarball has no src/3rdparty/wintab, which the
+# tablet support of the windows plugin includes; direct2d stays on, for without it DirectWrite goes
+# too and PrintSupport does not link; Debian's cross-build patch turns androiddeployqt on. The XPM
+# reader stays: the windows plugin's cursors and drag and drop need it. direct2d1_1 only builds
+# the direct2d platform plugin, which the program never loads. The widgets, dialogs and classes
+# below are used neither by the program nor by its tests, nor by Qt's dialogs it opens (file,
+# message box, print); the input dialog stays, whose header the windowsvista style includes, and
+# the date editor and calendar stay, without which Qt leaves QPrintDialog out.
+features=(
+    network sql dbus xml concurrent opengl vulkan icu tabletevent androiddeployqt
+    system_zlib system_pcre2 system_harfbuzz system_freetype system_png system_jpeg
+    system_doubleconversion system_libb2 jpeg gif ico printpreviewwidget printpreviewdialog
+    direct2d1_1 systemtrayicon movie textodfwriter textmarkdownwriter undogroup undoview
+    graphicsview commandlinkbutton lcdnumber dial keysequenceedit
+    wizard columnview fontcombobox mdiarea splashscreen toolbox syntaxhighlighter
+    datawidgetmapper errormessage progressdialog colordialog fontdialog
+    tablewidget listwidget jalalicalendar islamiccivilcalendar hijricalendar
+    transposeproxymodel concatenatetablesproxymodel itemmodeltester
+)
+off=()
+for f in "${features[@]}"; do off+=("-DFEATURE_$f=OFF"); done
+options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DINPUT_opengl=no -DFEATURE_direct2d=ON -DFEATURE_printsupport=ON -DFEATURE_printdialog=ON -DFEATURE_testlib=ON
+    -DFEATURE_widgets=ON -DFEATURE_style_windowsvista=ON -DFEATURE_accessibility=ON
+    -DFEATURE_sessionmanager=ON -DFEATURE_optimize_size=ON "${off[@]}")
+
+# The key: what decides the build's output, and nothing else (not the jobs, not this script's
+# comments), so that a cache or a prebuilt archive stays valid across edits that change nothing.
+mingw_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+key_text=$(printf '%s\n' "qt6-base $deb_version" "g++-mingw-w64-x86-64-posix $mingw_version" \
+    "$(x86_64-w64-mingw32-g++-posix -dumpfullversion)" "modules ${modules[*]}" "$toolchain_text" "${options[@]}")
+key=$qt_version-$(printf '%s\n' "$key_text" | sha256sum | cut -c1-12)
+if [ "$mode" = key ]; then
+    echo "$key"
+    exit 0
+fi
+
 if [ -n "${TQ_QT_CACHE:-}" ]; then
     cache=$TQ_QT_CACHE
 elif [ -w /var/cache ] || [ -w /var/cache/tq7440 ]; then
@@ -35,7 +105,7 @@ elif [ -w /var/cache ] || [ -w /var/cache/tq7440 ]; then
 else
     cache=${XDG_CACHE_HOME:-$HOME/.cache}/tq7440/qt-mingw
 fi
-prefix=$cache/$qt_version-$hash
+prefix=$cache/$key
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
@@ -47,6 +117,53 @@ flock 9
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix"
     exit 0
+fi
+
+# Every module's library must be there, from a build or from an archive.
+modules_present() {
+    local m
+    for m in "${modules[@]}"; do
+        [ -f "$1/bin/Qt6$m.dll" ] || { echo "no bin/Qt6$m.dll" >&2; return 1; }
+    done
+}
+
+# A prebuilt archive of this key: its checksum checked, unpacked beside the cache's other builds,
+# and the folder it was built in (Qt's CMake and pkg-config files name it) replaced by this one.
+take_prebuilt() {
+    local dir=${TQ_QT_PREBUILT:-} archive sum tmp built
+    [ -n "$dir" ] || { echo "TQ_QT_PREBUILT is not set" >&2; return 1; }
+    archive=$dir/qt-mingw-$key.tar.xz
+    sum=$archive.sha256
+    [ -f "$archive" ] || { echo "no prebuilt archive of key $key in $dir" >&2; return 1; }
+    [ -f "$sum" ] || { echo "no $sum beside the prebuilt archive" >&2; return 1; }
+    [ "$(cut -d' ' -f1 <"$sum")" = "$(sha256sum <"$archive" | cut -d' ' -f1)" ] ||
+        { echo "the prebuilt archive $archive does not match its checksum: refused" >&2; return 1; }
+    tmp=$(mktemp -d "$cache/unpack.XXXXXX")
+    tar -xJf "$archive" -C "$tmp" || { rm -rf "$tmp"; echo "the prebuilt archive $archive does not unpack" >&2; return 1; }
+    if [ ! -f "$tmp/$key/.complete" ] || [ "$(cat "$tmp/$key/key.txt" 2>/dev/null)" != "$key_text" ]; then
+        rm -rf "$tmp"
+        echo "the prebuilt archive $archive holds no finished build of key $key: refused" >&2
+        return 1
+    fi
+    modules_present "$tmp/$key" || { rm -rf "$tmp"; echo "the prebuilt archive $archive lacks a module: refused" >&2; return 1; }
+    built=$(cat "$tmp/$key/.built-in")
+    if [ "$built" != "$prefix" ]; then
+        grep -rlIF --null "$built" "$tmp/$key" | xargs -0r sed -i "s|$built|$prefix|g"
+        echo "$prefix" >"$tmp/$key/.built-in"
+    fi
+    rm -rf "$prefix"
+    mv "$tmp/$key" "$prefix"
+    rmdir "$tmp"
+    echo "== Qt $key from the prebuilt archive $archive" >&2
+}
+
+if [ -n "${TQ_QT_PREBUILT:-}" ] || [ "$mode" = prebuilt ]; then
+    if take_prebuilt; then
+        echo "$prefix"
+        exit 0
+    fi
+    [ "$mode" = prebuilt ] && exit 1
+    echo "== building Qt instead" >&2
 fi
 
 work=$cache/work-$qt_version
@@ -86,40 +203,7 @@ if [ ! -f "$src/.patched" ]; then
     touch "$src/.patched"
 fi
 
-cat >"$work/toolchain.cmake" <<'EOF'
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-
-# What the application does not use is off. Debian's tarball has no src/3rdparty/wintab, which the
-# tablet support of the windows plugin includes; direct2d stays on, for without it DirectWrite goes
-# too and PrintSupport does not link; Debian's cross-build patch turns androiddeployqt on. The XPM
-# reader stays: the windows plugin's cursors and drag and drop need it. direct2d1_1 only builds
-# the direct2d platform plugin, which the program never loads. The widgets, dialogs and classes
-# below are used neither by the program nor by its tests, nor by Qt's dialogs it opens (file,
-# message box, print); the input dialog stays, whose header the windowsvista style includes, and
-# the date editor and calendar stay, without which Qt leaves QPrintDialog out.
-features=(
-    network sql dbus xml concurrent opengl vulkan icu tabletevent androiddeployqt
-    system_zlib system_pcre2 system_harfbuzz system_freetype system_png system_jpeg
-    system_doubleconversion system_libb2 jpeg gif ico printpreviewwidget printpreviewdialog
-    direct2d1_1 systemtrayicon movie textodfwriter textmarkdownwriter undogroup undoview
-    graphicsview commandlinkbutton lcdnumber dial keysequenceedit
-    wizard columnview fontcombobox mdiarea splashscreen toolbox syntaxhighlighter
-    datawidgetmapper errormessage progressdialog colordialog fontdialog
-    tablewidget listwidget jalalicalendar islamiccivilcalendar hijricalendar
-    transposeproxymodel concatenatetablesproxymodel itemmodeltester
-)
-off=()
-for f in "${features[@]}"; do off+=("-DFEATURE_$f=OFF"); done
+printf '%s\n' "$toolchain_text" >"$work/toolchain.cmake"
 build=$work/build
 rm -rf "$build" "$prefix"
 mkdir -p "$build"
@@ -129,12 +213,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DC
 echo "== configure" >&2
 /usr/bin/time -f "configure: %e s wall, %U s user, %S s system" -o "$work/time-configure.txt" \
     cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=ON \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DINPUT_opengl=no -DFEATURE_direct2d=ON -DFEATURE_printsupport=ON -DFEATURE_printdialog=ON -DFEATURE_testlib=ON \
-    -DFEATURE_widgets=ON -DFEATURE_style_windowsvista=ON -DFEATURE_accessibility=ON \
-    -DFEATURE_sessionmanager=ON -DFEATURE_optimize_size=ON "${off[@]}" "${launcher[@]}" >>"$log" 2>&1 ||
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" "${launcher[@]}" >>"$log" 2>&1 ||
     { tail -n 40 "$log" >&2; exit 1; }
 cat "$work/time-configure.txt" >&2
 jobs=${TQ_QT_JOBS:-$(nproc)}
@@ -143,8 +222,10 @@ echo "== build (-j$jobs)" >&2
     cmake --build "$build" --parallel "$jobs" >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
 cat "$work/time-build.txt" >&2
 cmake --install "$build" --strip >>"$log" 2>&1
+modules_present "$prefix" || exit 1
 cp "$work/time-configure.txt" "$work/time-build.txt" "$prefix/"
-cp "$script" "$prefix/built-by.sh"
+printf '%s\n' "$key_text" >"$prefix/key.txt"
+echo "$prefix" >"$prefix/.built-in"
 # Qt's CMake files name the prefix, so it is built in place; only a finished one is marked.
 touch "$prefix/.complete"
 rm -rf "$build"

@@ -1,0 +1,30 @@
+# Sourced: start_xvfb [GEOMETRY] starts Xvfb on the first free display, waits until it is ready and
+# exports DISPLAY; XVFB_PID is its process, which stop_xvfb ends. Xvfb picks the number itself and
+# writes it to a descriptor when it accepts clients, so two runs side by side never collide.
+#   source tools/xvfb.sh; start_xvfb 1280x1024x24 || exit 1; ...; stop_xvfb
+XVFB_PID=
+start_xvfb() {
+    local geometry=${1:-1280x1024x24} numfile
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 200); do
+        [ -s "$numfile" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ ! -s "$numfile" ]; then
+        rm -f "$numfile"
+        echo "Xvfb did not start" >&2
+        return 1
+    fi
+    export DISPLAY=:$(head -n1 "$numfile")
+    rm -f "$numfile"
+}
+stop_xvfb() {
+    [ -n "$XVFB_PID" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+    unset DISPLAY
+    return 0
+}

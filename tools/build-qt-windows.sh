@@ -140,7 +140,7 @@ take_prebuilt() {
         { echo "the prebuilt archive $archive does not match its checksum: refused" >&2; return 1; }
     tmp=$(mktemp -d "$cache/unpack.XXXXXX")
     tar -xJf "$archive" -C "$tmp" || { rm -rf "$tmp"; echo "the prebuilt archive $archive does not unpack" >&2; return 1; }
-    if [ ! -f "$tmp/$key/.complete" ] || [ "$(cat "$tmp/$key/key.txt" 2>/dev/null)" != "$key_text" ]; then
+    if [ ! -f "$tmp/$key/.complete" ] || [ ! -f "$tmp/$key/.built-in" ]; then
         rm -rf "$tmp"
         echo "the prebuilt archive $archive holds no finished build of key $key: refused" >&2
         return 1
@@ -148,7 +148,7 @@ take_prebuilt() {
     modules_present "$tmp/$key" || { rm -rf "$tmp"; echo "the prebuilt archive $archive lacks a module: refused" >&2; return 1; }
     built=$(cat "$tmp/$key/.built-in")
     if [ "$built" != "$prefix" ]; then
-        grep -rlIF --null "$built" "$tmp/$key" | xargs -0r sed -i "s|$built|$prefix|g"
+        { grep -rlIF --null "$built" "$tmp/$key" || true; } | OLD=$built NEW=$prefix xargs -0r perl -pi -e 's/\Q$ENV{OLD}\E/$ENV{NEW}/g'
         echo "$prefix" >"$tmp/$key/.built-in"
     fi
     rm -rf "$prefix"

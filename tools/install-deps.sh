@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running tq7440 need; with --package
 # also what building and checking the Debian package needs (tools/package.sh, check-package.sh);
-# with --atspi what the accessibility check needs (tools/check-atspi.sh). qt6-l10n-tools and
+# with --atspi what the accessibility check needs (tests/atspi/run.sh). qt6-l10n-tools and
 # qt6-tools-dev: lupdate/lrelease and the CMake functions that build the translations in.
 set -euo pipefail
 packages=(

@@ -6,7 +6,7 @@ description), the Help menu's windows, the warning after a write the radio store
 its compare window), FW Update with its summary and question, Save Transfer Log and Report a Problem
 is found by its visible name and does its job when operated.
 
-Run it through tools/check-atspi.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
+Run it through tests/atspi/run.sh, which starts Xvfb, a D-Bus session and the accessibility bus;
 this script then starts the simulated radio and the application, reads the demo channel plan from
 the radio and works on it. Prints one PASS/FAIL line per check and exits with 1 on any failure.
 Needs Debian's python3-pyatspi, xdotool and (for --shots) ImageMagick's import.
@@ -26,7 +26,7 @@ gi.require_version("Atspi", "2.0")
 import pyatspi  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 APP_NAME = "TQ-7440"
 # The list's rows: VFO, CALL, P1, P2, PR, then CH0-CH499.
 FIRST_CHANNEL_ROW = 5
@@ -1103,7 +1103,7 @@ def main():
                                         "edit dialog and the find bar")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
-        sys.exit("check-atspi.py: no DISPLAY; run it through tools/check-atspi.sh")
+        sys.exit("driver.py: no DISPLAY; run it through tests/atspi/run.sh")
     binary = os.path.abspath(args.binary)
     if args.shots:
         os.makedirs(args.shots, exist_ok=True)

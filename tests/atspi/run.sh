@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Checks the desktop application's Edit menu, cell editors, bulk edit dialog and find bar over
 # AT-SPI, as a screen reader sees them, on a virtual display in a private D-Bus session.
-# Usage: tools/check-atspi.sh [BINARY] [--shots DIR]   (default: build/bin/tq7440; the simulator
+# Usage: tests/atspi/run.sh [BINARY] [--shots DIR]   (default: build/bin/tq7440; the simulator
 # and tq7440-cli are taken from the same folder)
 # Needs: apt-get install xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 if [ -z "${TQ7440_ATSPI_SESSION:-}" ]; then
   # Our own session bus, so that the application registers with our accessibility bus only.
   TQ7440_ATSPI_SESSION=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v "Failed to set fd limit" >&2)
@@ -42,4 +42,4 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
   shift
 fi
 # Debian's python3, which has pyatspi (a python3 earlier on PATH may not).
-/usr/bin/python3 "$root/tools/check-atspi.py" "$binary" "$@"
+/usr/bin/python3 "$root/tests/atspi/driver.py" "$binary" "$@"

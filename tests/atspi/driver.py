@@ -217,11 +217,19 @@ class App:
         if not wait_for(lambda: os.path.islink(link), 10):
             self.stop()
             raise RuntimeError("the simulated radio did not register as COM1")
-        self.proc = subprocess.Popen([binary], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.acc = wait_for(self._find_app, 30)
-        if self.acc is None:
+        # Its messages are kept, to say why, should it never appear.
+        self.log = os.path.join(workdir, "tq7440.log")
+        with open(self.log, "wb") as log:
+            self.proc = subprocess.Popen([binary], env=self.env, stdout=subprocess.DEVNULL, stderr=log)
+        self.acc = wait_for(lambda: self._find_app() or self.proc.poll() is not None, 30)
+        if not self.acc or self.acc is True:
+            status = self.proc.poll()
             self.stop()
-            raise RuntimeError("the application did not appear on the accessibility bus")
+            with open(self.log, errors="replace") as log:
+                said = " | ".join(line for line in log.read().splitlines()[-8:] if line)
+            raise RuntimeError("the application did not appear on the accessibility bus" +
+                               ("" if status is None else f"; it ended with status {status}") +
+                               (f"; it said: {said}" if said else ""))
         # Without a window manager the window sits at the screen's corner and a dialog taller than
         # it, centred on it, would start above the screen: move it into the middle.
         self.window_id = wait_for(self._window_id, 5)

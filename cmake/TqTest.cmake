@@ -159,4 +159,26 @@ function(tq_add_tests)
       endif()
     endforeach()
   endforeach()
+  # The screen-reader checks need the application, the simulator and a virtual display: Linux only.
+  if(TARGET tq7440 AND TARGET tq7440-radio-sim AND NOT WIN32)
+    # At the end of the configuration, so that the settings pages' table program is known
+    # wherever it is defined.
+    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tq_add_atspi_tests)
+  endif()
+endfunction()
+
+# One test per module of tests/atspi/ (label atspi): each drives the desktop application over AT-SPI
+# on a display, D-Bus session and accessibility bus of its own, so they run side by side. ctest
+# does not build: the settings module's table program must be built with the application.
+function(tq_add_atspi_tests)
+  foreach(module main_window editor settings transfers files help)
+    set(args)
+    if(module STREQUAL "settings" AND TARGET settings_pages_json)
+      set(args --settings-pages $<TARGET_FILE:settings_pages_json>)
+    endif()
+    add_test(NAME atspi_${module}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/atspi/run.sh ${module} $<TARGET_FILE:tq7440> ${args})
+    # Real windows on Xvfb, whatever platform the other tests are given.
+    set_tests_properties(atspi_${module} PROPERTIES LABELS atspi TIMEOUT 900 ENVIRONMENT QT_QPA_PLATFORM=xcb)
+  endforeach()
 endfunction()

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running tq7440 need; with --package
 # also what building and checking the Debian package needs (tools/package.sh, check-package.sh);
-# with --atspi what the accessibility check needs (tools/check-atspi.sh). qt6-l10n-tools and
-# qt6-tools-dev: lupdate/lrelease and the CMake functions that build the translations in.
+# with --atspi ImageMagick, for the screen-reader checks' screenshots (tests/atspi/run.sh --shots).
+# qt6-l10n-tools and qt6-tools-dev: lupdate/lrelease and the CMake functions that build the
+# translations in. The screen-reader checks (tests/atspi/, run by ctest): a virtual display,
+# xdotool, the accessibility bus in a D-Bus session of their own, and Python's AT-SPI.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
@@ -11,11 +13,12 @@ packages=(
   nlohmann-json3-dev poppler-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
+  xvfb xdotool at-spi2-core python3-pyatspi dbus-daemon dbus-bin
 )
 for flag in "$@"; do
   case $flag in
   --package) packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
-  --atspi) packages+=(xvfb xdotool at-spi2-core python3-pyatspi dbus-x11 imagemagick) ;;
+  --atspi) packages+=(imagemagick) ;;
   esac
 done
 missing=()

@@ -1,12 +1,15 @@
 # Sourced: start_xvfb [GEOMETRY] starts Xvfb on the first free display, waits until it is ready and
 # exports DISPLAY; XVFB_PID is its process, which stop_xvfb ends. Xvfb picks the number itself and
 # writes it to a descriptor when it accepts clients, so two runs side by side never collide.
+# -noreset: by default the server resets when its last client leaves, and a client that connects
+# meanwhile is refused ("could not connect to display"), as about one in ten runs of the screen-reader
+# checks saw when a client left just before the application came.
 #   source tools/xvfb.sh; start_xvfb 1280x1024x24 || exit 1; ...; stop_xvfb
 XVFB_PID=
 start_xvfb() {
     local geometry=${1:-1280x1024x24} numfile
     numfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$geometry" -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 200); do
         [ -s "$numfile" ] && break

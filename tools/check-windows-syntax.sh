@@ -29,7 +29,7 @@ uic=$(qmake6 -query QT_INSTALL_LIBEXECS 2>/dev/null || echo /usr/lib/qt6/libexec
 gen=$(mktemp -d)
 trap 'rm -rf "$gen"' EXIT
 ui_dirs=(ui memory/ui settings/ui channel_list/ui files/ui link/ui exchange/ui editing/ui shell/ui)
-for form in $(find "${ui_dirs[@]}" resources/ui -maxdepth 1 -name '*.ui' 2>/dev/null | sort); do
+for form in $(find "${ui_dirs[@]}" -maxdepth 1 -name '*.ui' | sort); do
   "$uic" "$form" -o "$gen/ui_$(basename "${form%.ui}").h"
 done
 

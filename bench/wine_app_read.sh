@@ -6,38 +6,36 @@
 # screen (its timer starts the transfer 100 ms later) until it has closed, polled every 20 ms.
 #   usage: bench/wine_app_read.sh [LINUX_BIN [WINDOWS_BIN]]   (defaults build/bin, build-windows/bin;
 #          RUNS=n repeats, default 3; MANAGED=1 keeps Wine's window management, see below;
-#          run tools/test-windows.sh once first for the build and the Wine prefix)
+#          run tools/windows/test-windows.sh once first for the build and the Wine prefix)
 set -euo pipefail
 LINUX_BIN=$(cd "${1:-build/bin}" && pwd)
 WIN_BIN=$(cd "${2:-build-windows/bin}" && pwd)
 RUNS=${RUNS:-3}
 COM=7 # mapped below to the simulator's pseudo-terminal; no other COM port is opened
 for p in Xvfb xdotool; do command -v $p >/dev/null || { echo "needs $p" >&2; exit 1; }; done
-source "$(dirname "$0")/../tools/wine-env.sh"
+source "$(dirname "$0")/../tools/windows/wine-env.sh"
+source "$(dirname "$0")/../tools/xvfb.sh"
 wine_env "${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine}"
-[ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/test-windows.sh first" >&2; exit 1; }
+[ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/windows/test-windows.sh first" >&2; exit 1; }
 QT_WIN=$(ls -d /var/cache/tq7440/qt-mingw/6.*-* ~/.cache/tq7440/qt-mingw/6.*-* 2>/dev/null | grep -v work | head -n1 || true)
 QT_WIN=${TQ_QT_WIN:-$QT_WIN}
 [ -f "$QT_WIN/bin/Qt6Core.dll" ] || { echo "no Qt for Windows found (set TQ_QT_WIN)" >&2; exit 1; }
 wine_dll_path "$QT_WIN"
 
 work=$(mktemp -d)
-sim_pid= xvfb_pid= app_pid=
+sim_pid= app_pid=
 cleanup() {
     for p in $app_pid $sim_pid; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
     wine_unmap_com "$COM" 2>/dev/null || true
     [ -n "${MANAGED:-}" ] || "$WINE" reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 || true
     wine_stop_server
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$work/display")
+XVFB_LOG=$work/xvfb.log
+start_xvfb 1280x900x24 || exit 1
 
 "$LINUX_BIN/tq7440-cli" new "$work/base.dat"
 "$LINUX_BIN/tq7440-cli" import-csv resources/demo/channels.csv "$work/base.dat" "$work/radio.dat"

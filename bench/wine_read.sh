@@ -3,15 +3,15 @@
 # the Windows CLI under Wine through a COM port mapped to the simulator's pseudo-terminal, side by
 # side; prints both wall times and their ratio.
 #   usage: bench/wine_read.sh [LINUX_BIN [WINDOWS_BIN]]   (defaults build/bin, build-windows/bin;
-#          RUNS=n repeats, default 3; run tools/test-windows.sh once first for the Wine prefix)
+#          RUNS=n repeats, default 3; run tools/windows/test-windows.sh once first for the Wine prefix)
 set -euo pipefail
 LINUX_BIN=${1:-build/bin}
 WIN_BIN=${2:-build-windows/bin}
 RUNS=${RUNS:-3}
 COM=7 # mapped below to the simulator's pseudo-terminal; no other COM port is opened
-source "$(dirname "$0")/../tools/wine-env.sh"
+source "$(dirname "$0")/../tools/windows/wine-env.sh"
 wine_env "${WINEPREFIX:-$(cd "$WIN_BIN/.." && pwd)/wine}"
-[ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/test-windows.sh first" >&2; exit 1; }
+[ -d "$WINEPREFIX" ] || { echo "no Wine prefix $WINEPREFIX: run tools/windows/test-windows.sh first" >&2; exit 1; }
 work=$(mktemp -d)
 sim_pid=
 cleanup() {

@@ -9,10 +9,7 @@ lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 languages=(de fr es it pt_BR nl pl ja)
 ts=()
 for l in "${languages[@]}"; do ts+=("translations/tq7440_$l.ts"); done
-folders=()
-for d in ui memory/ui settings/ui channel_list/ui files/ui link/ui exchange/ui editing/ui shell/ui resources/ui; do
-    [ -d "$d" ] && folders+=("$d")
-done
+folders=(ui memory/ui settings/ui channel_list/ui files/ui link/ui exchange/ui editing/ui shell/ui)
 "$lupdate" -silent -no-obsolete -locations none -source-language en -extensions cpp,h,ui -I "$PWD" \
     "${folders[@]}" -ts "${ts[@]}"
 # English needs only its plural forms ("1 row", "2 rows"): the source texts stand for the rest.

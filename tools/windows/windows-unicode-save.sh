@@ -5,15 +5,15 @@
 # (xclip), then Ctrl+V into the dialog's name field (xdotool cannot type letters outside the
 # keyboard map into Wine). The file saved under that name is compared byte for byte with the image
 # the program holds (the opened file, unchanged), and the title must show the name.
-#   usage: bash tools/windows-unicode-save.sh [OUT]   (default build-windows/unicode-save; after tools/test-windows.sh)
+#   usage: bash tools/windows/windows-unicode-save.sh [OUT]   (default build-windows/unicode-save; after tools/windows/test-windows.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 ROOT=$PWD
 LINUX_BIN=${LINUX_BIN:-$ROOT/build/bin}
 OUT=${1:-$ROOT/build-windows/unicode-save}
 APP=$ROOT/build-windows/bin/tq7440.exe
 NAME="Ünïcødé-日本.dat"
-[ -f "$APP" ] || { echo "windows-unicode-save: $APP is missing: run tools/test-windows.sh first" >&2; exit 1; }
+[ -f "$APP" ] || { echo "windows-unicode-save: $APP is missing: run tools/windows/test-windows.sh first" >&2; exit 1; }
 need=()
 command -v xdotool >/dev/null || need+=(xdotool)
 command -v xclip >/dev/null || need+=(xclip)
@@ -35,11 +35,12 @@ for dll in libstdc++-6.dll libwinpthread-1.dll; do
     mingw_dll_dirs+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
 done
 export WINEPATH="Z:${QT_WIN//\//\\}\\bin;Z:${mingw_dll_dirs[0]//\//\\};Z:${mingw_dll_dirs[1]//\//\\}"
-xvfb_pid= app_pid=
+source tools/xvfb.sh
+app_pid=
 cleanup() {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
     "$WINESERVER" -k >/dev/null 2>&1 || true
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
 fail() {
@@ -50,11 +51,8 @@ fail() {
 }
 win() { local p=${1//\//\\}; echo "Z:$p"; } # a Linux path as Wine's Windows path
 
-Xvfb -displayfd 6 -screen 0 1280x900x24 -nolisten tcp 6>"$OUT/display" >"$OUT/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 600); do [ -s "$OUT/display" ] && break; sleep 0.05; done
-[ -s "$OUT/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$OUT/display")
+XVFB_LOG=$OUT/xvfb.log
+start_xvfb 1280x900x24 || exit 1
 mkdir -p "$WINEPREFIX"
 "$WINESERVER" -p >>"$OUT/wineserver.log" 2>&1 </dev/null
 "$WINE" wineboot -i >/dev/null 2>&1

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # An older version of the Windows installer, for the upgrade check: this tree built again, programs
 # and installer only, with a lower version number (shell/version.cpp and the version resource are
-# all that see it) into build-windows-older/. Called by tools/test-windows.sh with the Wine and
-# Qt set-up it made; prints the installer's path last.
-#   usage: bash tools/build-older-installer.sh QT_PREFIX VERSION
+# all that see it) into build-windows-older/. Called by tools/windows/test-windows.sh with the Wine
+# and Qt set-up it made; prints the installer's path last.
+#   usage: bash tools/windows/build-older-installer.sh QT_PREFIX VERSION
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 ROOT=$PWD
 qt=$1 version=$2
 out=$ROOT/build-windows-older

@@ -6,8 +6,8 @@
 # /PATH=USER) make the desktop shortcut and the PATH entry, and the uninstaller leaves PATH as it
 # was; installing over an older version replaces the program and keeps the user's INI and data;
 # the zip holds the same program folder and runs from wherever it is unpacked.
-#   usage: bash tools/check-windows-install.sh INSTALLER.exe PORTABLE.zip DATA.dat OLDER-INSTALLER.exe
-#   (tools/test-windows.sh runs it, with WINEPREFIX and wineserver set up)
+#   usage: bash tools/windows/check-windows-install.sh INSTALLER.exe PORTABLE.zip DATA.dat OLDER-INSTALLER.exe
+#   (tools/windows/test-windows.sh runs it, with WINEPREFIX and wineserver set up)
 set -euo pipefail
 installer=$1 zipfile=$2 data=$3 older=$4
 : "${WINEPREFIX:?set WINEPREFIX to the Wine prefix}"

@@ -1,39 +1,37 @@
 #!/usr/bin/env bash
 # End to end as a Windows user, under Wine on a virtual display (Xvfb) with Qt's windows platform:
-# the installer from tools/test-windows.sh installed silently, tq7440.exe started from its
+# the installer from tools/windows/test-windows.sh installed silently, tq7440.exe started from its
 # Start-menu shortcut with COM5 (the one port mapped, to tq7440-radio-sim's pseudo-terminal) in its
 # INI file, then driven with the keyboard only: Read From Radio, edit channel 0's name in the
 # Memory CH editor, Save As, Write To Radio. The saved file and the simulator's memory are checked
 # byte for byte. Screenshots of each step go to OUT (English, then again in Japanese), with the
 # time to a shown main window and the read's time, beside the Linux application's read of the
 # same simulator on the same display.
-#   usage: bash tools/windows-e2e.sh [OUT]     (default build-windows/e2e; after tools/test-windows.sh)
+#   usage: bash tools/windows/windows-e2e.sh [OUT]     (default build-windows/e2e; after tools/windows/test-windows.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 ROOT=$PWD
 LINUX_BIN=${LINUX_BIN:-$ROOT/build/bin}
 OUT=${1:-$ROOT/build-windows/e2e}
 COM=5 # the one COM number mapped; no other port is opened
 installer=$(ls "$ROOT"/build-windows/tq7440-*-win64.exe | head -n1)
 for p in xdotool import; do command -v $p >/dev/null || { echo "windows-e2e: needs xdotool and imagemagick" >&2; exit 1; }; done
-source tools/wine-env.sh
+source tools/windows/wine-env.sh
+source tools/xvfb.sh
 rm -rf "$OUT" && mkdir -p "$OUT"
 wine_env "$OUT/wine" "$OUT/wineserver.log"
-xvfb_pid= sim_pid= linux_pid=
+sim_pid= linux_pid=
 cleanup() {
     for p in $linux_pid $sim_pid; do kill "$p" 2>/dev/null || true; done
     wine_stop_server
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
 fail() { echo "windows-e2e: $*" >&2; exit 1; }
 
 # A display of its own.
-exec 5>"$OUT/display"
-Xvfb -displayfd 5 -screen 0 1280x900x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$OUT/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$OUT/display")
+XVFB_LOG=$OUT/xvfb.log
+start_xvfb 1280x900x24 || exit 1
 echo "display $DISPLAY"
 
 wine_make_prefix
@@ -177,8 +175,8 @@ editor_title='Memory CH'
 echo "== English"
 cp "$OUT/radio.dat" "$OUT/radio-before.dat"
 new_name=E2EWIN
-# xdotool types no letter outside ASCII into Xvfb: the name is ASCII here (tools/test-windows.sh
-# gives the programs names outside ASCII).
+# xdotool types no letter outside ASCII into Xvfb: the name is ASCII here
+# (tools/windows/test-windows.sh gives the programs names outside ASCII).
 saved_unix="$OUT/saved-en.dat"
 saved_win="Z:${saved_unix//\//\\}"
 run_as_user en en

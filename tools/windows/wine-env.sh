@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# The Wine set-up that tools/test-windows.sh, tools/windows-e2e.sh, bench/wine_read.sh and
-# bench/wine_app_read.sh share. Sourced; it defines functions and sets nothing until wine_env.
-#   source tools/wine-env.sh; wine_env PREFIX [SERVER_LOG]; wine_make_prefix; wine_install_fonts
+# The Wine set-up that tools/windows/test-windows.sh, tools/windows/windows-e2e.sh,
+# bench/wine_read.sh and bench/wine_app_read.sh share. Sourced; it defines functions and sets nothing until wine_env.
+#   source tools/windows/wine-env.sh; wine_env PREFIX [SERVER_LOG]; wine_make_prefix; wine_install_fonts
 #   pty=$(wait_sim_pty SIM_OUTPUT); wine_map_com N "$pty"; ...; wine_unmap_com N; wine_stop_server
 
 # WINE and WINESERVER as this machine has them (Debian's wine64 puts neither on PATH), and the

@@ -4,9 +4,9 @@
 # this machine has no Qt for Windows, but a POSIX call in window code fails here as it would on a
 # Windows machine. Windows takes NAME_win.cpp where the application has platform code, so the
 # NAME_posix.cpp files are not compiled. Stops at the first file that fails.
-#   bash tools/check-windows-syntax.sh
+#   bash tools/windows/check-windows-syntax.sh
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 
 cxx=x86_64-w64-mingw32-g++-posix
 packages=(g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools)
@@ -29,7 +29,7 @@ uic=$(qmake6 -query QT_INSTALL_LIBEXECS 2>/dev/null || echo /usr/lib/qt6/libexec
 gen=$(mktemp -d)
 trap 'rm -rf "$gen"' EXIT
 ui_dirs=(ui memory/ui settings/ui channel_list/ui files/ui link/ui exchange/ui editing/ui shell/ui)
-for form in $(find "${ui_dirs[@]}" resources/ui -maxdepth 1 -name '*.ui' 2>/dev/null | sort); do
+for form in $(find "${ui_dirs[@]}" -maxdepth 1 -name '*.ui' | sort); do
   "$uic" "$form" -o "$gen/ui_$(basename "${form%.ui}").h"
 done
 

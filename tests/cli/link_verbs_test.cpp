@@ -1,11 +1,11 @@
 // tq7440-cli read, write, flash and ports against tq7440-radio-sim over real ptys.
 #include "files/data_file.h"
-#include "firmware_cases.h"
 #include "link/comm_posix.h"
+#include "link/firmware_cases.h"
+#include "link/sim_process.h"
 #include "memory/default_image.h"
 #include "memory/memory_map.h"
 #include "shell/version.h"
-#include "sim_process.h"
 #include "support/json.h"
 
 #include <cstdlib>

@@ -6,8 +6,8 @@
 # program's folder made read-only. The zip's program folder stands for the installed one, with the
 # INI test program beside it: that writes the settings through the program's own path to the INI and
 # reads them back; the application then prints in the language those settings choose.
-#   usage: bash tools/check-windows-appdata.sh PORTABLE.zip CONFIG-LOCATION-TEST.exe DATA.dat
-#   (tools/test-windows.sh runs it; nothing here opens a COM port)
+#   usage: bash tools/windows/check-windows-appdata.sh PORTABLE.zip CONFIG-LOCATION-TEST.exe DATA.dat
+#   (tools/windows/test-windows.sh runs it; nothing here opens a COM port)
 set -euo pipefail
 zipfile=$1 probe=$2 data=$3
 WINE=$(command -v wine || echo /usr/lib/wine/wine64)

@@ -6,9 +6,9 @@
 # build's byte for byte, reads and writes the simulated radio through a Wine COM port, and builds
 # the NSIS installer and the portable zip, installs, upgrades and uninstalls. Needs the Linux build
 # (build/bin) first.
-#   usage: bash tools/test-windows.sh
+#   usage: bash tools/windows/test-windows.sh
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 ROOT=$PWD
 LINUX_BIN=${LINUX_BIN:-$ROOT/build/bin}
 OUT=$ROOT/build-windows
@@ -34,7 +34,8 @@ if ((${#need[@]})); then
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
-source tools/wine-env.sh
+source tools/windows/wine-env.sh
+source tools/xvfb.sh
 wine_env "$OUT/wine" "$OUT/wineserver.log"
 for prog in tq7440-cli tq7440-radio-sim; do
     [ -x "$LINUX_BIN/$prog" ] || { echo "test-windows: $LINUX_BIN/$prog is missing: build Linux first" >&2; exit 1; }
@@ -57,7 +58,7 @@ echo "$QT_WIN"
 
 echo "== cross build"
 # Paths relative to the checkout in ccache's keys, so that the older build for the upgrade check
-# (build-windows-older/, tools/build-older-installer.sh) finds what this one compiled.
+# (build-windows-older/, tools/windows/build-older-installer.sh) finds what this one compiled.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$ROOT} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 # ccache takes the precompiled headers only when told that their macros and times may differ.
 export CCACHE_SLOPPINESS=pch_defines,time_macros
@@ -79,10 +80,10 @@ APP=$OUT/bin/tq7440.exe
 wine_dll_path "$QT_WIN"
 # No display for the tests and the printing: Wine draws nothing, Qt paints offscreen.
 unset DISPLAY WAYLAND_DISPLAY
-sim_pid= xvfb_pid=
+sim_pid=
 cleanup() {
     if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    stop_xvfb
     wine_stop_server
 }
 trap cleanup EXIT
@@ -207,27 +208,19 @@ zipfile=$(ls "$OUT"/tq7440-*-win64.zip | head -n1)
 echo "$installer: $(du -k "$installer" | cut -f1) KiB"
 echo "$zipfile: $(du -k "$zipfile" | cut -f1) KiB"
 # The same installer with a lower version number, to upgrade from.
-older=$(bash tools/build-older-installer.sh "$QT_WIN" 1.02 | tail -n1)
+older=$(bash tools/windows/build-older-installer.sh "$QT_WIN" 1.02 | tail -n1)
 echo "$older: $(du -k "$older" | cut -f1) KiB"
-bash tools/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat" "$older"
-bash tools/check-windows-appdata.sh "$zipfile" "$OUT/tests/files_config_location_win_test.exe" "$cmpdir/linux/plan.dat"
+bash tools/windows/check-windows-install.sh "$installer" "$zipfile" "$cmpdir/linux/plan.dat" "$older"
+bash tools/windows/check-windows-appdata.sh "$zipfile" "$OUT/tests/files_config_location_win_test.exe" "$cmpdir/linux/plan.dat"
 echo "== tests that show windows, on a virtual display"
 # The end of a Windows session reaches only windows on a desktop: Wine's own, drawn on an Xvfb
 # that picks a free display number itself. Last, so that no other step shares that desktop.
-Xvfb -displayfd 6 -screen 0 1280x900x24 -nolisten tcp 6>"$OUT/xvfb.display" >"$OUT/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 600); do
-    [ -s "$OUT/xvfb.display" ] && break
-    sleep 0.05
-done
-[ -s "$OUT/xvfb.display" ] || { echo "test-windows: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$OUT/xvfb.display")
+XVFB_LOG=$OUT/xvfb.log
+start_xvfb 1280x900x24 || exit 1
 # The steps above leave Wine's desktop running without a display, and a program joins the desktop
 # that runs: a new wineserver, its services started outside ctest (see above).
 wine_restart_server
 "$WINE" "$CLI" ports >/dev/null
 (cd "$OUT" && ctest -L display --output-on-failure --repeat until-pass:2)
-unset DISPLAY
-kill "$xvfb_pid" && wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
+stop_xvfb
 echo "Windows tests passed"

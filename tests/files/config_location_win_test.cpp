@@ -73,7 +73,7 @@ TEST_F(ConfigLocationWin, TheEnvironmentChoosesTheFolders) {
     EXPECT_EQ(DataDirectory(), "D:\\data");
 }
 
-// Only tools/check-windows-appdata.sh runs this one, as a user who may not write the program's
+// Only tools/windows/check-windows-appdata.sh runs this one, as a user who may not write the program's
 // folder (under Wine the tests' own user may write everywhere). It writes the settings through the
 // application's own path to the INI, reads them back, and leaves the checks from outside (the file
 // in that user's %APPDATA%, nothing beside the program) to the script.

@@ -4,6 +4,7 @@
 # cached build; a matching archive is unpacked into another cache with its build folder renamed;
 # an archive that does not match its checksum, or of another key, is refused with a message.
 set -uo pipefail
+unset TQ_QT_PREBUILT # each call below names its own
 root=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -35,7 +35,7 @@ int PageCount(const QString& pdf) {
 }
 
 // Under Wine the Linux poppler tools cannot be started from the program under test:
-// tools/test-windows.sh checks the Windows program's PDF with them from outside.
+// tools/windows/test-windows.sh checks the Windows program's PDF with them from outside.
 bool PopplerRuns() {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-v")});

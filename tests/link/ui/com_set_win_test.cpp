@@ -1,5 +1,5 @@
 // The Communication Setting dialog over the ports Windows reports. Under Wine those are the ports
-// mapped in HKLM\Software\Wine\Ports (tools/test-windows.sh maps one to the simulator's
+// mapped in HKLM\Software\Wine\Ports (tools/windows/test-windows.sh maps one to the simulator's
 // pseudo-terminal before the tests run): each is listed with its Windows device and can be chosen.
 // No port is opened.
 #include "files/utf16_win.h"

@@ -159,4 +159,11 @@ function(tq_add_tests)
       endif()
     endforeach()
   endforeach()
+  # The settings page table as JSON, for the screen-reader checks (tools/check-atspi.py), which
+  # run only where AT-SPI is.
+  if(TARGET tq7440ui AND NOT WIN32)
+    add_executable(settings_pages_json ${CMAKE_SOURCE_DIR}/tests/atspi/settings_pages_json.cpp)
+    target_link_libraries(settings_pages_json PRIVATE tq7440ui)
+    set_target_properties(settings_pages_json PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  endif()
 endfunction()

@@ -159,21 +159,26 @@ function(tq_add_tests)
       endif()
     endforeach()
   endforeach()
+  # The settings page table as JSON, for the screen-reader checks (tests/atspi/), which
+  # run only where AT-SPI is.
+  if(TARGET tq7440ui AND NOT WIN32)
+    add_executable(settings_pages_json ${CMAKE_SOURCE_DIR}/tests/atspi/settings_pages_json.cpp)
+    target_link_libraries(settings_pages_json PRIVATE tq7440ui)
+    set_target_properties(settings_pages_json PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  endif()
   # The screen-reader checks need the application, the simulator and a virtual display: Linux only.
   if(TARGET tq7440 AND TARGET tq7440-radio-sim AND NOT WIN32)
-    # At the end of the configuration, so that the settings pages' table program is known
-    # wherever it is defined.
-    cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tq_add_atspi_tests)
+    tq_add_atspi_tests()
   endif()
 endfunction()
 
 # One test per module of tests/atspi/ (label atspi): each drives the desktop application over AT-SPI
 # on a display, D-Bus session and accessibility bus of its own, so they run side by side. ctest
-# does not build: the settings module's table program must be built with the application.
+# does not build: the settings module's table program is built with the application.
 function(tq_add_atspi_tests)
   foreach(module main_window editor settings transfers files help)
     set(args)
-    if(module STREQUAL "settings" AND TARGET settings_pages_json)
+    if(module STREQUAL "settings")
       set(args --settings-pages $<TARGET_FILE:settings_pages_json>)
     endif()
     add_test(NAME atspi_${module}

@@ -1231,22 +1231,6 @@ CRC-32 %2, %n Datenbytes.</numerusform>
         <translation>%1 gespeichert</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
         <source>Refill From Radio</source>
         <translation>Aus Funkgerät neu laden</translation>
     </message>

@@ -1231,22 +1231,6 @@ CRC-32 %2, %n bytes de datos.</numerusform>
         <translation>%1 guardado</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Cor&amp;tar</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
         <source>Refill From Radio</source>
         <translation>Recargar desde la radio</translation>
     </message>

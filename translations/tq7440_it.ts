@@ -1231,22 +1231,6 @@ CRC-32 %2, %n byte di dati.</numerusform>
         <translation>%1 salvato</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copia</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Incolla</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>&amp;Taglia</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Elimina</translation>
-    </message>
-    <message>
         <source>Refill From Radio</source>
         <translation>Ricarica dalla radio</translation>
     </message>

@@ -1231,22 +1231,6 @@ CRC-32 %2, %n databytes.</numerusform>
         <translation>%1 opgeslagen</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiëren</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Plakken</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>K&amp;nippen</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Verwijderen</translation>
-    </message>
-    <message>
         <source>Refill From Radio</source>
         <translation>Opnieuw laden uit radio</translation>
     </message>

@@ -1236,22 +1236,6 @@ CRC-32 %2, %n bajtów danych.</numerusform>
         <translation>Zapisano %1</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopiuj</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Wklej</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Wy&amp;tnij</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Usuń</translation>
-    </message>
-    <message>
         <source>Refill From Radio</source>
         <translation>Wczytaj ponownie z radia</translation>
     </message>

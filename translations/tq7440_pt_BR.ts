@@ -1231,22 +1231,6 @@ CRC-32 %2, %n bytes de dados.</numerusform>
         <translation>%1 salvo</translation>
     </message>
     <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;olar</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Recor&amp;tar</translation>
-    </message>
-    <message>
-        <source>&amp;Delete</source>
-        <translation>&amp;Excluir</translation>
-    </message>
-    <message>
         <source>Refill From Radio</source>
         <translation>Recarregar do rádio</translation>
     </message>

@@ -5,3 +5,7 @@
 QString SettingsPageTitle(const char* caption) {
     return QCoreApplication::translate("SettingsPages", caption);
 }
+
+QString SettingsPageMenuText(const SettingsPage& page) {
+    return QCoreApplication::translate("CZenorDlg", page.menuText);
+}

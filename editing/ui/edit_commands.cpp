@@ -161,10 +161,6 @@ void EditCommands::FillEditMenu(QMenu* menu) {
     UpdateEnabled();
 }
 
-bool EditCommands::Applies(EditCommand command) const {
-    return EditCommandApplies(command, SelectedRows(), host_.marks.any());
-}
-
 void EditCommands::UpdateEnabled() {
     const std::vector<int> rows = SelectedRows();
     for (auto& [command, action] : actions_)
@@ -180,10 +176,16 @@ void EditCommands::MarksChanged(const std::vector<int>& before) {
     UpdateEnabled();
 }
 
-void EditCommands::AddContextItems(QMenu* menu) {
+QMenu* EditCommands::CreateContextMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    // The Edit menu's own items, so their state and keys are the same: greyed where they would do
+    // nothing for the selection now.
+    UpdateEnabled();
+    for (EditCommand command : {EditCommand::Copy, EditCommand::Paste, EditCommand::Cut, EditCommand::Delete})
+        menu->addAction(actions_.at(command));
     menu->addSeparator();
-    menu->addAction(tr("&Edit Selected Channels\u2026"), this, &EditCommands::EditSelectedChannels)
-        ->setEnabled(Applies(EditCommand::EditSelectedChannels));
+    menu->addAction(actions_.at(EditCommand::EditSelectedChannels));
+    return menu;
 }
 
 std::vector<int> EditCommands::SelectedRows() const {

@@ -41,10 +41,9 @@ class EditCommands : public QObject {
     // Undo, Redo, Cut, Copy, Paste, Delete, Select All, Edit Selected Channels..., the arranging
     // commands and Find, with their standard keys.
     void FillEditMenu(QMenu* menu);
-    // "Edit Selected Channels..." for the list's context menu, enabled for two or more rows.
-    void AddContextItems(QMenu* menu);
-    // Whether `command` would do anything for the list's selection and the marks now.
-    bool Applies(EditCommand command) const;
+    // The list's context menu: Copy, Paste, Cut, Delete and Edit Selected Channels..., the Edit
+    // menu's own actions (FillEditMenu first). The caller owns it.
+    QMenu* CreateContextMenu(QWidget* parent);
     // Greys the Edit menu's items that would do nothing (their keys then do nothing either).
     void UpdateEnabled();
 

@@ -74,10 +74,9 @@ ImportReportRunner DefaultImportReport() {
     };
 }
 
-ExchangeCommands::ExchangeCommands(CEeprom& eeprom, const DocumentFiles& files, UserPrompts& prompts,
-                                   SettingsReader settingsAsShown, QWidget* parent)
-    : eeprom_(eeprom), files_(files), prompts_(prompts), settingsAsShown_(std::move(settingsAsShown)),
-      parent_(parent) {}
+ExchangeCommands::ExchangeCommands(const CommandState& state, SettingsReader settingsAsShown)
+    : eeprom_(state.eeprom), files_(state.files), prompts_(state.prompts),
+      settingsAsShown_(std::move(settingsAsShown)), parent_(state.parent) {}
 
 QString ExchangeCommands::FileName() const {
     return files_.fileName.empty() ? QString::fromLatin1(kUntitled) : FromLocal(files_.fileName);

@@ -4,6 +4,7 @@
 // settings as its SettingsReader gives them; the window applies an import's changes itself, as one
 // step.
 #include "exchange/csv_channels.h"
+#include "ui/command_state.h"
 #include "ui/shown_settings.h"
 
 #include <QString>
@@ -21,8 +22,7 @@ ImportReportRunner DefaultImportReport();
 
 class ExchangeCommands {
   public:
-    ExchangeCommands(CEeprom& eeprom, const DocumentFiles& files, UserPrompts& prompts,
-                     SettingsReader settingsAsShown, QWidget* parent);
+    ExchangeCommands(const CommandState& state, SettingsReader settingsAsShown);
 
     // True when the file was written; a failure has been shown.
     bool ExportCsv();

@@ -36,14 +36,16 @@ bool PreviewWrite(QWidget* parent, std::vector<MemoryDifference> differences) {
 }
 } // namespace
 
-bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
-                          CEeprom& eeprom, ImageBuffers& buffers) {
+bool ReadFromRadioCommand(const CommandState& state, RadioLink& link) {
+    QWidget* parent = state.parent;
+    UserPrompts& prompts = state.prompts;
     if (!prompts.Confirm(parent, QCoreApplication::translate("RadioCommands",
                                                              "Read data from radio.\nDo you wish continue?")))
         return false;
-    const RadioPort port = ResolveRadioPort(comPort);
+    const RadioPort port = ResolveRadioPort(state.comPort);
     link.trace.Restart("read " + port.name() + " " + port.device);
-    CCommunication window(CCommunication::kRead, link.relay, eeprom, buffers, port, prompts, parent);
+    CCommunication window(CCommunication::kRead, link.relay, state.eeprom, state.buffers, port, prompts,
+                          parent);
     QElapsedTimer clock;
     clock.start();
     window.exec();
@@ -56,22 +58,24 @@ bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link
     return true;
 }
 
-std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
-                                                std::uint16_t comPort, CEeprom& eeprom, ImageBuffers& buffers,
-                                                const SettingsPageTable& pages) {
+std::unique_ptr<RadioImage> WriteToRadioCommand(const CommandState& state, RadioLink& link) {
+    QWidget* parent = state.parent;
+    UserPrompts& prompts = state.prompts;
     if (!prompts.Confirm(parent, QCoreApplication::translate(
                                      "RadioCommands", "Write data from radio.\nDo you wish continue?")))
         return nullptr;
-    eeprom.EncodeImage();
+    state.eeprom.EncodeImage();
     // The write keeps the rows the radio echoed; what was sent is what Undo brings back.
-    auto sent = std::make_unique<RadioImage>(eeprom.image());
-    const RadioPort port = ResolveRadioPort(comPort);
+    auto sent = std::make_unique<RadioImage>(state.eeprom.image());
+    const RadioPort port = ResolveRadioPort(state.comPort);
     link.trace.Restart("write " + port.name() + " " + port.device);
-    CCommunication window(CCommunication::kWrite, link.relay, eeprom, buffers, port, prompts, parent);
+    CCommunication window(CCommunication::kWrite, link.relay, state.eeprom, state.buffers, port, prompts,
+                          parent);
     if (link.safe.readBeforeWrite)
-        window.SetReadFirst([&window, &pages](const RadioImage& radio, const RadioImage& toBeWritten) {
-            return PreviewWrite(&window, ShownDifferences(radio, toBeWritten, pages));
-        });
+        window.SetReadFirst(
+            [&window, &pages = state.pages](const RadioImage& radio, const RadioImage& toBeWritten) {
+                return PreviewWrite(&window, ShownDifferences(radio, toBeWritten, pages));
+            });
     window.exec();
     WarnOfBackup(parent, prompts, link.safe, window.backupError());
     const WriteReport& report = window.writeReport();
@@ -84,8 +88,8 @@ std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& pr
     return sent;
 }
 
-void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
-                         const RadioImage& radio, const SettingsPageTable& pages) {
+void TellUnverifiedWrite(const CommandState& state, const RadioImage& sent) {
+    const RadioImage& radio = state.buffers.image;
     const int rows = DifferingRowCount(sent, radio);
     const QString text =
         QCoreApplication::translate(
@@ -94,13 +98,13 @@ void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage
         QCoreApplication::translate("RadioCommands",
                                     "The list now shows what the radio holds. Edit \u2192 Undo "
                                     "Refill From Radio brings back the memory that was written.");
-    if (prompts.WarningOffering(parent, text,
-                                QCoreApplication::translate("RadioCommands", "&Show Differences\u2026"))) {
-        CCompareDlg dialog(ShownDifferences(sent, radio, pages),
+    if (state.prompts.WarningOffering(
+            state.parent, text, QCoreApplication::translate("RadioCommands", "&Show Differences\u2026"))) {
+        CCompareDlg dialog(ShownDifferences(sent, radio, state.pages),
                            QCoreApplication::translate("RadioCommands", "Write Verification"),
                            QCoreApplication::translate("RadioCommands", "Sent"),
                            QCoreApplication::translate("RadioCommands", "Radio"), CCompareDlg::Buttons::Close,
-                           parent);
+                           state.parent);
         dialog.exec();
     }
 }
@@ -110,8 +114,7 @@ void SetComCommand(QWidget* parent, std::uint16_t& comPort) {
     dialog.exec();
 }
 
-void FwUpdateCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
-                     FirmwareImage& firmware, std::string& firmwarePath) {
-    CUpdate dialog(relay, firmware, firmwarePath, comPort, prompts, parent);
+void FwUpdateCommand(const CommandState& state, RadioLink& link, std::string& firmwarePath) {
+    CUpdate dialog(link.relay, link.firmware, firmwarePath, state.comPort, state.prompts, state.parent);
     dialog.exec();
 }

@@ -7,7 +7,7 @@
 #include "link/relay.h"
 #include "memory/eeprom.h"
 #include "memory/image.h"
-#include "ui/settings_page.h"
+#include "ui/command_state.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,26 +45,22 @@ struct RadioLink {
 // Asks, then runs the READ window; a complete read is saved as a backup. False when the user
 // declined: nothing changed. Otherwise the image holds what was read, or what it held before when
 // the read failed.
-bool ReadFromRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link, std::uint16_t comPort,
-                          CEeprom& eeprom, ImageBuffers& buffers);
+bool ReadFromRadioCommand(const CommandState& state, RadioLink& link);
 
 // Asks, encodes the model into the image and runs the WRITE window (reading the radio first and
 // showing what will change when Read Before Write is on). When the radio stored rows differently
 // from what was sent, the image that was sent: the image now holds what the radio stores, and the
 // caller decodes it, refills the list, then tells the user with TellUnverifiedWrite. Null
-// otherwise. The compare windows of both word the settings with `pages`, the main window's.
-std::unique_ptr<RadioImage> WriteToRadioCommand(QWidget* parent, UserPrompts& prompts, RadioLink& link,
-                                                std::uint16_t comPort, CEeprom& eeprom, ImageBuffers& buffers,
-                                                const SettingsPageTable& pages);
+// otherwise. The compare windows of both word the settings with the main window's pages.
+std::unique_ptr<RadioImage> WriteToRadioCommand(const CommandState& state, RadioLink& link);
 
 // The warning after such a write: how many rows differ, that the list shows what the radio holds
-// and that Undo brings back what was written; it offers the compare window, sent -> radio.
-void TellUnverifiedWrite(QWidget* parent, UserPrompts& prompts, const RadioImage& sent,
-                         const RadioImage& radio, const SettingsPageTable& pages);
+// and that Undo brings back what was written; it offers the compare window, sent -> radio (the
+// image, which holds what the radio stores).
+void TellUnverifiedWrite(const CommandState& state, const RadioImage& sent);
 
 // The Communication Setting dialog over the ports present now.
 void SetComCommand(QWidget* parent, std::uint16_t& comPort);
 
-// The Update Software dialog.
-void FwUpdateCommand(QWidget* parent, UserPrompts& prompts, CRelay& relay, std::uint16_t comPort,
-                     FirmwareImage& firmware, std::string& firmwarePath);
+// The Update Software dialog, with the link's firmware image and the firmware file's path.
+void FwUpdateCommand(const CommandState& state, RadioLink& link, std::string& firmwarePath);

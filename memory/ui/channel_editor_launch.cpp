@@ -4,10 +4,17 @@
 
 #include <utility>
 
-static_assert(kEditPreviousChannel == CMemoryCh::PreviousChannel &&
-              kEditNextChannel == CMemoryCh::NextChannel &&
-              kEditPreviousChannelUnstored == CMemoryCh::PreviousChannelUnstored &&
-              kEditNextChannelUnstored == CMemoryCh::NextChannelUnstored);
+bool ChannelEditorStored(int result) {
+    return result == QDialog::Accepted || result == kEditPreviousChannel || result == kEditNextChannel;
+}
+
+int ChannelEditorStep(int result) {
+    if (result == kEditPreviousChannel || result == kEditPreviousChannelUnstored)
+        return -1;
+    if (result == kEditNextChannel || result == kEditNextChannelUnstored)
+        return 1;
+    return 0;
+}
 
 ChannelEditorRunner DefaultChannelEditor() {
     // Moving from channel to channel keeps the field the user is on.

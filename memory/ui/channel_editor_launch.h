@@ -10,10 +10,16 @@
 class CEeprom;
 class QWidget;
 
+// The editor's results beside QDialog's own (Rejected 0, Accepted 1); CMemoryCh ends with them.
 inline constexpr int kEditPreviousChannel = 2;
 inline constexpr int kEditNextChannel = 3;
 inline constexpr int kEditPreviousChannelUnstored = 4;
 inline constexpr int kEditNextChannelUnstored = 5;
+
+// Whether the editor's `result` stored the channel: OK, or Page Up or Page Down after storing.
+bool ChannelEditorStored(int result);
+// Which channel the editor's `result` asks for next, from the one edited: -1, +1, or 0 for none.
+int ChannelEditorStep(int result);
 
 using ChannelEditorRunner = std::function<int(CEeprom&, QWidget*)>;
 

@@ -4,6 +4,8 @@
 // is filtered and, when an edit is left, aligned to the channel step, with the move shown beside
 // the edit; OK refuses a typed frequency outside the band, and a transmit frequency outside it is
 // shown as a warning.
+#include "memory/ui/channel_editor_launch.h"
+
 #include <QDialog>
 #include <QString>
 #include <memory>
@@ -29,12 +31,12 @@ class CMemoryCh : public QDialog {
 
     // Beside QDialog's results: the channel was stored as by OK, and Page Up or Page Down asked
     // for the previous or the next channel.
-    static constexpr int PreviousChannel = 2;
-    static constexpr int NextChannel = 3;
+    static constexpr int PreviousChannel = kEditPreviousChannel;
+    static constexpr int NextChannel = kEditNextChannel;
     // Page Up or Page Down on a channel that holds an error, and the user chose to leave it as it
     // was stored before.
-    static constexpr int PreviousChannelUnstored = 4;
-    static constexpr int NextChannelUnstored = 5;
+    static constexpr int PreviousChannelUnstored = kEditPreviousChannelUnstored;
+    static constexpr int NextChannelUnstored = kEditNextChannelUnstored;
     // The control that had the focus when Page Up or Page Down was pressed, by object name, so
     // that the next channel's editor can open on the same field; an empty or unknown name leaves
     // the dialog's first control.

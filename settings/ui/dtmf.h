@@ -1,5 +1,5 @@
 #pragma once
-// The "DTMF" dialog: DTMF speed, pause and monitor, and the ten auto-dialer memories, whose edits
+// The DTMF dialog: DTMF speed, pause and monitor, and the ten auto-dialer memories, whose edits
 // keep only the characters a DTMF keypad can send.
 #include "ui/settings_dialog.h"
 #include <QList>

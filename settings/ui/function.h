@@ -1,5 +1,5 @@
 #pragma once
-// The "Function Setup" dialog: display, beep, lamp, backlight, timers, auto power off, the
+// The Function Setup dialog: display, beep, lamp, backlight, timers, auto power off, the
 // power-on message, S meter squelch, beat shift, squelch hang time and tuning control.
 #include "ui/settings_dialog.h"
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The "Scan Setup" dialog: the eight scan settings, one drop-down list each.
+// The Scan Setup dialog: the eight scan settings, one drop-down list each.
 #include "ui/settings_dialog.h"
 #include <QList>
 #include <cstdint>

@@ -1,8 +1,9 @@
 #pragma once
-// The settings tree's pages and what choosing one does: the one place that maps a node's caption
-// to its dialog. A page's dialog is run with the model and the main window as parent; after OK
-// the settings are encoded into the image (and the list refilled where the page changes what the
-// list shows), then the title is refreshed.
+// The settings pages and what choosing one does: the one table of the six pages, from which the
+// tree's nodes, the Set menu's items and the compare windows' page words all come. A page's
+// dialog is run with the model and the main window as parent; after OK the settings are encoded
+// into the image (and the list refilled where the page changes what the list shows), then the
+// title is refreshed.
 #include "ui/settings_page.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 class CEeprom;
 class QWidget;
 
-// "Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone", in tree order.
+// The six pages in tree order, each with its dialog.
 SettingsPageTable DefaultSettingsPages();
 
 // What the main window provides to the pages after an OK.
@@ -21,7 +22,6 @@ struct SettingsHost {
     std::function<void()> updateTitle; // UpdateTitle()
 };
 
-// Runs the first page whose caption, in English or as SettingsPageTitle gives it, is contained in
-// `caption`; nothing for the root node or an empty caption. Returns the dialog's result, or -1 when no page
-// ran.
-int DispatchSettingsChoice(const QString& caption, const SettingsPageTable& pages, SettingsHost& host);
+// Runs the page at `index` in `pages`; nothing for an index outside the table (the tree's root).
+// Returns the dialog's result, or -1 when no page ran.
+int DispatchSettingsChoice(int index, const SettingsPageTable& pages, SettingsHost& host);

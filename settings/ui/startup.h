@@ -1,5 +1,5 @@
 #pragma once
-// The "Startup" dialog: how the radio starts (mode, mode lock, Call CH key, the channel shown in
+// The Startup dialog: how the radio starts (mode, mode lock, Call CH key, the channel shown in
 // memory or channel display mode, key lock, squelch levels and the two reset flags).
 #include "ui/settings_dialog.h"
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// The "VFO Setup" dialog: the VFO's band limits, its channel step and the default tone, CTCSS and
+// The VFO Setup dialog: the VFO's band limits, its channel step and the default tone, CTCSS and
 // DCS. The limit edits correct themselves when they are left, so that the upper limit stays within
 // 137..174 MHz, the lower within 136..173 MHz, and the upper never below the lower. A correction
 // made as OK stores, which the user never saw in the edits, is said in the status bar.

@@ -28,9 +28,9 @@ UserPrompts::Answer FileCommands::AskChangedOnDisk() {
                            QCoreApplication::translate("FileCommands", "Save &As\u2026"));
 }
 
-FileCommands::FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,
-                           QWidget* parent)
-    : buffers_(buffers), eeprom_(eeprom), files_(files), prompts_(prompts), parent_(parent) {}
+FileCommands::FileCommands(const CommandState& state)
+    : buffers_(state.buffers), eeprom_(state.eeprom), files_(state.files), prompts_(state.prompts),
+      parent_(state.parent) {}
 
 int FileCommands::LoadLastFile() {
     // Opened by the application itself, so a FIFO or a device left under that name must not hold
@@ -50,7 +50,7 @@ int FileCommands::LoadLastFile() {
 
 int FileCommands::QuerySaveChanges() {
     if (!buffers_.modified())
-        return 1;
+        return kContinueCommand;
     const QString text = files_.fileName.empty()
                              ? QCoreApplication::translate("FileCommands", "Do you want to save?")
                              : QCoreApplication::translate("FileCommands", "Save changes to %1")
@@ -59,13 +59,13 @@ int FileCommands::QuerySaveChanges() {
     case UserPrompts::Answer::Yes:
         // The user chose to keep the edits: a cancelled save dialog or a failed save stops the
         // command, so that nothing is lost unsaved.
-        return SaveDataFileAs() == 1 ? 1 : 0;
+        return SaveDataFileAs() == 1 ? kContinueCommand : kAbortCommand;
     case UserPrompts::Answer::No:
-        return 1;
+        return kContinueCommand;
     case UserPrompts::Answer::Cancel:
         break;
     }
-    return 0;
+    return kAbortCommand;
 }
 
 int FileCommands::SaveDataFileAs() {
@@ -101,7 +101,7 @@ int FileCommands::SaveDataFileAs() {
 }
 
 bool FileCommands::Open() {
-    if (QuerySaveChanges() == 0)
+    if (QuerySaveChanges() == kAbortCommand)
         return false;
     UserPrompts::FileDialog dialog;
     dialog.filter = QCoreApplication::translate("FileCommands", "DAT Files(*.dat)");
@@ -120,7 +120,7 @@ bool FileCommands::OpenPath(const std::string& path) {
                          .arg(FromLocal(path)));
         return false;
     }
-    if (QuerySaveChanges() == 0)
+    if (QuerySaveChanges() == kAbortCommand)
         return false;
     return Load(path);
 }

@@ -4,21 +4,21 @@
 // from the results.
 #include "files/document_files.h"
 #include "memory/image.h"
+#include "ui/command_state.h"
 #include "ui/user_prompts.h"
-
-class CEeprom;
-class QWidget;
 
 class FileCommands {
   public:
-    FileCommands(ImageBuffers& buffers, CEeprom& eeprom, DocumentFiles& files, UserPrompts& prompts,
-                 QWidget* parent);
+    explicit FileCommands(const CommandState& state);
+
+    // What QuerySaveChanges answers about the command that asked.
+    enum SaveChangesAnswer : int { kAbortCommand = 0, kContinueCommand = 1 };
 
     // 1 when the file named by lastFilePath was loaded into the image (names set), else 0 (names
     // cleared). Shows nothing.
     int LoadLastFile();
-    // 1 continue with the pending command, 0 abort it (also when Yes was answered and the save
-    // was cancelled or failed).
+    // kContinueCommand or kAbortCommand (also when Yes was answered and the save was cancelled or
+    // failed).
     int QuerySaveChanges();
     // 1 saved, 0 failed (the error has been shown), 2 cancelled.
     int SaveDataFileAs();

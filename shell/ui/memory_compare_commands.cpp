@@ -2,6 +2,7 @@
 
 #include "files/data_file.h"
 #include "files/ui/backups_dlg.h"
+#include "memory/image.h"
 #include "ui/compare_dlg.h"
 #include "ui/file_status_text.h"
 #include "ui/shown_differences.h"
@@ -22,8 +23,9 @@ bool LoadOrReport(QWidget* parent, UserPrompts& prompts, const std::string& path
 }
 } // namespace
 
-void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current,
-                        const SettingsPageTable& pages) {
+void CompareWithCommand(const CommandState& state) {
+    QWidget* parent = state.parent;
+    UserPrompts& prompts = state.prompts;
     std::optional<QString> path =
         prompts.OpenFile(parent, {QCoreApplication::translate("MemoryCompare", "Compare With"),
                                   QCoreApplication::translate("MemoryCompare", "Dat Files(*.dat)"),
@@ -34,7 +36,7 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
     auto file = std::make_unique<RadioImage>();
     if (!LoadOrReport(parent, prompts, path->toStdString(), *file))
         return;
-    CCompareDlg dialog(ShownDifferences(current, *file, pages),
+    CCompareDlg dialog(ShownDifferences(state.buffers.image, *file, state.pages),
                        QCoreApplication::translate("MemoryCompare", "Compare With %1").arg(*path),
                        QCoreApplication::translate("MemoryCompare", "Current"),
                        QCoreApplication::translate("MemoryCompare", "File"), CCompareDlg::Buttons::Close,
@@ -42,14 +44,13 @@ void CompareWithCommand(QWidget* parent, UserPrompts& prompts, const RadioImage&
     dialog.exec();
 }
 
-bool BackupsCommand(QWidget* parent, UserPrompts& prompts, const RadioImage& current, RadioImage& loaded,
-                    const SettingsPageTable& pages, const std::function<bool()>& mayReplace) {
-    CBackupsDlg dialog(current, prompts, pages, BackupFolder(), parent);
+bool BackupsCommand(const CommandState& state, const std::function<bool()>& mayReplace) {
+    CBackupsDlg dialog(state.buffers.image, state.prompts, state.pages, BackupFolder(), state.parent);
     if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty())
         return false;
     auto image = std::make_unique<RadioImage>();
-    if (!LoadOrReport(parent, prompts, dialog.chosenPath(), *image) || !mayReplace())
+    if (!LoadOrReport(state.parent, state.prompts, dialog.chosenPath(), *image) || !mayReplace())
         return false;
-    loaded = *image;
+    state.buffers.image = *image;
     return true;
 }

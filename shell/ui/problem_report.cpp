@@ -68,8 +68,8 @@ std::string ProblemReportText(std::uint16_t comPort, const std::string& iniPath,
     return text;
 }
 
-void ReportProblemCommand(QWidget* parent, UserPrompts& prompts, std::uint16_t comPort,
-                          const std::string& iniPath, const TransferTrace& trace) {
-    SaveWireText(parent, prompts, QCoreApplication::translate("ProblemReport", "Report a Problem"),
-                 QStringLiteral("tq7440-report.txt"), ProblemReportText(comPort, iniPath, trace));
+void ReportProblemCommand(const CommandState& state, const std::string& iniPath, const TransferTrace& trace) {
+    SaveWireText(state.parent, state.prompts,
+                 QCoreApplication::translate("ProblemReport", "Report a Problem"),
+                 QStringLiteral("tq7440-report.txt"), ProblemReportText(state.comPort, iniPath, trace));
 }

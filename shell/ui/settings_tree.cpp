@@ -4,8 +4,36 @@
 
 #include <QKeyEvent>
 
+namespace {
+constexpr int kPageRole = Qt::UserRole;
+} // namespace
+
 SettingsTree::SettingsTree(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegate(new CurrentItemDelegate(this));
+}
+
+void SettingsTree::Build(const SettingsPageTable& pages, int current) {
+    // Rebuilding is not a choice: no signal may reach the dispatch.
+    const QSignalBlocker blocker(this);
+    clear();
+    auto* root = new QTreeWidgetItem(this, QStringList{QStringLiteral("TQ-7440")});
+    QTreeWidgetItem* keep = root;
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        auto* node = new QTreeWidgetItem(root, QStringList{SettingsPageTitle(pages[index].caption)});
+        node->setData(0, kPageRole, int(index));
+        if (int(index) == current)
+            keep = node;
+    }
+    root->setExpanded(true);
+    clearSelection();
+    setCurrentItem(keep, 0, QItemSelectionModel::NoUpdate);
+}
+
+int SettingsTree::ChosenPage() const {
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    // The root has no page.
+    const QVariant page = selected.isEmpty() ? QVariant() : selected.constFirst()->data(0, kPageRole);
+    return page.isValid() ? page.toInt() : -1;
 }
 
 void SettingsTree::ChooseCurrent() {

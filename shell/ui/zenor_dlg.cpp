@@ -7,8 +7,6 @@
 #include "editing/ui/edit_history.h"
 #include "editing/ui/find_bar.h"
 #include "files/app_ini.h"
-#include "link/device_presence.h"
-#include "link/ui/radio_port.h"
 #include "link/ui/transfer_log_command.h"
 #include "memory/default_image.h"
 #include "settings/ui/settings_snapshot.h"
@@ -16,26 +14,24 @@
 #include "shell/ui/app_language.h"
 #include "shell/ui/help_windows.h"
 #include "shell/ui/language_menu.h"
+#include "shell/ui/main_status_bar.h"
 #include "shell/ui/memory_compare_commands.h"
 #include "shell/ui/problem_report.h"
 #include "shell/ui/recent_files_menu.h"
 #include "ui/local_paths.h"
 #include "ui/status_note.h"
 #include "ui/user_prompts.h"
+#include "ui/window_fit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -68,11 +64,33 @@ QAction* AddItem(QMenu* menu, const QString& text, const char* name, Receiver* r
 } // namespace
 
 CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent, std::string recoveryFolder)
-    : QMainWindow(parent), prompts_(prompts), iniPath_(std::move(iniPath)),
-      fileCommands_(buffers, eeprom, files, prompts, this),
-      recovery_(buffers, files, std::move(recoveryFolder)),
-      exchangeCommands_(eeprom, files, prompts, SettingsAsShown, this) {
+    : QMainWindow(parent), prompts_(prompts),
+      iniPath_(std::move(iniPath)), state_{this, prompts, buffers, eeprom, files, settingsPages, comPort},
+      fileCommands_(state_), recovery_(buffers, files, std::move(recoveryFolder)),
+      exchangeCommands_(state_, SettingsAsShown) {
     setObjectName(QStringLiteral("mainWindow"));
+    CreateCentralWidgets();
+    editHistory_ = new EditHistory(eeprom, this);
+    editHistory_->refreshRows = [this](const std::vector<int>& rows, bool allRows) {
+        if (allRows)
+            FillChannelList(0);
+        else
+            model_->FillRows(rows);
+    };
+    editHistory_->updateTitle = [this] { UpdateTitle(); };
+    editCommands_ =
+        new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
+    CreateMenus();
+    CreateStatusBar();
+    ConnectSignals();
+    InitMainWindow();
+    // The classic size, or wider where the user's font needs it to show every column.
+    FitToScreen(*this, {std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
+                        kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()});
+    LayoutControls();
+}
+
+void CZenorDlg::CreateCentralWidgets() {
     // The tree and the list share the window; the divider between them moves.
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("mainSplitter"));
@@ -96,19 +114,9 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     panel->addWidget(findBar_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    editHistory_ = new EditHistory(eeprom, this);
-    editHistory_->refreshRows = [this](const std::vector<int>& rows, bool allRows) {
-        if (allRows)
-            FillChannelList(0);
-        else
-            model_->FillRows(rows);
-    };
-    editHistory_->updateTitle = [this] { UpdateTitle(); };
-    editCommands_ =
-        new EditCommands({eeprom, marks, list_, model_, findBar_, prompts_, this}, *editHistory_, this);
-    CreateMenus();
-    CreateStatusBar();
+}
 
+void CZenorDlg::ConnectSignals() {
     // Queued: the tree is rebuilt after a choice, which must not happen inside its own signal.
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, &CZenorDlg::OnTreeSelectionChanged,
             Qt::QueuedConnection);
@@ -123,32 +131,6 @@ CZenorDlg::CZenorDlg(UserPrompts& prompts, std::string iniPath, QWidget* parent,
     for (QObject* watched :
          {static_cast<QObject*>(this), static_cast<QObject*>(tree_), static_cast<QObject*>(list_)})
         watched->installEventFilter(this);
-
-    InitMainWindow();
-    // The classic size, or wider where the user's font needs it to show every column.
-    FitToScreen({std::max(kClientWidth, TreeWidth() + splitter_->handleWidth() + list_->FullWidth()),
-                 kClientHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()});
-    LayoutControls();
-}
-
-void CZenorDlg::FitToScreen(const QSize& wanted) {
-    const QScreen* screen = this->screen();
-    if (!screen) {
-        resize(wanted);
-        return;
-    }
-    // Never larger than the screen's free area (a long translation or a large font may want
-    // more; the list then scrolls sideways), and centred on it. The frame is not known before the
-    // window is shown: the style's title bar and borders stand for it.
-    const QRect area = screen->availableGeometry();
-    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-    const QSize frame(2 * border,
-                      style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
-    const QSize size = wanted.boundedTo(area.size() - frame).expandedTo(minimumSizeHint());
-    resize(size);
-    QRect outer(QPoint(), size + frame);
-    outer.moveCenter(area.center());
-    move(std::max(outer.left(), area.left()), std::max(outer.top(), area.top()));
 }
 
 CZenorDlg::~CZenorDlg() {
@@ -157,7 +139,7 @@ CZenorDlg::~CZenorDlg() {
 
 void CZenorDlg::InitMainWindow() {
     ReadIniFile();
-    BuildTree();
+    tree_->Build(settingsPages);
     list_->setModel(model_);
     list_->SetHiddenColumns(hiddenColumns);
     connect(list_, &CMyListCtrl::columnsShownChanged, this,
@@ -174,6 +156,19 @@ void CZenorDlg::InitMainWindow() {
 }
 
 void CZenorDlg::CreateMenus() {
+    CreateFileMenu();
+    editCommands_->FillEditMenu(menuBar()->addMenu(tr("&Edit")));
+    // The list's columns, as the header's context menu offers them, here for the keyboard and a
+    // screen reader, which reach no pop-up of a header.
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addMenu(list_->CreateColumnMenu(view));
+    CreateSetMenu();
+    CreateProgramMenu();
+    CreateHelpMenu();
+}
+
+void CZenorDlg::CreateFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     AddItem(file, tr("&Open"), "openAction", this, &CZenorDlg::OnOpen, {QKeySequence::Open});
     AddRecentFilesMenu(file, files, [this](const std::string& path) { OnOpenRecent(path); });
@@ -189,37 +184,21 @@ void CZenorDlg::CreateMenus() {
     file->addSeparator();
     AddItem(file, tr("E&xit"), "exitAction", this, &CZenorDlg::OnExit,
             Keys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    editCommands_->FillEditMenu(menuBar()->addMenu(tr("&Edit")));
-    // The list's columns, as the header's context menu offers them, here for the keyboard and a
-    // screen reader, which reach no pop-up of a header.
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    view->setObjectName(QStringLiteral("viewMenu"));
-    view->addMenu(list_->CreateColumnMenu(view));
+}
 
+void CZenorDlg::CreateSetMenu() {
     QMenu* set = menuBar()->addMenu(tr("&Set"));
     AddItem(set, tr("Set &COM"), "setComAction", this, &CZenorDlg::OnSetCom);
     set->addSeparator();
     // The six settings pages without the mouse: the same dialogs as the tree's nodes.
-    struct Page {
-        const char* caption; // as the tree has it
-        QString text;
-        const char* name;
-    };
-    const Page pages[] = {
-        {"Startup", tr("&Startup\u2026"), "startupAction"},
-        {"Function Setup", tr("&Function Setup\u2026"), "functionSetupAction"},
-        {"VFO Setup", tr("&VFO Setup\u2026"), "vfoSetupAction"},
-        {"Scan Setup", tr("Sca&n Setup\u2026"), "scanSetupAction"},
-        {"DTMF", tr("&DTMF\u2026"), "dtmfAction"},
-        {"2Tone", tr("&2Tone\u2026"), "twoToneAction"},
-    };
-    int digit = 0;
-    for (const Page& page : pages) {
-        const QString caption = SettingsPageTitle(page.caption);
-        AddItem(set, page.text, page.name, this, [this, caption] { OpenSettingsPage(caption); },
-                {QKeySequence(Qt::CTRL | (Qt::Key_1 + digit++))});
+    for (std::size_t index = 0; index < settingsPages.size(); ++index) {
+        const SettingsPage& page = settingsPages[index];
+        AddItem(set, SettingsPageMenuText(page), page.objectName, this,
+                [this, index] { OpenSettingsPage(int(index)); }, {page.shortcut});
     }
+}
 
+void CZenorDlg::CreateProgramMenu() {
     QMenu* program = menuBar()->addMenu(tr("&Program"));
     // F7 and F8: no desktop's convention and no standard key of Qt's claims them, and they sit
     // side by side in reading order. Write asks before it sends anything.
@@ -238,7 +217,9 @@ void CZenorDlg::CreateMenus() {
     program->addSeparator();
     AddItem(program, tr("Save Transfer &Log\u2026"), "saveTransferLogAction", this,
             [this] { SaveTransferLogCommand(this, prompts_, radioLink.trace); });
+}
 
+void CZenorDlg::CreateHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     AddItem(help, tr("&User Guide"), "userGuideAction", this, &CZenorDlg::OnUserGuide,
             {QKeySequence::HelpContents});
@@ -246,36 +227,20 @@ void CZenorDlg::CreateMenus() {
             &CZenorDlg::OnKeyboardShortcuts);
     AddLanguageMenu(help, prompts_, iniPath_, this);
     AddItem(help, tr("&Report a Problem\u2026"), "reportProblemAction", this,
-            [this] { ReportProblemCommand(this, prompts_, comPort, iniPath_, radioLink.trace); });
+            [this] { ReportProblemCommand(state_, iniPath_, radioLink.trace); });
     help->addSeparator();
     AddItem(help, tr("&About TQ-7440"), "aboutAction", this, &CZenorDlg::OnAbout);
 }
 
 void CZenorDlg::CreateStatusBar() {
-    statusBar()->setObjectName(QStringLiteral("statusBar"));
-    statusBar()->setAccessibleName(tr("Status"));
-    portField_ = new QLabel(statusBar());
-    portField_->setObjectName(QStringLiteral("portField"));
-    channelsField_ = new QLabel(statusBar());
-    channelsField_->setObjectName(QStringLiteral("channelsField"));
-    statusBar()->addPermanentWidget(portField_);
-    statusBar()->addPermanentWidget(channelsField_);
-    // A result note is painted, not a widget: a screen reader reads it as the bar's description.
-    connect(statusBar(), &QStatusBar::messageChanged, statusBar(), &QWidget::setAccessibleDescription);
+    statusBar_ = new MainStatusBar(this);
+    setStatusBar(statusBar_);
     // "Written to COM1 and verified" holds until the memory changes.
     connect(&editHistory_->stack(), &QUndoStack::indexChanged, this, [this] { EndLastingStatusNote(this); });
 }
 
 void CZenorDlg::UpdateStatusFields() {
-    const RadioPort port = ResolveRadioPort(comPort);
-    portField_->setText(port.device.empty() ? tr("%1: no device").arg(QString::fromStdString(port.name()))
-                        : !DevicePresent(port.device)
-                            ? PortNotPresentText(comPort)
-                            : tr("%1: %2").arg(QString::fromStdString(port.name()), FromLocal(port.device)));
-    portField_->setAccessibleName(portField_->text());
-    const int inUse = MemoryChannelsInUse(eeprom.channels);
-    channelsField_->setText(inUse == 1 ? tr("1 channel in use") : tr("%1 channels in use").arg(inUse));
-    channelsField_->setAccessibleName(channelsField_->text());
+    statusBar_->UpdateFields(comPort, eeprom.channels);
 }
 
 void CZenorDlg::ReadIniFile() {
@@ -299,33 +264,19 @@ void CZenorDlg::WriteIniFile() {
     WriteAppIni(iniPath_, values);
 }
 
-void CZenorDlg::BuildTree(const QString& current) {
-    // Rebuilding is not a choice: no signal may reach the dispatch.
-    const QSignalBlocker blocker(tree_);
-    tree_->clear();
-    auto* root = new QTreeWidgetItem(tree_, QStringList{QStringLiteral("TQ-7440")});
-    QTreeWidgetItem* keep = root;
-    for (const char* caption : {"Startup", "Function Setup", "VFO Setup", "Scan Setup", "DTMF", "2Tone"}) {
-        auto* node = new QTreeWidgetItem(root, QStringList{SettingsPageTitle(caption)});
-        if (node->text(0) == current)
-            keep = node;
-    }
-    root->setExpanded(true);
-    tree_->clearSelection();
-    tree_->setCurrentItem(keep, 0, QItemSelectionModel::NoUpdate);
-}
-
 void CZenorDlg::OnTreeSelectionChanged() {
-    const QList<QTreeWidgetItem*> selected = tree_->selectedItems();
-    const QString caption = selected.isEmpty() ? QString() : selected.constFirst()->text(0);
-    OpenSettingsPage(caption);
-    BuildTree(caption);
+    const int index = tree_->ChosenPage();
+    OpenSettingsPage(index);
+    tree_->Build(settingsPages, index);
 }
 
-void CZenorDlg::OpenSettingsPage(const QString& caption) {
+void CZenorDlg::OpenSettingsPage(int index) {
+    if (index < 0 || std::size_t(index) >= settingsPages.size())
+        return;
     SettingsHost host{eeprom, this, [this] { FillChannelList(0); }, [this] { UpdateTitle(); }};
-    editHistory_->Record(
-        caption, [&] { return DispatchSettingsChoice(caption, settingsPages, host) == QDialog::Accepted; });
+    editHistory_->Record(SettingsPageTitle(settingsPages[std::size_t(index)].caption), [&] {
+        return DispatchSettingsChoice(index, settingsPages, host) == QDialog::Accepted;
+    });
 }
 
 int CZenorDlg::TreeWidth() const {
@@ -364,27 +315,16 @@ void CZenorDlg::OpenChannelEditor() {
     while (channel != -1 && channelEditor) {
         int result = QDialog::Rejected;
         // Page Up and Page Down store as OK does: each channel is a step of its own.
-        const auto stored = [&result] {
-            return result == QDialog::Accepted || result == kEditPreviousChannel ||
-                   result == kEditNextChannel;
-        };
         editHistory_->Record(tr("Edit ") + RowsText({channel}), [&] {
             result = channelEditor(eeprom, this);
-            return stored();
+            return ChannelEditorStored(result);
         });
-        const bool movedUnstored =
-            result == kEditPreviousChannelUnstored || result == kEditNextChannelUnstored;
-        if (!stored() && !movedUnstored)
-            return;
-        if (stored()) {
+        if (ChannelEditorStored(result)) {
             FillChannelList(channel);
             AfterChannelChange(channel);
         }
-        if (result == QDialog::Accepted)
-            return;
-        const int next =
-            channel + (result == kEditNextChannel || result == kEditNextChannelUnstored ? 1 : -1);
-        if (next < 0 || next >= kChannelCount)
+        const int next = channel + ChannelEditorStep(result);
+        if (next == channel || next < 0 || next >= kChannelCount)
             return;
         channel = next;
         eeprom.selectedChannel = channel;
@@ -408,9 +348,7 @@ void CZenorDlg::OfferRecovery() {
         return;
     RestoreLeftCopy(*copy, buffers, files);
     eeprom.DecodeImage();
-    editHistory_->Clear();
-    FillChannelList(0);
-    UpdateTitle();
+    ShowNewMemory();
     // Ours on disk before the old one goes.
     recovery_.WriteNow();
     DiscardLeftCopy(*copy);
@@ -432,38 +370,39 @@ int CZenorDlg::QuerySaveChanges() {
     return fileCommands_.QuerySaveChanges();
 }
 
-void CZenorDlg::OnOpen() {
-    if (!fileCommands_.Open())
-        return;
+void CZenorDlg::ShowNewMemory() {
     editHistory_->Clear();
     FillChannelList(0);
     UpdateTitle();
+}
+
+void CZenorDlg::OnOpen() {
+    if (fileCommands_.Open())
+        ShowNewMemory();
 }
 
 void CZenorDlg::OnOpenRecent(const std::string& path) {
-    if (!fileCommands_.OpenPath(path))
+    if (fileCommands_.OpenPath(path))
+        ShowNewMemory();
+}
+
+void CZenorDlg::AfterSave(bool saved) {
+    if (!saved)
         return;
-    editHistory_->Clear();
-    FillChannelList(0);
     UpdateTitle();
+    ShowStatusNote(this, tr("Saved %1").arg(FromLocal(files.fileName)));
 }
 
 void CZenorDlg::OnSave() {
-    if (!fileCommands_.Save())
-        return;
-    UpdateTitle();
-    ShowStatusNote(this, tr("Saved %1").arg(FromLocal(files.fileName)));
+    AfterSave(fileCommands_.Save());
 }
 
 void CZenorDlg::OnSaveAs() {
-    if (!fileCommands_.SaveAs())
-        return;
-    UpdateTitle();
-    ShowStatusNote(this, tr("Saved %1").arg(FromLocal(files.fileName)));
+    AfterSave(fileCommands_.SaveAs());
 }
 
 void CZenorDlg::OnExit() {
-    if (QuerySaveChanges() != 1)
+    if (QuerySaveChanges() != FileCommands::kContinueCommand)
         return;
     closeAccepted_ = true;
     close();
@@ -495,22 +434,12 @@ void CZenorDlg::OnExportPdf() {
 
 void CZenorDlg::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (std::exchange(shownOnce_, true) || !screen())
-        return;
-    // Where the desktop has framed the window by now (Windows does at once), FitToScreen's estimate
-    // gives way to the real frame: the whole of it stays on the screen's free area.
-    const QRect area = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isNull())
-        return;
-    resize(size().boundedTo(area.size() - frame).expandedTo(minimumSize()));
-    const QRect outer = frameGeometry();
-    move(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
-         std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (!std::exchange(shownOnce_, true))
+        KeepFrameOnScreen(*this);
 }
 
 void CZenorDlg::closeEvent(QCloseEvent* event) {
-    if (closeAccepted_ || QuerySaveChanges() == 1) {
+    if (closeAccepted_ || QuerySaveChanges() == FileCommands::kContinueCommand) {
         event->accept();
         return;
     }
@@ -553,18 +482,7 @@ void CZenorDlg::OnDelete() {
 }
 
 QMenu* CZenorDlg::CreateListContextMenu() {
-    auto* menu = new QMenu(this);
-    // The Edit menu's rule: an item that would do nothing is greyed.
-    menu->addAction(tr("&Copy"), this, &CZenorDlg::OnCopy)
-        ->setEnabled(editCommands_->Applies(EditCommand::Copy));
-    menu->addAction(tr("&Paste"), this, &CZenorDlg::OnPaste)
-        ->setEnabled(editCommands_->Applies(EditCommand::Paste));
-    menu->addAction(tr("Cu&t"), this, &CZenorDlg::OnCut)
-        ->setEnabled(editCommands_->Applies(EditCommand::Cut));
-    menu->addAction(tr("&Delete"), this, &CZenorDlg::OnDelete)
-        ->setEnabled(editCommands_->Applies(EditCommand::Delete));
-    editCommands_->AddContextItems(menu);
-    return menu;
+    return editCommands_->CreateContextMenu(this);
 }
 
 void CZenorDlg::OnListContextMenu(const QPoint& pos) {
@@ -588,63 +506,51 @@ void CZenorDlg::OnSetCom() {
 void CZenorDlg::OnReadFromRadio() {
     // A read replaces the memory and the undo history as Open does: unsaved edits are asked about
     // first, before the port is touched.
-    if (QuerySaveChanges() != 1)
+    if (QuerySaveChanges() != FileCommands::kContinueCommand)
         return;
-    if (!ReadFromRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers))
+    if (!ReadFromRadioCommand(state_, radioLink))
         return;
     // The data now come from the radio, whether the read completed or the old image was restored.
-    TakeImageAsRead(true);
+    TakeImageAsRead();
 }
 
-void CZenorDlg::TakeImageAsRead(bool forgetFile) {
-    if (forgetFile) {
-        files.fileName.clear();
-        files.filePath.clear();
-        files.readOnly = 0;
-    }
+void CZenorDlg::TakeImageAsRead() {
+    files.fileName.clear();
+    files.filePath.clear();
+    files.readOnly = 0;
     eeprom.DecodeImage();
-    editHistory_->Clear();
-    FillChannelList(0);
-    UpdateTitle();
+    ShowNewMemory();
 }
 
 void CZenorDlg::OnWriteToRadio() {
-    const std::unique_ptr<RadioImage> sent =
-        WriteToRadioCommand(this, prompts_, radioLink, comPort, eeprom, buffers, settingsPages);
+    const std::unique_ptr<RadioImage> sent = WriteToRadioCommand(state_, radioLink);
     if (!sent)
         return;
     // The radio stored something else than was sent: the list shows what it really holds, and the
     // memory that was written stays one Undo away.
-    struct Model {
-        ChannelTable channels;
-        SettingsBlock settings;
-    };
-    const auto written = std::make_unique<Model>();
-    written->channels = eeprom.channels;
-    written->settings = eeprom.settings;
+    const auto written =
+        std::make_unique<std::pair<ChannelTable, SettingsBlock>>(eeprom.channels, eeprom.settings);
     eeprom.DecodeImage();
-    editHistory_->PushTaken(
-        DiffMemory(written->channels, eeprom.channels, written->settings, eeprom.settings), *sent,
-        tr("Refill From Radio"));
-    TellUnverifiedWrite(this, prompts_, *sent, buffers.image, settingsPages);
+    editHistory_->PushTaken(DiffMemory(written->first, eeprom.channels, written->second, eeprom.settings),
+                            *sent, tr("Refill From Radio"));
+    TellUnverifiedWrite(state_, *sent);
 }
 
 void CZenorDlg::OnCompareWith() {
-    CompareWithCommand(this, prompts_, buffers.image, settingsPages);
+    CompareWithCommand(state_);
 }
 
 void CZenorDlg::OnBackups() {
     // Opening a backup replaces the memory and the undo history as Open does: unsaved edits are
     // asked about first.
-    if (!BackupsCommand(this, prompts_, buffers.image, buffers.image, settingsPages,
-                        [this] { return QuerySaveChanges() == 1; }))
+    if (!BackupsCommand(state_, [this] { return QuerySaveChanges() == FileCommands::kContinueCommand; }))
         return;
     // As a read: the data come from the radio, through the backup.
-    TakeImageAsRead(true);
+    TakeImageAsRead();
 }
 
 void CZenorDlg::OnFwUpdate() {
-    FwUpdateCommand(this, prompts_, radioLink.relay, comPort, radioLink.firmware, firmwarePath);
+    FwUpdateCommand(state_, radioLink, firmwarePath);
 }
 
 bool CZenorDlg::HandleKey(QKeyEvent* key) {

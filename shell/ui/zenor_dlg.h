@@ -14,6 +14,7 @@
 #include "settings/ui/settings_pages.h"
 #include "shell/ui/file_commands.h"
 #include "shell/ui/settings_tree.h"
+#include "ui/command_state.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -27,7 +28,7 @@ class QAction;
 class EditCommands;
 class EditHistory;
 class FindBar;
-class QLabel;
+class MainStatusBar;
 class QMenu;
 class QSplitter;
 class QTreeWidget;
@@ -60,13 +61,8 @@ class CZenorDlg : public QMainWindow {
 
     void ReadIniFile();
     void WriteIniFile();
-    // Rebuilds the nodes with none selected; the node of `current`'s caption (else the root) stays
-    // the current one, so that the keyboard keeps its place.
-    void BuildTree(const QString& current = {});
     void LayoutControls();
     int TreeWidth() const;
-    // The first size: `wanted`, or the screen's free area where that is smaller; centred on it.
-    void FitToScreen(const QSize& wanted);
     // 0 rebuilds every row; 1..504 only that row.
     void FillChannelList(int row);
     void SyncSelectedChannel();
@@ -114,8 +110,8 @@ class CZenorDlg : public QMainWindow {
     void OnAbout();
     void OnKeyboardShortcuts();
     void OnUserGuide();
-    // The settings page whose tree caption is `caption`, as choosing its node runs it.
-    void OpenSettingsPage(const QString& caption);
+    // The settings page at `index` of settingsPages, as choosing its node runs it.
+    void OpenSettingsPage(int index);
     void OnCopy();
     void OnPaste();
     void OnCut();
@@ -136,26 +132,36 @@ class CZenorDlg : public QMainWindow {
 
   private:
     void InitMainWindow();
+    void CreateCentralWidgets();
+    void ConnectSignals();
     void CreateMenus();
+    void CreateFileMenu();
+    void CreateSetMenu();
+    void CreateProgramMenu();
+    void CreateHelpMenu();
     void CreateStatusBar();
     void OnTreeSelectionChanged();
     void OnListContextMenu(const QPoint& pos);
     bool HandleKey(QKeyEvent* key);
     void AfterChannelChange(int row);
-    // The image came from a radio (a read, a backup, an unverified write): decode, refill, new
-    // history; a read and a backup also forget the data file.
-    void TakeImageAsRead(bool forgetFile);
+    // A new memory in place of the old (a file, a read, a backup, a recovery copy): no undo steps
+    // left, the list and the title anew.
+    void ShowNewMemory();
+    void AfterSave(bool saved);
+    // The image came from a radio (a read, or a backup of one): the data file is forgotten; decode,
+    // refill, new history.
+    void TakeImageAsRead();
 
     UserPrompts& prompts_;
     std::string iniPath_;
+    CommandState state_; // what the commands borrow
     FileCommands fileCommands_;
     RecoveryKeeper recovery_;
     ExchangeCommands exchangeCommands_;
     QSplitter* splitter_ = nullptr;
     QWidget* listPanel_ = nullptr;
     SettingsTree* tree_ = nullptr;
-    QLabel* portField_ = nullptr;
-    QLabel* channelsField_ = nullptr;
+    MainStatusBar* statusBar_ = nullptr;
     UserGuideWindow* guide_ = nullptr;
     CMyListCtrl* list_ = nullptr;
     ChannelListModel* model_ = nullptr;

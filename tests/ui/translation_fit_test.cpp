@@ -398,12 +398,12 @@ void TranslationFitTest::translatedTreeCaptionsOpenTheirPages() {
             return int(QDialog::Rejected);
         };
     SettingsHost host{m.eeprom, nullptr, {}, {}};
-    for (const char* caption : {"VFO Setup", "2Tone"}) {
+    for (int index : {2, 5}) {
+        const char* caption = pages[std::size_t(index)].caption;
         QVERIFY(SettingsPageTitle(caption) != QLatin1String(caption));
-        DispatchSettingsChoice(SettingsPageTitle(caption), pages, host);
-        DispatchSettingsChoice(QString::fromLatin1(caption), pages, host);
+        DispatchSettingsChoice(index, pages, host);
     }
-    QCOMPARE(opened, (QStringList{"VFO Setup", "VFO Setup", "2Tone", "2Tone"}));
+    QCOMPARE(opened, (QStringList{"VFO Setup", "2Tone"}));
 }
 
 // The compare window speaks the list's translated terms, and copies them as it shows them; names

@@ -1,13 +1,18 @@
 // The settings dialogs as the main window runs them: choosing a tree node opens its dialog; OK
 // stores and re-encodes (and refills the list after VFO Setup and 2Tone); Cancel changes nothing;
-// the title shows "*" only when the image changed.
+// the title shows "*" only when the image changed. In every language, each tree node and each Set
+// menu item opens its own page.
+#include "shell/ui/app_language.h"
 #include "shell/ui/app_test_support.h"
 #include "ui/dialog_test_helpers.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <functional>
 
@@ -54,6 +59,7 @@ class SettingsTreeTest : public QObject {
   private slots:
     void nodeOpensItsDialog_data();
     void nodeOpensItsDialog();
+    void everyLanguageOpensEachPageFromTreeAndMenu();
 };
 
 void SettingsTreeTest::nodeOpensItsDialog_data() {
@@ -143,6 +149,53 @@ void SettingsTreeTest::nodeOpensItsDialog() {
     if (row >= 0)
         QCOMPARE(Cell(*w.window, row, column), after);
     QVERIFY(w.prompts.shown.empty());
+}
+
+void SettingsTreeTest::everyLanguageOpensEachPageFromTreeAndMenu() {
+    for (const UiLanguage& language : kUiLanguages) {
+        QVERIFY(InstallUiLanguage(*qApp, QString::fromLatin1(language.code)));
+        {
+            TestFolder folder;
+            ScriptedPrompts prompts;
+            auto window = MakeWindow(prompts, folder);
+            QList<int> ran;
+            for (std::size_t index = 0; index < window->settingsPages.size(); ++index)
+                window->settingsPages[index].run = [&ran, index](CEeprom&, QWidget*) {
+                    ran << int(index);
+                    return int(QDialog::Rejected);
+                };
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            for (int index = 0; index < int(window->settingsPages.size()); ++index) {
+                const SettingsPage& page = window->settingsPages[std::size_t(index)];
+                const QString where =
+                    QStringLiteral("%1, page %2").arg(QLatin1String(language.code)).arg(index);
+                // The node the user sees under this language's caption.
+                QTreeWidget* tree = window->tree();
+                const QList<QTreeWidgetItem*> nodes =
+                    tree->findItems(SettingsPageTitle(page.caption), Qt::MatchExactly | Qt::MatchRecursive);
+                QVERIFY2(nodes.size() == 1, qPrintable(where));
+                ran.clear();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                                  tree->visualItemRect(nodes[0]).center());
+                QVERIFY2(QTest::qWaitFor([&] { return !ran.isEmpty(); }), qPrintable(where));
+                QCOMPARE(ran, QList<int>{index});
+                // The Set menu's item under this language's text.
+                QList<QAction*> items;
+                for (QAction* action : window->menuBar()->findChildren<QAction*>())
+                    if (action->text() == SettingsPageMenuText(page))
+                        items << action;
+                QVERIFY2(items.size() == 1, qPrintable(where));
+                ran.clear();
+                items[0]->trigger();
+                QCOMPARE(ran, QList<int>{index});
+            }
+        }
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 QTEST_MAIN(SettingsTreeTest)

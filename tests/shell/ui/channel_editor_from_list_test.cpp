@@ -173,4 +173,4 @@ void EditorFromListTest::pageDownAtTheLastChannelStays() {
 }
 
 QTEST_MAIN(EditorFromListTest)
-#include "editor_from_list_test.moc"
+#include "channel_editor_from_list_test.moc"

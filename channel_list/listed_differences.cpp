@@ -1,7 +1,7 @@
 #include "channel_list/listed_differences.h"
 
 #include "channel_list/column_text.h"
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "memory/value_tables.h"
 
 #include <cstdio>
@@ -9,12 +9,6 @@
 #include <string_view>
 
 namespace {
-
-struct Decoded {
-    RadioImage image;
-    CEeprom eeprom{image};
-    explicit Decoded(const RadioImage& from) : image(from) { eeprom.DecodeImage(); }
-};
 
 // The channel index an element of CompareImages names ("VFO", "CH12"), or -1.
 int ChannelOf(std::string_view element) {
@@ -125,8 +119,8 @@ std::vector<MemoryDifference> ListedDifferences(const RadioImage& before, const 
     std::vector<MemoryDifference> raw = CompareImages(before, after);
     if (raw.empty())
         return out;
-    auto a = std::make_unique<Decoded>(before);
-    auto b = std::make_unique<Decoded>(after);
+    auto a = std::make_unique<DecodedImage>(before);
+    auto b = std::make_unique<DecodedImage>(after);
     int sidesOf = -1;
     auto sides = std::make_unique<ChannelSides>();
     for (MemoryDifference& d : raw) {

@@ -4,8 +4,8 @@
 #include "exchange/csv_channels.h"
 #include "exchange/model_json.h"
 #include "files/data_file.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
-#include "memory/eeprom.h"
 
 #include <cstdio>
 #include <memory>
@@ -13,13 +13,8 @@
 namespace {
 
 // A data file's image and its decoded model.
-struct Model {
-    RadioImage image;
-    CEeprom eeprom{image};
-};
-
-std::unique_ptr<Model> LoadModel(const std::string& path) {
-    auto model = std::make_unique<Model>();
+std::unique_ptr<DecodedImage> LoadModel(const std::string& path) {
+    auto model = std::make_unique<DecodedImage>();
     if (path.empty())
         model->image = DefaultImage();
     else if (!LoadImageFile(path, model->image))

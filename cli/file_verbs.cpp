@@ -5,8 +5,8 @@
 #include "exchange/model_json.h"
 #include "files/data_file.h"
 #include "link/foreign_text.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
-#include "memory/eeprom.h"
 #include "memory/memory_fields.h"
 
 #include <cstdio>
@@ -56,13 +56,8 @@ int WriteImageFile(const std::string& path, const RadioImage& image) {
 namespace {
 
 // A data file's image and its decoded model.
-struct DecodedFile {
-    RadioImage image;
-    CEeprom eeprom{image};
-};
-
-std::unique_ptr<DecodedFile> loadDecoded(const std::string& path) {
-    auto file = std::make_unique<DecodedFile>();
+std::unique_ptr<DecodedImage> loadDecoded(const std::string& path) {
+    auto file = std::make_unique<DecodedImage>();
     if (!LoadImageFile(path, file->image))
         return nullptr;
     file->eeprom.DecodeImage();

@@ -14,8 +14,8 @@
 #include "link/ports.h"
 #include "link/transfers.h"
 #include "link/verified_write.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
-#include "memory/eeprom.h"
 #include "shell/version.h"
 
 #include <cstdio>
@@ -209,13 +209,8 @@ class TraceFile {
 constexpr const char* kStopped = "Stopped";
 
 // The image a write sends: the file, decoded and encoded as the application does before a write.
-struct WriteSource {
-    RadioImage image;
-    CEeprom eeprom{image};
-};
-
-std::unique_ptr<WriteSource> LoadWriteSource(const std::string& path) {
-    auto source = std::make_unique<WriteSource>();
+std::unique_ptr<DecodedImage> LoadWriteSource(const std::string& path) {
+    auto source = std::make_unique<DecodedImage>();
     if (!LoadImage(path, source->image))
         return nullptr;
     source->eeprom.DecodeImage();
@@ -238,12 +233,10 @@ std::vector<std::string> UnverifiedLines(const WriteReport& report) {
     return lines;
 }
 
-int FleetWrite(const LinkArgs& la, const WriteSource& source) {
+int FleetWrite(const LinkArgs& la, const DecodedImage& source) {
     return RunFleet(la.targets, kTransferProgressMaximum, true,
                     [&](const LinkTarget& target, const ProgressFn& bar) {
-                        auto own = std::make_unique<WriteSource>();
-                        own->image = source.image;
-                        own->eeprom.DecodeImage();
+                        auto own = std::make_unique<DecodedImage>(source.image);
                         const auto comm = MakeSerialPort();
                         StoppablePort port(*comm);
                         CRelay relay(port);

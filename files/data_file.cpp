@@ -1,7 +1,7 @@
 #include "files/data_file.h"
 #include "files/file_error_text.h"
-#include "files/hex_digits.h"
 #include "files/safe_file.h"
+#include "memory/ascii_text.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,6 +2,7 @@
 // only memory channels change, a channel named by a skipped row is never emptied, and what it
 // sets is what the codec keeps (encoding, decoding and encoding again changes no byte).
 #include "exchange/csv_channels.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
 
 #include <cstdint>
@@ -11,17 +12,8 @@
 
 namespace {
 
-struct Model {
-    RadioImage image = DefaultImage();
-    CEeprom eeprom{image};
-};
-
-const Model& Base() {
-    static const std::unique_ptr<Model> base = [] {
-        auto m = std::make_unique<Model>();
-        m->eeprom.DecodeImage();
-        return m;
-    }();
+const DecodedImage& Base() {
+    static const std::unique_ptr<DecodedImage> base = std::make_unique<DecodedImage>(DefaultImage());
     return *base;
 }
 
@@ -43,8 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const CsvReportLine& line : r.report)
             for (char c : line.text())
                 Check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
-        auto m = std::make_unique<Model>();
-        m->eeprom.DecodeImage();
+        auto m = std::make_unique<DecodedImage>(DefaultImage());
         ApplyAfter(r.change, m->eeprom.channels, m->eeprom.settings);
         for (const ChannelChange& c : r.change.channels) {
             Check(c.index >= kFirstMemoryChannel && c.index < kChannelCount);

@@ -1,6 +1,7 @@
 // `load` on arbitrary bytes: it never fails hard; a refused document leaves the model as it was
 // and says why in one line that quotes no more than a short piece of the input.
 #include "exchange/model_json.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
 
 #include <cstdint>
@@ -9,12 +10,6 @@
 #include <string_view>
 
 namespace {
-
-struct Model {
-    RadioImage image = DefaultImage();
-    CEeprom eeprom{image};
-    Model() { eeprom.DecodeImage(); }
-};
 
 void Check(bool ok) {
     if (!ok)
@@ -25,8 +20,8 @@ void Check(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    static const std::unique_ptr<Model> base = std::make_unique<Model>();
-    auto m = std::make_unique<Model>();
+    static const std::unique_ptr<DecodedImage> base = std::make_unique<DecodedImage>(DefaultImage());
+    auto m = std::make_unique<DecodedImage>(DefaultImage());
     const std::string error = LoadModelJson(text, m->eeprom);
     if (!error.empty()) {
         Check(error.find('\n') == std::string::npos);

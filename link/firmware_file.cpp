@@ -1,6 +1,6 @@
 #include "link/firmware_file.h"
-#include "files/hex_digits.h"
 #include "files/safe_file.h"
+#include "memory/ascii_text.h"
 
 #include <algorithm>
 

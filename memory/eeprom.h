@@ -3,7 +3,7 @@
 // given and never owns.
 #include "memory/channel.h"
 #include "memory/image.h"
-#include "settings/settings_block.h"
+#include "memory/settings_block.h"
 
 class CEeprom {
   public:

@@ -1,6 +1,6 @@
 #include "memory/image_compare.h"
 
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "memory/memory_fields.h"
 #include "memory/memory_map.h"
 
@@ -24,12 +24,6 @@ std::string hexByte(std::uint8_t b) {
     std::snprintf(buf, sizeof buf, "%02X", b);
     return buf;
 }
-
-struct Decoded {
-    RadioImage image;
-    CEeprom eeprom{image};
-    explicit Decoded(const RadioImage& from) : image(from) { eeprom.DecodeImage(); }
-};
 
 // Bits of the image that a listed difference accounts for.
 using Explained = std::array<std::uint8_t, kImageSize>;
@@ -76,8 +70,8 @@ std::vector<MemoryDifference> CompareImages(const RadioImage& before, const Radi
     std::vector<MemoryDifference> out;
     if (before == after)
         return out;
-    auto a = std::make_unique<Decoded>(before);
-    auto b = std::make_unique<Decoded>(after);
+    auto a = std::make_unique<DecodedImage>(before);
+    auto b = std::make_unique<DecodedImage>(after);
     auto explained = std::make_unique<Explained>();
     explained->fill(0);
     for (int k = 0; k < kChannelCount; ++k)

@@ -3,7 +3,7 @@
 // before and after, and the settings block before and after when it changed. Undo keeps these
 // instead of whole images.
 #include "memory/channel.h"
-#include "settings/settings_block.h"
+#include "memory/settings_block.h"
 
 #include <optional>
 #include <vector>

@@ -6,7 +6,7 @@
             [](SettingsBlock& s, std::int32_t v) { s.field = static_cast<decltype(s.field)>(v); }         \
     }
 
-// The decoder's ranges (settings_codec.cpp); the copied bytes take any byte.
+// The decoder's ranges (memory/settings_codec.cpp); the copied bytes take any byte.
 const std::array<SettingsIntField, 48> kSettingsIntFields{
     TQ_SETTING(autoDialSelect, 0, 9),
     TQ_SETTING(dtmfTxSpeed, 0, 2),

@@ -2,7 +2,7 @@
 // The whole-number settings, by the names `dump` prints and in its order, with the decoder's
 // ranges. The texts, opaque370 and the two-tone banks are not among them.
 #include "memory/field_range.h"
-#include "settings/settings_block.h"
+#include "memory/settings_block.h"
 
 #include <array>
 #include <string_view>

@@ -4,7 +4,7 @@
 # the main window aside) includes it; no concern's ui/ includes another concern's ui/; the channel
 # list's ui/ and the shared ui/, which every concern's windows use, include no concern's ui/;
 # platform code sits in *_posix and *_win files with no preprocessor conditionals anywhere; and the
-# lower folders never include the ones built on them.
+# lower folders never include the ones built on them (memory/ below settings/ too).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -50,6 +50,10 @@ forbid "the shared ui/ includes a concern's or the channel list's ui/" '#include
 mapfile -t f < <(core_files memory/ settings/)
 forbid "memory/ or settings/ includes a folder built on them" \
     '#include "(channel_list|link|files|exchange|editing|shell)/' "${f[@]}"
+# The decoded model and its whole codec are memory/'s; settings/ adds the settings' field tables on it.
+mapfile -t f < <(core_files memory/)
+forbid "memory/ includes settings/, which is built on it (the settings block and codec are memory/'s)" \
+    '#include "settings/' "${f[@]}"
 mapfile -t f < <(src_files channel_list/)
 forbid "channel_list/ includes a folder built on it" '#include "(link|files|exchange|editing|shell)/' "${f[@]}"
 mapfile -t f < <(src_files files/ exchange/ editing/)

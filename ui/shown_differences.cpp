@@ -1,7 +1,7 @@
 #include "ui/shown_differences.h"
 
 #include "channel_list/listed_differences.h"
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "memory/memory_places.h"
 #include "ui/shown_settings.h"
 
@@ -107,9 +107,7 @@ std::optional<Place> PlaceOf(std::string_view path) {
 class ShownSettings {
   public:
     ShownSettings(const RadioImage& from, const SettingsPageTable& pages)
-        : image_(from), pages_(pages), dialogs_(pages.size()) {
-        eeprom_.DecodeImage();
-    }
+        : memory_(from), pages_(pages), dialogs_(pages.size()) {}
 
     // Null where the table given has no dialog for the page: the setting then keeps dump's words.
     QWidget* Control(const Place& place) {
@@ -118,13 +116,12 @@ class ShownSettings {
             return nullptr;
         std::unique_ptr<QDialog>& dialog = dialogs_[page];
         if (!dialog)
-            dialog = pages_[page].build(eeprom_);
+            dialog = pages_[page].build(memory_.eeprom);
         return dialog->findChild<QWidget*>(place.control);
     }
 
   private:
-    RadioImage image_;
-    CEeprom eeprom_{image_};
+    DecodedImage memory_;
     const SettingsPageTable& pages_;
     std::vector<std::unique_ptr<QDialog>> dialogs_;
 };

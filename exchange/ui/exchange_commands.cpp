@@ -4,7 +4,7 @@
 #include "exchange/ui/import_report_dlg.h"
 #include "files/data_file.h"
 #include "files/document_files.h"
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "ui/file_status_text.h"
 #include "ui/local_paths.h"
 #include "ui/status_note.h"
@@ -179,10 +179,10 @@ bool ExchangeCommands::ExportPdf() {
 }
 
 int PrintToPdf(const QString& dataFile, const QString& pdfFile, const SettingsReader& settingsAsShown) {
-    auto image = std::make_unique<RadioImage>();
+    auto memory = std::make_unique<DecodedImage>();
     int readOnly = 0;
     DataFileStatus status;
-    if (LoadDataFile(LocalPath(dataFile), *image, readOnly, &status) != 1) {
+    if (LoadDataFile(LocalPath(dataFile), memory->image, readOnly, &status) != 1) {
         std::fprintf(stderr, "tq7440: %s %s\n", qPrintable(dataFile), status.message().c_str());
         return 1;
     }
@@ -190,7 +190,7 @@ int PrintToPdf(const QString& dataFile, const QString& pdfFile, const SettingsRe
         std::fprintf(stderr, "tq7440: %s is the input file\n", qPrintable(pdfFile));
         return 1;
     }
-    CEeprom eeprom(*image);
+    CEeprom& eeprom = memory->eeprom;
     eeprom.DecodeImage();
     if (const QString error =
             SaveChannelPdf(pdfFile, eeprom, settingsAsShown(eeprom), QFileInfo(dataFile).fileName());

@@ -1,7 +1,7 @@
 #include "files/ui/backups_dlg.h"
 
 #include "files/data_file.h"
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "ui/compare_dlg.h"
 #include "ui/file_status_text.h"
 #include "ui/shown_differences.h"
@@ -19,13 +19,8 @@
 #include <memory>
 
 namespace {
-struct LoadedBackup {
-    RadioImage image;
-    CEeprom eeprom{image};
-};
-
-std::unique_ptr<LoadedBackup> Load(const std::string& path, DataFileStatus* status = nullptr) {
-    auto backup = std::make_unique<LoadedBackup>();
+std::unique_ptr<DecodedImage> Load(const std::string& path, DataFileStatus* status = nullptr) {
+    auto backup = std::make_unique<DecodedImage>();
     int readOnly = 0;
     if (!LoadDataFile(path, backup->image, readOnly, status))
         return nullptr;

@@ -1,6 +1,6 @@
 #include "settings/ui/settings_snapshot.h"
 
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "settings/ui/settings_pages.h"
 
 #include <QDialog>
@@ -54,8 +54,9 @@ void ReadLayout(QLayout* layout, SettingsGroup& group, const QString& title) {
 
 std::vector<SettingsGroup> SettingsAsShown(const CEeprom& eeprom) {
     // Opening a dialog may correct the model (the Startup dialog's start-up channel): a copy.
-    auto image = std::make_unique<RadioImage>(eeprom.image());
-    CEeprom scratch(*image);
+    auto copy = std::make_unique<DecodedImage>();
+    copy->image = eeprom.image();
+    CEeprom& scratch = copy->eeprom;
     scratch.channels = eeprom.channels;
     scratch.settings = eeprom.settings;
     std::vector<SettingsGroup> groups;

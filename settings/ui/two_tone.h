@@ -2,7 +2,7 @@
 // The "2Tone Bank" dialog: the sixteen two-tone banks, each a type (GET99 with tones A..D, MQC with
 // tones A..C, or NON) and one list per tone. The tones of a bank stay distinct: no tone list offers
 // a tone another list of the same bank has chosen.
-#include "settings/settings_block.h"
+#include "memory/settings_block.h"
 #include "ui/settings_dialog.h"
 #include <array>
 

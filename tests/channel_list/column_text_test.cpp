@@ -1,4 +1,5 @@
 #include "channel_list/column_text.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
 #include "support/image_fixture.h"
 
@@ -10,14 +11,12 @@ namespace {
 
 using namespace tqtest;
 
-class ColumnText : public ::testing::Test {
+class ColumnText : public ::testing::Test, protected DecodedImage {
   protected:
     void SetUp() override {
         image = DefaultImage();
         eeprom.DecodeImage();
     }
-    RadioImage image;
-    CEeprom eeprom{image};
 };
 
 enum Column {

@@ -1,8 +1,8 @@
 // tq7440-cli end to end: the program is run as a user would run it.
 #include "channel_list/column_text.h"
 #include "files/data_file.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
-#include "memory/eeprom.h"
 #include "support/files.h"
 #include "support/image_fixture.h"
 #include "support/json.h"
@@ -38,9 +38,7 @@ std::vector<std::string> Split(const std::string& s, char sep) {
 }
 
 // A decoded model with channels and settings worth printing, written to `path`.
-struct Fixture {
-    RadioImage image;
-    CEeprom eeprom{image};
+struct Fixture : DecodedImage {
 
     explicit Fixture(unsigned seed) {
         std::mt19937 rng(seed);

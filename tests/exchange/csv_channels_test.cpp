@@ -1,4 +1,5 @@
 #include "exchange/csv_channels.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
 #include "memory/value_tables.h"
 #include "support/image_fixture.h"
@@ -15,10 +16,8 @@ using namespace std::string_literals;
 
 constexpr int kCh0 = kFirstMemoryChannel;
 
-struct Model {
-    RadioImage image = DefaultImage();
-    CEeprom eeprom{image};
-    Model() { eeprom.DecodeImage(); }
+struct Model : DecodedImage {
+    Model() : DecodedImage(DefaultImage()) {}
 };
 
 std::vector<std::string> Lines(const std::string& text) {

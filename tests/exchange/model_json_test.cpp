@@ -1,4 +1,5 @@
 #include "exchange/model_json.h"
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
 #include "support/image_fixture.h"
 
@@ -8,10 +9,8 @@ namespace {
 
 using namespace tqtest;
 
-struct Model {
-    RadioImage image = DefaultImage();
-    CEeprom eeprom{image};
-    Model() { eeprom.DecodeImage(); }
+struct Model : DecodedImage {
+    Model() : DecodedImage(DefaultImage()) {}
 };
 
 TEST(LoadModelJson, APartialDocumentChangesOnlyWhatItGives) {

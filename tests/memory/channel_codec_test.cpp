@@ -1,4 +1,4 @@
-#include "memory/eeprom.h"
+#include "memory/decoded_image.h"
 #include "memory/memory_map.h"
 #include "support/image_fixture.h"
 
@@ -13,15 +13,13 @@ using namespace tqtest;
 
 using Bytes = std::vector<std::uint8_t>;
 
-class ChannelCodec : public ::testing::Test {
+class ChannelCodec : public ::testing::Test, protected DecodedImage {
   protected:
     void SetUp() override { image.fill(0xFF); }
     Bytes RecordBytes(int k, std::size_t from, std::size_t count) const {
         const std::size_t a = RecordAddress(k) + from;
         return Bytes(image.begin() + a, image.begin() + a + count);
     }
-    RadioImage image;
-    CEeprom eeprom{image};
 };
 
 constexpr int kCh0 = kFirstMemoryChannel;

@@ -1,6 +1,6 @@
 // The two-tone tone lists: the master list is exactly the GET99 and MQC tones together in
 // ascending order, so that a stored index means the same tone whatever the bank's type.
-#include "settings/settings_block.h"
+#include "memory/settings_block.h"
 #include "settings/two_tone_tones.h"
 
 #include <gtest/gtest.h>

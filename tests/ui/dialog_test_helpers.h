@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the dialog tests: a decoded default model, and the user's ways of working controls.
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
-#include "memory/eeprom.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,10 +13,8 @@
 #include <QWidget>
 #include <functional>
 
-struct DefaultModel {
-    RadioImage image = DefaultImage();
-    CEeprom eeprom{image};
-    DefaultModel() { eeprom.DecodeImage(); }
+struct DefaultModel : DecodedImage {
+    DefaultModel() : DecodedImage(DefaultImage()) {}
 };
 
 // A control the dialog must have; a missing one ends the test run with its name.

@@ -1,5 +1,5 @@
+#include "memory/decoded_image.h"
 #include "memory/default_image.h"
-#include "memory/eeprom.h"
 #include "memory/memory_map.h"
 #include "support/image_fixture.h"
 
@@ -15,7 +15,7 @@ using namespace tqtest;
 
 using Bytes = std::vector<std::uint8_t>;
 
-class SettingsCodec : public ::testing::Test {
+class SettingsCodec : public ::testing::Test, protected DecodedImage {
   protected:
     void SetUp() override {
         image.fill(0xFF);
@@ -27,8 +27,6 @@ class SettingsCodec : public ::testing::Test {
     void Put(std::size_t addr, const Bytes& bytes) {
         std::copy(bytes.begin(), bytes.end(), image.begin() + addr);
     }
-    RadioImage image;
-    CEeprom eeprom{image};
 };
 
 struct Field {

@@ -1,4 +1,4 @@
-#include "files/hex_digits.h"
+#include "memory/ascii_text.h"
 
 #include <gtest/gtest.h>
 

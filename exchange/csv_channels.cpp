@@ -468,9 +468,7 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
 
     // Trailing spaces carry no meaning: the radio pads every name with them. Leading ones do.
     const std::string nameText = [&] {
-        std::string n(Raw("name"));
-        while (!n.empty() && n.back() == ' ')
-            n.pop_back();
+        std::string n(TrimEnd(Raw("name")));
         // The apostrophe our export puts before a name a spreadsheet would take for a formula.
         if (n.size() >= 2 && n[0] == '\'' && kFormulaStarts.find(n[1]) != std::string_view::npos)
             n.erase(0, 1);

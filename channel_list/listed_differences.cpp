@@ -1,6 +1,7 @@
 #include "channel_list/listed_differences.h"
 
 #include "channel_list/column_text.h"
+#include "memory/ascii_text.h"
 #include "memory/decoded_image.h"
 #include "memory/value_tables.h"
 
@@ -41,14 +42,6 @@ std::string EditorMHz(double v) {
     return buf;
 }
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    while (!s.empty() && s.front() == ' ')
-        s.erase(s.begin());
-    return s;
-}
-
 // A channel field with the list column that shows it (-1 for none) and the editor's control.
 struct Shown {
     const char* field;
@@ -59,12 +52,12 @@ struct Shown {
 
 const Shown kShown[] = {
     {"invalid", -1, "Invalid CH", [](const ChannelRecord& c) { return OnOff(c.invalid); }},
-    {"name", 3, "CH Name", [](const ChannelRecord& c) { return Trimmed(std::string(c.nameView())); }},
+    {"name", 3, "CH Name", [](const ChannelRecord& c) { return std::string(Trim(c.nameView(), " ")); }},
     {"frequency", 2, "Frequency", [](const ChannelRecord& c) { return EditorMHz(c.frequency); }},
     {"power", 4, "Power", [](const ChannelRecord& c) { return TableText(kPowerTexts, c.power); }},
     {"offset", 5, "Offset", [](const ChannelRecord& c) { return EditorMHz(c.offset); }},
     {"offsetShift", -1, "Offset Shift",
-     [](const ChannelRecord& c) { return Trimmed(TableText(kShiftTexts, c.offsetShift)); }},
+     [](const ChannelRecord& c) { return std::string(Trim(TableText(kShiftTexts, c.offsetShift), " ")); }},
     {"step", -1, "CH Step",
      [](const ChannelRecord& c) {
          return c.step < kStepTable.size() ? std::string(kStepTable[c.step].text) : std::to_string(c.step);
@@ -106,10 +99,7 @@ struct ChannelSides {
 
 std::string ListText(const ChannelRowTexts& row, int column) {
     // A stored name is blank-padded; the list shows it without the padding.
-    std::string text = row[column];
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+    return std::string(TrimEnd(row[column]));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "editing/channel_edits.h"
 
+#include "memory/ascii_text.h"
 #include "memory/eeprom.h"
 #include "memory/step_alignment.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -63,17 +63,7 @@ MemoryChange Rearrange(ChannelTable& channels, SettingsBlock& settings, const st
 }
 
 std::string TrimmedName(const ChannelRecord& r) {
-    std::string name(r.nameView());
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    return name;
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
+    return std::string(TrimEnd(r.nameView()));
 }
 
 std::string FrequencyText(double mhz) {
@@ -279,11 +269,7 @@ MemoryChange SortChannels(ChannelTable& channels, SettingsBlock& settings, const
 }
 
 int FindChannel(const ChannelTable& channels, std::string_view query, int from, bool forward) {
-    std::string text(query);
-    while (!text.empty() && text.front() == ' ')
-        text.erase(text.begin());
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
+    const std::string_view text = Trim(query, " ");
     if (text.empty())
         return -1;
     const std::string upper = Upper(text);

@@ -1,5 +1,6 @@
 #include "exchange/channel_card.h"
 
+#include "memory/ascii_text.h"
 #include "memory/transmit_frequency.h"
 #include "memory/value_tables.h"
 
@@ -39,9 +40,7 @@ std::string SquelchText(const ChannelRecord& c) {
 } // namespace
 
 ChannelCardRow ChannelCardText(const ChannelRecord& c, int index) {
-    std::string name(c.nameView());
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
+    const std::string name(TrimEnd(c.nameView()));
     return {ChannelLabel(index),
             name,
             Mhz(c.frequency),

@@ -1,6 +1,7 @@
 #include "exchange/csv_channels.h"
 
 #include "exchange/csv_text.h"
+#include "memory/ascii_text.h"
 #include "memory/channel_field_ranges.h"
 #include "memory/channel_fields.h"
 #include "memory/radio_charset.h"
@@ -34,30 +35,6 @@ template <typename... Args> std::string Format(const char* format, Args... args)
 
 template <std::size_t N> const char* TableText(const std::array<const char*, N>& table, std::size_t i) {
     return i < N ? table[i] : "";
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
 }
 
 std::optional<double> Number(std::string_view s) {
@@ -144,9 +121,7 @@ std::string NameField(std::string_view name) {
 std::string ExportRow(const ChannelRecord& c, int location) {
     static constexpr std::array<const char*, 3> kDuplex{"", "-", "+"};
     static constexpr std::array<const char*, 4> kTone{"", "Tone", "TSQL", "DTCS"};
-    std::string_view name = c.nameView();
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
+    const std::string_view name = TrimEnd(c.nameView());
     const char* dcs = TableText(kDcsCodes, c.dcs);
     const std::string fields[] = {
         std::to_string(location),
@@ -261,7 +236,7 @@ bool RowReader::ReadFrequencies(ChannelRecord& r) {
         const std::int64_t diff = Hz(*offset) - rxHz;
         if (std::llabs(diff) > kHighestOffsetHz)
             return Skip("transmit frequency " + offsetText + " is more than 99 MHz from " + freqText);
-        r.offsetShift = diff < 0 ? 1 : diff > 0 ? 2 : 0;
+        r.offsetShift = diff < 0 ? kShiftMinus : diff > 0 ? kShiftPlus : kShiftNone;
         r.offset = HzToMHz(static_cast<std::uint32_t>(std::llabs(diff)));
         return true;
     }
@@ -272,13 +247,13 @@ bool RowReader::ReadFrequencies(ChannelRecord& r) {
         r.offset = HzToMHz(static_cast<std::uint32_t>(hz));
     }
     if (duplex.empty()) {
-        r.offsetShift = 0;
+        r.offsetShift = kShiftNone;
     } else if (duplex == "-") {
-        r.offsetShift = 1;
+        r.offsetShift = kShiftMinus;
     } else if (duplex == "+") {
-        r.offsetShift = 2;
+        r.offsetShift = kShiftPlus;
     } else if (duplex == "off") {
-        r.offsetShift = 0;
+        r.offsetShift = kShiftNone;
         warnings.push_back("Duplex off: this radio cannot inhibit transmit on a channel; imported as Non");
     } else {
         return Skip("Duplex \"" + Get("duplex") + "\" is not empty, -, +, split or off");
@@ -330,22 +305,22 @@ bool RowReader::ReadStep(ChannelRecord& r) {
 void RowReader::ReadSquelch(ChannelRecord& r) {
     const std::string tone = Lower(Get("tone"));
     if (tone.empty()) {
-        r.squelchType = 0;
+        r.squelchType = kSquelchOff;
     } else if (tone == "tone") {
-        r.squelchType = 1;
+        r.squelchType = kSquelchTone;
     } else if (tone == "tsql") {
-        r.squelchType = 2;
+        r.squelchType = kSquelchTsq;
     } else if (tone == "dtcs") {
-        r.squelchType = 3;
+        r.squelchType = kSquelchDcs;
     } else if (tone == "cross") {
         ReadCross(r);
     } else {
-        r.squelchType = 0;
+        r.squelchType = kSquelchOff;
         warnings.push_back("Tone \"" + Get("tone") + "\" is not supported: squelch type Off");
     }
     // A value the table lacks leaves the field at its default; the squelch type that needs it
     // becomes Off.
-    auto readTone = [&](const char* column, std::uint8_t& field, int needingType) {
+    auto readTone = [&](const char* column, std::uint8_t& field, std::uint8_t needingType) {
         const std::string text = Get(column);
         if (text.empty())
             return;
@@ -354,19 +329,19 @@ void RowReader::ReadSquelch(ChannelRecord& r) {
         if (index) {
             field = *index;
         } else if (r.squelchType == needingType) {
-            r.squelchType = 0;
+            r.squelchType = kSquelchOff;
             warnings.push_back(std::string(column == std::string("rtonefreq") ? "rToneFreq" : "cToneFreq") +
                                " " + text + " Hz is not a tone of this radio: squelch type Off");
         }
     };
-    readTone("rtonefreq", r.tone, 1);
-    readTone("ctonefreq", r.tsq, 2);
+    readTone("rtonefreq", r.tone, kSquelchTone);
+    readTone("ctonefreq", r.tsq, kSquelchTsq);
     const std::string code = Get("dtcscode");
     if (!code.empty()) {
         if (const auto index = DcsIndex(code)) {
             r.dcs = *index;
-        } else if (r.squelchType == 3) {
-            r.squelchType = 0;
+        } else if (r.squelchType == kSquelchDcs) {
+            r.squelchType = kSquelchOff;
             warnings.push_back("DtcsCode " + code + " is not a DCS code of this radio: squelch type Off");
         }
     }
@@ -387,17 +362,17 @@ void RowReader::ReadCross(ChannelRecord& r) {
     const std::string send = arrow == std::string::npos ? lower : lower.substr(0, arrow);
     const std::string receive = arrow == std::string::npos ? "" : lower.substr(arrow + 2);
     if (send == "tone") {
-        r.squelchType = 1;
+        r.squelchType = kSquelchTone;
         warnings.push_back("Cross " + mode +
                            ": the transmit tone is kept as squelch type Tone; receive squelch is open");
     } else if (send == "dtcs" && receive.empty()) {
-        r.squelchType = 3;
+        r.squelchType = kSquelchDcs;
     } else if (send == "dtcs") {
-        r.squelchType = 3;
+        r.squelchType = kSquelchDcs;
         warnings.push_back("Cross " + mode +
                            ": the DCS code is kept as squelch type DCS, which squelches receive with it");
     } else {
-        r.squelchType = 0;
+        r.squelchType = kSquelchOff;
         warnings.push_back("Cross " + mode + " cannot be set on this radio: squelch type Off");
     }
 }
@@ -493,9 +468,7 @@ std::optional<ChannelRecord> RowReader::Read(int& location) {
 
     // Trailing spaces carry no meaning: the radio pads every name with them. Leading ones do.
     const std::string nameText = [&] {
-        std::string n(Raw("name"));
-        while (!n.empty() && n.back() == ' ')
-            n.pop_back();
+        std::string n(TrimEnd(Raw("name")));
         // The apostrophe our export puts before a name a spreadsheet would take for a formula.
         if (n.size() >= 2 && n[0] == '\'' && kFormulaStarts.find(n[1]) != std::string_view::npos)
             n.erase(0, 1);
@@ -535,7 +508,7 @@ std::string CsvReportLine::text() const {
     for (char c : raw) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F)
-            out += Format("\\x%02X", b);
+            out += "\\x" + HexByteText(b);
         else
             out += c;
     }

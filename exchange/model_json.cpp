@@ -2,6 +2,7 @@
 
 #include "memory/memory_fields.h"
 
+#include "memory/ascii_text.h"
 #include "memory/channel_field_ranges.h"
 #include "memory/radio_charset.h"
 #include "memory/value_tables.h"
@@ -9,7 +10,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -53,9 +53,7 @@ std::string PathKey(const std::string& key) {
     for (char c : Clipped(key)) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", b);
-            out += buf;
+            out += "\\x" + HexByteText(b);
         } else {
             out += c;
         }

@@ -2,6 +2,7 @@
 
 #include "files/document_files.h"
 #include "files/ini_file.h"
+#include "memory/ascii_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,13 +20,9 @@ std::vector<std::string> SplitList(const std::string& text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find(',', start), text.size());
-        std::string item = text.substr(start, end - start);
-        while (!item.empty() && item.back() == ' ')
-            item.pop_back();
-        while (!item.empty() && item.front() == ' ')
-            item.erase(item.begin());
+        const std::string_view item = Trim(std::string_view(text).substr(start, end - start), " ");
         if (!item.empty())
-            items.push_back(item);
+            items.emplace_back(item);
         start = end + 1;
     }
     return items;

@@ -164,14 +164,13 @@ int LoadDataFile(const std::string& path, RadioImage& image, int& readOnly, Data
 }
 
 std::string FormatDataFile(const RadioImage& image) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out(kRowCount * kLineBytes, ',');
     char* p = out.data();
     for (std::size_t row = 0; row < kRowCount; ++row) {
         for (std::size_t col = 0; col < kRowSize; ++col) {
             std::uint8_t b = image[row * kRowSize + col];
-            p[0] = kHex[b >> 4];
-            p[1] = kHex[b & 0xF];
+            p[0] = HexDigitChar(b >> 4);
+            p[1] = HexDigitChar(b);
             p[2] = col + 1 < kRowSize ? ',' : '\n';
             p += 3;
         }

@@ -1,25 +1,17 @@
 #include "files/ini_file.h"
 #include "files/safe_file.h"
 #include "files/utf8_path.h"
+#include "memory/ascii_text.h"
 
-#include <cctype>
 #include <filesystem>
 
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
 
 bool SameText(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (LowerChar(a[i]) != LowerChar(b[i]))
             return false;
     return true;
 }
@@ -48,17 +40,17 @@ void IniFile::Parse(std::string_view text) {
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
         Line line{std::string(raw), {}, {}, {}};
-        std::string_view t = Trim(raw);
+        std::string_view t = Trim(raw, kWhiteSpace);
         if (t.size() >= 2 && t.front() == '[') {
             auto close = t.find(']');
             if (close != std::string_view::npos) {
-                section = std::string(Trim(t.substr(1, close - 1)));
+                section = std::string(Trim(t.substr(1, close - 1), kWhiteSpace));
                 line.section = section;
             }
         } else if (auto eq = t.find('='); eq != std::string_view::npos && t.front() != ';') {
             line.section = section;
-            line.key = std::string(Trim(t.substr(0, eq)));
-            line.value = std::string(Trim(t.substr(eq + 1)));
+            line.key = std::string(Trim(t.substr(0, eq), kWhiteSpace));
+            line.value = std::string(Trim(t.substr(eq + 1), kWhiteSpace));
         }
         lines_.push_back(std::move(line));
     }

@@ -192,10 +192,9 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 }
 
 std::string FirmwareHex32(std::uint32_t value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text = "0x";
     for (int shift = 28; shift >= 0; shift -= 4)
-        text += kHex[(value >> shift) & 0x0F];
+        text += HexDigitChar(value >> shift);
     return text;
 }
 

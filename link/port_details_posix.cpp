@@ -1,5 +1,7 @@
 #include "link/port_details_posix.h"
 
+#include "memory/ascii_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
@@ -51,9 +53,7 @@ std::string ReadFirstLine(const std::string& path) {
     std::ifstream in(path);
     std::string line;
     std::getline(in, line);
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
-        line.pop_back();
-    return line;
+    return std::string(TrimEnd(line, "\r "));
 }
 
 std::string ByIdLink(const std::string& devicePath, const std::string& devDir) {

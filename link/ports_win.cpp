@@ -1,5 +1,6 @@
 #include "link/ports_win.h"
 #include "files/utf16_win.h"
+#include "memory/ascii_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,18 +10,6 @@
 #include <setupapi.h>
 
 namespace {
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // The 4 hexadecimal digits after `key` ("VID_"), in lower case as Linux shows them.
 std::string IdAfter(const std::string& text, const std::string& key) {

@@ -25,16 +25,15 @@ constexpr std::uint8_t kCommandDigits[] = {'0', '2', '4', '6'};
 } // namespace
 
 void CSupport::ByteToDigits(std::uint8_t value, std::uint8_t* out) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out[0] = static_cast<std::uint8_t>(kHex[value >> 4]);
-    out[1] = static_cast<std::uint8_t>(kHex[value & 0x0F]);
+    out[0] = static_cast<std::uint8_t>(HexDigitChar(value >> 4));
+    out[1] = static_cast<std::uint8_t>(HexDigitChar(value));
 }
 
 void CSupport::RowToDigits(int row, std::uint8_t* out) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out[0] = static_cast<std::uint8_t>(kHex[(row >> 8) & 0x0F]);
-    out[1] = static_cast<std::uint8_t>(kHex[(row >> 4) & 0x0F]);
-    out[2] = static_cast<std::uint8_t>(kHex[row & 0x0F]);
+    const auto digits = static_cast<unsigned>(row);
+    out[0] = static_cast<std::uint8_t>(HexDigitChar(digits >> 8));
+    out[1] = static_cast<std::uint8_t>(HexDigitChar(digits >> 4));
+    out[2] = static_cast<std::uint8_t>(HexDigitChar(digits));
 }
 
 CRelay::CRelay(SerialTransport& port, LinkTimeouts timeouts) : port_(port), timeouts_(timeouts) {}

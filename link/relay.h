@@ -6,6 +6,7 @@
 #include "link/firmware_file.h"
 #include "link/transfer_trace.h"
 #include "link/transport.h"
+#include "memory/ascii_text.h"
 #include "memory/image.h"
 
 #include <array>
@@ -39,11 +40,8 @@ struct CSupport {
     // 0..15 for '0'..'9' and 'A'..'F'; -1 for any other character, which makes its frame broken
     // (a reply holding "G!" or "ff" must never be stored as some other byte).
     static int DigitValue(std::uint8_t c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
+        // The lower-case letters lie above 'F'.
+        return c <= 'F' ? HexDigitValue(static_cast<char>(c)) : -1;
     }
 };
 

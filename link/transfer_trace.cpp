@@ -1,5 +1,7 @@
 #include "link/transfer_trace.h"
 
+#include "memory/ascii_text.h"
+
 #include <cstdio>
 
 std::string ReadableFrame(std::span<const std::uint8_t> bytes) {
@@ -11,9 +13,7 @@ std::string ReadableFrame(std::span<const std::uint8_t> bytes) {
         } else if (b >= 0x20 && b < 0x7F) {
             text += static_cast<char>(b);
         } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", b);
-            text += hex;
+            text += "\\x" + HexByteText(b);
         }
     }
     return text;

@@ -1,5 +1,6 @@
 #include "memory/channel_fields.h"
 
+#include "memory/ascii_text.h"
 #include "memory/step_alignment.h"
 #include "memory/value_tables.h"
 
@@ -143,9 +144,7 @@ bool SetFieldText(ChannelRecord& record, int index, ChannelField field, std::str
     if (field != ChannelField::Name || !FieldEditable(record, index, field))
         return false;
     StartIfEmpty(record);
-    std::string stored(record.nameView());
-    while (!stored.empty() && stored.back() == ' ')
-        stored.pop_back();
+    const std::string_view stored = TrimEnd(record.nameView());
     // A stored name is blank-padded; the same name typed again is no change.
     const std::string name = FilterName(text);
     if (name != stored)

@@ -1,10 +1,10 @@
 #include "memory/image_compare.h"
 
+#include "memory/ascii_text.h"
 #include "memory/decoded_image.h"
 #include "memory/memory_fields.h"
 #include "memory/memory_map.h"
 
-#include <cstdio>
 #include <memory>
 
 std::string MemoryDifference::Text() const {
@@ -17,12 +17,6 @@ namespace {
 
 std::string elementName(int k) {
     return k < kFirstMemoryChannel ? ChannelLabel(k) : "CH" + ChannelLabel(k);
-}
-
-std::string hexByte(std::uint8_t b) {
-    char buf[4];
-    std::snprintf(buf, sizeof buf, "%02X", b);
-    return buf;
 }
 
 // Bits of the image that a listed difference accounts for.
@@ -82,7 +76,7 @@ std::vector<MemoryDifference> CompareImages(const RadioImage& before, const Radi
             continue;
         out.push_back({"",
                        "row " + std::to_string(addr / kRowSize) + " byte " + std::to_string(addr % kRowSize),
-                       hexByte(before[addr]), hexByte(after[addr])});
+                       HexByteText(before[addr]), HexByteText(after[addr])});
     }
     return out;
 }

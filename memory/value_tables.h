@@ -1,6 +1,7 @@
 #pragma once
 // The lists that index-valued fields point into, with their texts as the user sees them.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 struct StepEntry {
@@ -36,7 +37,16 @@ inline constexpr std::array<const char*, 104> kDcsCodes{
 
 inline constexpr std::array<const char*, 2> kPowerTexts{"LO", "HI"};
 inline constexpr std::array<const char*, 3> kShiftTexts{"Non", " - ", " + "};
+// A channel's offsetShift, an index into kShiftTexts.
+inline constexpr std::uint8_t kShiftNone = 0;
+inline constexpr std::uint8_t kShiftMinus = 1;
+inline constexpr std::uint8_t kShiftPlus = 2;
 inline constexpr std::array<const char*, 4> kSquelchTypeTexts{"Off", "TONE", "TSQ", "DCS"};
+// A channel's squelchType, an index into kSquelchTypeTexts.
+inline constexpr std::uint8_t kSquelchOff = 0;
+inline constexpr std::uint8_t kSquelchTone = 1;
+inline constexpr std::uint8_t kSquelchTsq = 2;
+inline constexpr std::uint8_t kSquelchDcs = 3;
 inline constexpr std::array<const char*, 2> kOnOffTexts{"OFF", "ON"};
 inline constexpr std::array<const char*, 4> kToneCallTexts{"1750Hz", "2100Hz", "1000Hz", "1450Hz"};
 inline constexpr std::array<const char*, 2> kBandwidthTexts{"WIDE", "NARROW"};

@@ -1,5 +1,7 @@
 #include "sim/sim_radio.h"
 
+#include "memory/ascii_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,9 +17,8 @@ int Digit(std::uint8_t c) {
 }
 
 void PutByte(std::vector<std::uint8_t>& out, std::uint8_t v) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out.push_back(static_cast<std::uint8_t>(kHex[v >> 4]));
-    out.push_back(static_cast<std::uint8_t>(kHex[v & 0x0F]));
+    out.push_back(static_cast<std::uint8_t>(HexDigitChar(v >> 4)));
+    out.push_back(static_cast<std::uint8_t>(HexDigitChar(v)));
 }
 
 void StatusReply(std::uint8_t lead, std::uint8_t digit, std::vector<std::uint8_t>& out) {
@@ -55,11 +56,11 @@ bool SimRadio::Feed(std::uint8_t byte, std::vector<std::uint8_t>& reply) {
 }
 
 void SimRadio::RowReply(std::uint8_t lead, int row, std::vector<std::uint8_t>& out) const {
-    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto digits = static_cast<unsigned>(row);
     out.push_back(lead);
-    out.push_back(static_cast<std::uint8_t>(kHex[(row >> 8) & 0xF]));
-    out.push_back(static_cast<std::uint8_t>(kHex[(row >> 4) & 0xF]));
-    out.push_back(static_cast<std::uint8_t>(kHex[row & 0xF]));
+    out.push_back(static_cast<std::uint8_t>(HexDigitChar(digits >> 8)));
+    out.push_back(static_cast<std::uint8_t>(HexDigitChar(digits >> 4)));
+    out.push_back(static_cast<std::uint8_t>(HexDigitChar(digits)));
     out.push_back('0');
     for (std::uint8_t b : imageRow(image_, static_cast<std::size_t>(row)))
         PutByte(out, b);

@@ -1,4 +1,5 @@
 #include "exchange/csv_channels.h"
+#include "memory/ascii_text.h"
 #include "memory/decoded_image.h"
 #include "memory/default_image.h"
 #include "memory/value_tables.h"
@@ -526,12 +527,6 @@ TEST(CsvImport, ChannelsNoRowNamesAreKeptOrWithReplaceEmptied) {
     EXPECT_EQ(table, m.eeprom.channels);
 }
 
-std::string Trimmed(std::string_view name) {
-    while (!name.empty() && name.back() == ' ')
-        name.remove_suffix(1);
-    return std::string(name);
-}
-
 TEST(CsvImport, OurExportComesBackFieldForFieldOntoAnyImage) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 rng(seed);
@@ -553,7 +548,7 @@ TEST(CsvImport, OurExportComesBackFieldForFieldOntoAnyImage) {
             if (a.invalid != 0 || a.isEmpty())
                 continue;
             ChannelRecord b = target.channels[k];
-            EXPECT_EQ(Trimmed(a.nameView()), Trimmed(b.nameView())) << seed << " " << k;
+            EXPECT_EQ(TrimEnd(a.nameView()), TrimEnd(b.nameView())) << seed << " " << k;
             b.name = a.name;
             EXPECT_EQ(a, b) << "seed " << seed << " channel " << k - kCh0;
         }

@@ -4,6 +4,7 @@
 #include "files/app_ini.h"
 #include "files/config_location.h"
 #include "files/utf16_win.h"
+#include "memory/ascii_text.h"
 #include "support/files.h"
 
 #include <cstdlib>
@@ -16,12 +17,6 @@ namespace {
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
 }
 
 class ConfigLocationWin : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "files/data_file.h"
+#include "memory/ascii_text.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -218,8 +219,7 @@ TEST(DataFileReader, WholeFileVariants) {
     const std::pair<const char*, std::string> cases[] = {
         {"CR LF", transform(Join(Lines(2048)),
                             [](char c) { return c == '\n' ? std::string("\r\n") : std::string(1, c); })},
-        {"lower case", transform(Join(Lines(2048)),
-                                 [](char c) { return std::string(1, static_cast<char>(std::tolower(c))); })},
+        {"lower case", Lower(Join(Lines(2048)))},
         {"more than 2,048 lines", Join(Lines(2048)) + "garbage\n\n,,,\n" + Join(Lines(10))},
         {"no line end at the end", Join(Lines(2048)).substr(0, 98303)},
     };

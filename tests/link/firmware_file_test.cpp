@@ -1,6 +1,7 @@
 // The Intel HEX reader, the summary of what it read, the last block and the order of blocks sent.
 #include "firmware_cases.h"
 #include "link/firmware_file.h"
+#include "memory/ascii_text.h"
 #include "support/files.h"
 
 #include <algorithm>
@@ -42,8 +43,7 @@ TEST_F(FirmwareFileTest, RefusalNamesTheLineAndTheReason) {
 }
 
 TEST_F(FirmwareFileTest, AcceptedFilesPlaceTheirBytesInOrder) {
-    std::string lower = Record({0x1A, 0xBC}) + Record({0xDE}, 0, 2);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return std::tolower(c); });
+    const std::string lower = Lower(Record({0x1A, 0xBC}) + Record({0xDE}, 0, 2));
     const struct {
         const char* name;
         std::string text;
